@@ -1,0 +1,43 @@
+# make run: install what is missing, build, write the data set beside the
+#           program and start it.
+# make test: install what is missing, build with the sanitizers, run every test.
+.PHONY: all deps build run test builder clean
+
+DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev googletest \
+        clang libclang-rt-14-dev fonts-liberation2 xvfb xauth
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+all: build
+
+deps:
+	@missing=""; for p in $(DEBS); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -q && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_BUILD_TESTS=OFF
+	cmake --build build -j $(JOBS)
+
+run: build
+	./build/tarnwick
+
+builder: build
+	./build/tarnwick-builder
+
+test: deps
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTARNWICK_SANITIZE=ON -DTARNWICK_BUILD_TESTS=ON
+	cmake --build build-test -j $(JOBS)
+	@runtime=$$(mktemp -d); chmod 700 $$runtime; \
+	cd build-test && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$$runtime \
+	  ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS); \
+	status=$$?; rm -rf $$runtime; exit $$status
+
+clean:
+	rm -rf build build-test

@@ -1,0 +1,122 @@
+#include "data/RecordFile.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <system_error>
+#include <vector>
+
+#include "data/Text.h"
+
+namespace tarnwick::data {
+namespace {
+
+std::filesystem::path& folderOverride() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+std::filesystem::path executableFolder() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::filesystem::current_path(ec);
+  return exe.parent_path();
+}
+
+// Largest record number whose offset still fits a file offset comfortably.
+constexpr long long kMaxRecord = 1LL << 40;
+
+}  // namespace
+
+std::filesystem::path programFolder() {
+  if (!folderOverride().empty()) return folderOverride();
+  static const std::filesystem::path folder = executableFolder();
+  return folder;
+}
+
+void setProgramFolder(const std::filesystem::path& folder) { folderOverride() = folder; }
+
+long long recordNumber(double value) {
+  if (!std::isfinite(value)) return 0;
+  const double rounded = std::nearbyint(value);  // the default mode rounds halves to even
+  if (rounded < 0 || rounded > static_cast<double>(kMaxRecord)) return 0;
+  return static_cast<long long>(rounded);
+}
+
+RecordFile::~RecordFile() { close(); }
+
+bool RecordFile::open(const std::string& fileName, int recordLength) {
+  close();
+  m_error.clear();
+  m_length = recordLength;
+  const std::string path = (programFolder() / fileName).string();
+  m_file = std::fopen(path.c_str(), "r+b");
+  m_writable = m_file != nullptr;
+  if (!m_file && errno == ENOENT) {
+    // "a" creates without truncating; reopen for reading and writing.
+    if (std::FILE* created = std::fopen(path.c_str(), "ab")) {
+      std::fclose(created);
+      m_file = std::fopen(path.c_str(), "r+b");
+      m_writable = m_file != nullptr;
+    }
+  }
+  if (!m_file) {
+    m_error = std::strerror(errno);
+    m_file = std::fopen(path.c_str(), "rb");
+    m_writable = false;
+  }
+  return m_file != nullptr;
+}
+
+std::string RecordFile::read(long long n) {
+  if (!m_file || n < 1 || n > kMaxRecord || m_length < 4) return {};
+  const long long offset = (n - 1) * m_length;
+  if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) return {};
+  unsigned char header[4];
+  if (std::fread(header, 1, 4, m_file) != 4) return {};
+  const unsigned tag = header[0] | (header[1] << 8);
+  if (tag != 8) return {};
+  std::size_t length = header[2] | (header[3] << 8);
+  length = std::min<std::size_t>(length, static_cast<std::size_t>(m_length - 4));
+  std::vector<char> bytes(length);
+  const std::size_t got = std::fread(bytes.data(), 1, length, m_file);
+  return fromWindows1252(std::string_view(bytes.data(), got));
+}
+
+bool RecordFile::write(long long n, const std::string& text) {
+  if (!m_file || !m_writable || n < 1 || n > kMaxRecord || m_length < 4) {
+    m_error = m_file && !m_writable ? "the file is read-only" : "no such record";
+    return false;
+  }
+  std::string bytes = toWindows1252(text);
+  const bool fits = bytes.size() <= static_cast<std::size_t>(m_length - 4);
+  if (!fits) bytes.resize(static_cast<std::size_t>(m_length - 4));
+  const unsigned char header[4] = {8, 0, static_cast<unsigned char>(bytes.size() & 0xFF),
+                                   static_cast<unsigned char>(bytes.size() >> 8)};
+  const long long offset = (n - 1) * m_length;
+  errno = 0;
+  const bool ok = std::fseek(m_file, static_cast<long>(offset), SEEK_SET) == 0 &&
+                  std::fwrite(header, 1, 4, m_file) == 4 &&
+                  std::fwrite(bytes.data(), 1, bytes.size(), m_file) == bytes.size() &&
+                  std::fflush(m_file) == 0;
+  if (!ok) m_error = errno ? std::strerror(errno) : "write failed";
+  return ok && fits;
+}
+
+void RecordFile::close() {
+  if (m_file) std::fclose(m_file);
+  m_file = nullptr;
+  m_writable = false;
+}
+
+std::string ReadRecord(const std::string& fileName, int recordLength, long long n) {
+  if (n < 1) return {};
+  RecordFile file;
+  if (!file.open(fileName, recordLength)) return {};
+  return file.read(n);
+}
+
+bool WriteRecord(RecordFile& file, long long n, const std::string& text) { return file.write(n, text); }
+
+}  // namespace tarnwick::data

@@ -1,0 +1,67 @@
+// Record files: fixed-length records numbered from 1, each holding one text.
+//
+// A record is a 2-byte tag (8 for a text), a 2-byte length N and N bytes of
+// Windows-1252 text; the rest of the record carries no meaning and is never
+// touched. Files live in the program folder. Reading never fails: whatever is
+// missing, short or damaged reads as the text that is there, or as empty text.
+// Not for anything but these files; no caching, no index.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace tarnwick::data {
+
+// The folder that holds the program's executable, unless a test or tool has
+// pointed it elsewhere.
+std::filesystem::path programFolder();
+void setProgramFolder(const std::filesystem::path& folder);
+
+// A record number from a number read out of a field: rounded to the nearest
+// whole number, halves to the even neighbour; anything that is no number, or
+// out of range, gives 0 (which reads as empty text).
+long long recordNumber(double value);
+
+class RecordFile {
+ public:
+  RecordFile() = default;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  ~RecordFile();
+
+  // Opens the named file of the program folder, creating it empty when it is
+  // missing. Never shortens a file. A file that can only be read is opened
+  // for reading. Returns false when the file cannot be opened at all; every
+  // read then gives empty text and every write fails.
+  bool open(const std::string& fileName, int recordLength);
+  bool isOpen() const { return m_file != nullptr; }
+
+  // Record n as UTF-8 text. Empty for n below 1, past the end of the file, or
+  // with a tag other than 8. A stored length beyond the record is cut to the
+  // record; a text that runs past the end of the file gives the bytes there.
+  std::string read(long long n);
+
+  // Writes the tag, the length and the text of record n and nothing else; a
+  // text longer than the record allows is cut to fit (and false returned).
+  bool write(long long n, const std::string& text);
+
+  void close();
+
+  // Why the last open or write failed, in the system's words.
+  const std::string& lastError() const { return m_error; }
+
+ private:
+  std::FILE* m_file = nullptr;
+  int m_length = 0;
+  bool m_writable = false;
+  std::string m_error;
+};
+
+// Open, read one record, close: how most screens read.
+std::string ReadRecord(const std::string& fileName, int recordLength, long long n);
+
+// The builder's write of one record into an open file.
+bool WriteRecord(RecordFile& file, long long n, const std::string& text);
+
+}  // namespace tarnwick::data
