@@ -4,7 +4,7 @@
 .PHONY: all deps build run test builder clean
 
 DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev googletest \
-        clang libclang-rt-14-dev fonts-liberation2 xvfb xauth
+        clang libclang-rt-14-dev fonts-liberation fonts-liberation2 xvfb xauth
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 

@@ -1,5 +1,8 @@
 #include "app/program.h"
 
+#include "app/FrmSplash2.h"
+#include "app/Windows.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,6 +25,10 @@ void setQuitHandler(std::function<void()> handler) { quitHandler() = std::move(h
 
 void quit() { quitHandler()(); }
 
-void start() {}
+void start() {
+  auto& splash = form<FrmSplash2>();
+  splash.show();
+  splash.activateWindow();
+}
 
 }  // namespace tarnwick

@@ -1,0 +1,89 @@
+#include "app/Alpha.h"
+
+#include <QStringList>
+
+#include "app/Windows.h"
+#include "app/program.h"
+#include "trade/Coms.h"
+
+namespace tarnwick {
+namespace {
+
+using kit::Align;
+using kit::Kind;
+using kit::Spec;
+
+constexpr int kDarkBlue = 0xC00000;
+constexpr int kWhiteText = 0xFFFFFF;
+const QString kCredit = QStringLiteral("Made by the Tarnwick crew");
+
+std::vector<Spec> layoutTable() {
+  const auto button = [](const char* name, int row, const char* caption) {
+    return Spec(name, Kind::Button, 120, 480 + 480 * row, 1455, 375, caption);
+  };
+  return {
+      button("Command3", 0, "Updates"),
+      button("ships", 1, "Ships"),
+      button("Map", 2, "Map"),
+      button("Commodities", 3, "Sell Prices"),
+      button("Factions", 4, "Factions"),
+      button("Bases", 5, "Base Prices"),
+      button("Guns", 6, "Weaponry"),
+      button("Command2", 7, "Secrets"),
+      button("Command1", 8, "Quit"),
+      Spec("Label1", Kind::Label, 120, 120, 1455, 255, "Tarnwick 2.3").align(Align::Centre).fore(kWhiteText),
+      Spec("Label2", Kind::Label, 120, 4800, 1455, 495, kCredit).align(Align::Centre).fore(kWhiteText).wrapped(),
+      Spec("Label3", Kind::Label, 1920, 120, 6015, 2655).fore(kWhiteText).wrapped(),
+  };
+}
+
+}  // namespace
+
+Alpha::Alpha() : kit::Form("Alpha", "  Vallorn helper", 5715, 1785, kNarrowWidth - kit::kFrameWidth, 5460) {
+  kit::setBackColor(this, kDarkBlue);
+  build(layoutTable());
+  // The text panel reaches past the wide window's edge; wrap inside what shows.
+  control("Label3")->setContentsMargins(0, 0, kit::toPixels(kit::kFrameWidth), 0);
+
+  kit::onClick(control("Command3"), this, [this] {
+    kit::setText(control("Label3"), updatesText());
+    setOuterWidth(kWideWidth);
+  });
+  kit::onClick(control("Bases"), this, [this] { openScreen(form<Coms>()); });
+  kit::onClick(control("Command1"), this, [this] {
+    setOuterWidth(kNarrowWidth);
+    quit();
+  });
+}
+
+QString Alpha::updatesText() {
+  return QStringList{
+      "V 2.3 changes",
+      "1. Forms - adjusted sizes for people who use the silly round-cornered xp schemes :))",
+      "2. Made some more weapons data adjustments",
+      "3. Data files - rewritten them, so if people STILL get overflows then please wait until Tobrin can "
+      "track down the error",
+      "",
+      "4. Gone back to a zip file as the installer gave people problems",
+      "",
+      "Please mail me any comments or errors to tarnwick@example.org",
+      "If you still get map errors (I give up!), mail me what you did etc,",
+      "so I can test it this end. Include screen (800x600 etc), OS, CPU speed, Ram ..",
+  }
+      .join(QChar('\r'));
+}
+
+void Alpha::returnFrom(QWidget* screen, int width) {
+  screen->hide();
+  setOuterWidth(width);
+  show();
+}
+
+void Alpha::openScreen(QWidget& screen, const std::function<void()>& setUp) {
+  setOuterWidth(kNarrowWidth);
+  hide();
+  if (setUp) setUp();
+  screen.show();
+}
+
+}  // namespace tarnwick

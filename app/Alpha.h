@@ -1,0 +1,31 @@
+// The main menu: the hub that opens every screen, and the updates text.
+#pragma once
+
+#include <functional>
+
+#include "app/FormKit.h"
+
+namespace tarnwick {
+
+class Alpha : public kit::Form {
+  Q_OBJECT
+ public:
+  static constexpr int kNarrowWidth = 1830;  // only the column of buttons in view
+  static constexpr int kWideWidth = 8000;    // the updates text in view too
+
+  Alpha();
+
+  // The updates text: ten lines joined by carriage returns.
+  static QString updatesText();
+
+  // The Back of a screen opened from this menu: hide the screen, set this
+  // menu's width (narrow unless told otherwise) and show the menu.
+  void returnFrom(QWidget* screen, int width = kNarrowWidth);
+
+ private:
+  // Makes the menu narrow and hides it, prepares the screen (where the
+  // button does) and shows it.
+  void openScreen(QWidget& screen, const std::function<void()>& setUp = {});
+};
+
+}  // namespace tarnwick

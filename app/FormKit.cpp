@@ -1,0 +1,318 @@
+#include "app/FormKit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <algorithm>
+#include <cmath>
+
+#include "app/Pics.h"
+#include "app/Windows.h"
+#include "app/program.h"
+
+namespace tarnwick::kit {
+namespace {
+
+// One look on every machine: the Fusion style and the default form font.
+void ensureLook() {
+  static const bool done = [] {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setFont(font(Face::SansSerif, 8.25));
+    return true;
+  }();
+  (void)done;
+}
+
+Qt::Alignment qtAlignment(Align align) {
+  switch (align) {
+    case Align::Centre: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Left: break;
+  }
+  return Qt::AlignLeft;
+}
+
+void setColourRoles(QWidget* control, std::initializer_list<QPalette::ColorRole> roles, int ole,
+                    bool foreground) {
+  QPalette palette = control->palette();
+  const QPalette standard = QApplication::palette(control);
+  for (auto role : roles) {
+    const QColor colour = ole == kDefault ? standard.color(role) : oleColor(ole);
+    palette.setColor(QPalette::Active, role, colour);
+    palette.setColor(QPalette::Inactive, role, colour);
+    if (foreground && ole == kDefault) palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+    else palette.setColor(QPalette::Disabled, role, colour);
+  }
+  control->setPalette(palette);
+}
+
+}  // namespace
+
+int toPixels(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel))); }
+
+QColor oleColor(int ole) { return QColor(ole & 0xFF, (ole >> 8) & 0xFF, (ole >> 16) & 0xFF); }
+
+QFont font(Face face, double points, bool bold) {
+  // Free fonts with the metrics of the layouts' fonts; the later names are
+  // fallbacks for a machine without them.
+  // "MS Sans Serif" and "Small Fonts" are narrow bitmap faces: a narrow
+  // sans serif keeps the layouts' captions inside their controls.
+  static const QStringList narrow = {"Liberation Sans Narrow", "Nimbus Sans Narrow", "Liberation Sans",
+                                     "DejaVu Sans Condensed", "Sans Serif"};
+  static const QStringList sans = {"Liberation Sans", "Arimo", "DejaVu Sans", "Sans Serif"};
+  static const QStringList serif = {"Liberation Serif", "Tinos", "DejaVu Serif", "Serif"};
+  QFont result;
+  result.setFamilies(face == Face::Serif ? serif : face == Face::Arial ? sans : narrow);
+  result.setPointSizeF(points);
+  result.setBold(bold);
+  result.setStyleHint(face == Face::Serif ? QFont::Serif : QFont::SansSerif);
+  return result;
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+  QLabel::mouseReleaseEvent(event);
+}
+
+Line::Line(QWidget* parent, const QString& name, int ole, int width) : QWidget(parent), m_width(width) {
+  setObjectName(name);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setColour(ole);
+  setProperty("lineWidth", width);
+  lower();
+}
+
+void Line::setEnds(int x1, int y1, int x2, int y2) {
+  m_x1 = x1, m_y1 = y1, m_x2 = x2, m_y2 = y2;
+  setProperty("twipsX1", x1);
+  setProperty("twipsY1", y1);
+  setProperty("twipsX2", x2);
+  setProperty("twipsY2", y2);
+  const int margin = m_width;
+  const int left = std::min(toPixels(x1), toPixels(x2)) - margin;
+  const int top = std::min(toPixels(y1), toPixels(y2)) - margin;
+  const int right = std::max(toPixels(x1), toPixels(x2)) + margin;
+  const int bottom = std::max(toPixels(y1), toPixels(y2)) + margin;
+  setGeometry(left, top, right - left + 1, bottom - top + 1);
+  update();
+}
+
+void Line::setColour(int ole) {
+  setProperty("foreColor", ole);
+  update();
+}
+
+void Line::setLineWidth(int width) {
+  m_width = width;
+  setProperty("lineWidth", width);
+  setEnds(m_x1, m_y1, m_x2, m_y2);
+}
+
+void Line::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int ole = property("foreColor").toInt();
+  painter.setPen(QPen(ole == kDefault ? palette().color(QPalette::WindowText) : oleColor(ole), m_width));
+  const QPoint origin = pos();
+  painter.drawLine(QPoint(toPixels(m_x1), toPixels(m_y1)) - origin, QPoint(toPixels(m_x2), toPixels(m_y2)) - origin);
+}
+
+QString controlName(const QString& name, int index) {
+  return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+void place(QWidget* control, int left, int top, int width, int height) {
+  control->setProperty("twipsLeft", left);
+  control->setProperty("twipsTop", top);
+  control->setProperty("twipsWidth", width);
+  control->setProperty("twipsHeight", height);
+  control->setGeometry(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+}
+
+void move(QWidget* control, int left, int top) {
+  place(control, left, top, twips(control, "twipsWidth"), twips(control, "twipsHeight"));
+}
+
+int twips(const QWidget* control, const char* property) { return control->property(property).toInt(); }
+
+void setBackColor(QWidget* control, int ole) {
+  control->setProperty("backColor", ole);
+  setColourRoles(control, {QPalette::Window, QPalette::Base, QPalette::Button}, ole, false);
+  if (qobject_cast<QLabel*>(control) || qobject_cast<QCheckBox*>(control) || control->isWindow())
+    control->setAutoFillBackground(ole != kDefault || control->isWindow());
+}
+
+void setForeColor(QWidget* control, int ole) {
+  control->setProperty("foreColor", ole);
+  setColourRoles(control, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, ole, true);
+}
+
+int backColor(const QWidget* control) {
+  const QVariant value = control->property("backColor");
+  return value.isValid() ? value.toInt() : kDefault;
+}
+
+int foreColor(const QWidget* control) {
+  const QVariant value = control->property("foreColor");
+  return value.isValid() ? value.toInt() : kDefault;
+}
+
+void setPicture(QLabel* control, const QString& name) {
+  control->setProperty("picture", name);
+  control->setPixmap(name.isEmpty() ? QPixmap() : form<Pics>().picture(name));
+}
+
+QString pictureName(const QWidget* control) { return control->property("picture").toString(); }
+
+void setText(QWidget* control, const QString& value) {
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    // A carriage return breaks the line on screen; the caption keeps it.
+    label->setProperty("caption", value);
+    label->setText(QString(value).replace(QChar('\r'), QChar('\n')));
+  }
+  else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    edit->setText(value);
+    edit->setCursorPosition(0);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(value);
+}
+
+QString text(const QWidget* control) {
+  if (auto* label = qobject_cast<const QLabel*>(control)) {
+    const QVariant caption = label->property("caption");
+    return caption.isValid() ? caption.toString() : label->text();
+  }
+  if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+  if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();
+  return {};
+}
+
+Form::Form(const QString& name, const QString& caption, int left, int top, int clientWidth, int clientHeight,
+           Frame frame)
+    : QWidget(nullptr),
+      m_frameWidth(frame == Frame::Titled ? kFrameWidth : 0),
+      m_frameHeight(frame == Frame::Titled ? kFrameHeight : 0) {
+  ensureLook();
+  setObjectName(name);
+  setWindowTitle(caption);
+  if (frame == Frame::Titled)
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+  else
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+  setAutoFillBackground(true);
+  if (left >= 0) moveTo(left, top);
+  applyOuterSize(clientWidth + m_frameWidth, clientHeight + m_frameHeight);
+}
+
+void Form::build(const std::vector<Spec>& specs) {
+  for (const auto& spec : specs) add(spec);
+}
+
+QWidget* Form::add(const Spec& spec) {
+  QWidget* control = nullptr;
+  const Qt::Alignment align = qtAlignment(spec.alignment);
+  switch (spec.kind) {
+    case Kind::Label:
+    case Kind::Image:
+    case Kind::PictureBox: {
+      auto* label = new Label(this);
+      setText(label, spec.text);
+      label->setWordWrap(spec.wrap);
+      label->setAlignment(align | Qt::AlignTop);
+      label->setScaledContents(spec.stretch);
+      if (spec.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+      if (spec.kind == Kind::Label) label->setTextFormat(Qt::PlainText);
+      control = label;
+      break;
+    }
+    case Kind::TextBox: {
+      auto* edit = new QLineEdit(this);
+      edit->setReadOnly(true);
+      edit->setText(spec.text);
+      edit->setAlignment(align | Qt::AlignVCenter);
+      edit->setTextMargins(0, 0, 0, 0);
+      edit->setFocusPolicy(Qt::ClickFocus);
+      control = edit;
+      break;
+    }
+    case Kind::Button: {
+      auto* button = new QPushButton(spec.text, this);
+      button->setAutoDefault(false);
+      control = button;
+      break;
+    }
+    case Kind::ComboBox: {
+      auto* combo = new QComboBox(this);
+      combo->setEditable(false);
+      combo->setMaxVisibleItems(8);
+      control = combo;
+      break;
+    }
+    case Kind::ListBox:
+      control = new QListWidget(this);
+      break;
+    case Kind::CheckBox:
+      control = new QCheckBox(spec.text, this);
+      break;
+  }
+  control->setObjectName(controlName(spec.name, spec.arrayIndex));
+  control->setFont(kit::font(spec.face, spec.pointSize, spec.bold));
+  place(control, spec.left, spec.top, spec.width, spec.height);
+  if (spec.backColour != kDefault) setBackColor(control, spec.backColour);
+  if (spec.foreColour != kDefault) setForeColor(control, spec.foreColour);
+  if (!spec.toolTip.isEmpty()) control->setToolTip(spec.toolTip);
+  control->setHidden(!spec.visible);
+  return control;
+}
+
+Line* Form::addLine(const QString& name, int x1, int y1, int x2, int y2, int ole, int width) {
+  auto* line = new Line(this, name, ole, width);
+  line->setEnds(x1, y1, x2, y2);
+  return line;
+}
+
+void Form::setOuterWidth(int twips) { applyOuterSize(twips, outerHeight()); }
+
+void Form::setOuterHeight(int twips) { applyOuterSize(outerWidth(), twips); }
+
+void Form::moveTo(int left, int top) {
+  setProperty("twipsLeft", left);
+  setProperty("twipsTop", top);
+  QWidget::move(toPixels(left), toPixels(top));
+}
+
+int Form::outerWidth() const { return twips(this, "twipsWidth"); }
+
+int Form::outerHeight() const { return twips(this, "twipsHeight"); }
+
+void Form::applyOuterSize(int outerWidth, int outerHeight) {
+  setProperty("twipsWidth", outerWidth);
+  setProperty("twipsHeight", outerHeight);
+  setFixedSize(std::max(0, toPixels(outerWidth - m_frameWidth)), std::max(0, toPixels(outerHeight - m_frameHeight)));
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  if (m_closeHides) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  tarnwick::quit();
+}
+
+void onClick(QWidget* control, QObject* context, std::function<void()> handler) {
+  if (auto* button = qobject_cast<QAbstractButton*>(control))
+    QObject::connect(button, &QAbstractButton::clicked, context, [handler] { handler(); });
+  else if (auto* label = qobject_cast<Label*>(control))
+    QObject::connect(label, &Label::clicked, context, [handler] { handler(); });
+}
+
+}  // namespace tarnwick::kit

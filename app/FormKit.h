@@ -1,0 +1,186 @@
+// The form kit: every window and control is built and changed through here,
+// in the program's own units.
+//
+// Places and sizes are twips (15 to the pixel); colours are OLE values
+// (&H00BBGGRR&, red in the low byte); fonts are the names the layouts use,
+// mapped once to free fonts of the same metrics. Each control remembers what
+// the program last gave it in dynamic properties (twipsLeft, twipsTop,
+// twipsWidth, twipsHeight, backColor, foreColor, picture), so tests read the
+// program's own numbers back. A window is a Form; its controls come from one
+// declarative table of Specs. Not for any logic of a screen.
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace tarnwick::kit {
+
+inline constexpr int kTwipsPerPixel = 15;
+// What a title bar and borders add to a window's client area.
+inline constexpr int kFrameWidth = 120;
+inline constexpr int kFrameHeight = 390;
+// An OLE colour value meaning "the control's default colour".
+inline constexpr int kDefault = -1;
+
+int toPixels(int twips);
+QColor oleColor(int ole);
+
+enum class Face { SansSerif, Arial, SmallFonts, Serif };
+// The font of a layout: "MS Sans Serif" (the default form font), "Arial",
+// "Small Fonts" or "MS Serif", at a size in points.
+QFont font(Face face, double points, bool bold = false);
+
+enum class Kind { Label, TextBox, Button, ComboBox, ListBox, CheckBox, Image, PictureBox };
+enum class Align { Left, Centre, Right };
+
+// One control of a window's layout table.
+struct Spec {
+  Spec(QString name, Kind kind, int left, int top, int width, int height, QString text = {})
+      : name(std::move(name)), kind(kind), left(left), top(top), width(width), height(height),
+        text(std::move(text)) {}
+
+  // Modifiers for the table, e.g. Spec(...).fore(0xC00000).align(Align::Right).
+  Spec& index(int i) { arrayIndex = i; return *this; }
+  Spec& back(int ole) { backColour = ole; return *this; }
+  Spec& fore(int ole) { foreColour = ole; return *this; }
+  Spec& align(Align a) { alignment = a; return *this; }
+  Spec& font(Face f, double points, bool isBold = false) { face = f; pointSize = points; bold = isBold; return *this; }
+  Spec& bordered() { border = true; return *this; }
+  Spec& wrapped() { wrap = true; return *this; }
+  Spec& hidden() { visible = false; return *this; }
+  Spec& transparent() { transparentBack = true; return *this; }
+  Spec& tip(QString t) { toolTip = std::move(t); return *this; }
+  Spec& stretched() { stretch = true; return *this; }
+
+  QString name;
+  Kind kind;
+  int left, top, width, height;
+  QString text;
+  int arrayIndex = -1;
+  int backColour = kDefault;
+  int foreColour = kDefault;
+  Align alignment = Align::Left;
+  Face face = Face::SansSerif;
+  double pointSize = 8.25;
+  bool bold = false;
+  bool border = false;
+  bool wrap = false;
+  bool visible = true;
+  bool transparentBack = false;
+  bool stretch = false;
+  QString toolTip;
+};
+
+// A label, image or picture box: clickable, and the base of every static
+// control the kit makes.
+class Label : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A line of a layout: drawn under the other controls, transparent to the
+// mouse, placed by its end points in twips.
+class Line : public QWidget {
+  Q_OBJECT
+ public:
+  Line(QWidget* parent, const QString& name, int ole, int width);
+  void setEnds(int x1, int y1, int x2, int y2);
+  void setColour(int ole);
+  void setLineWidth(int width);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int m_width;
+  int m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+};
+
+// "Name" or "Name(index)", the object name of a control or an array member.
+QString controlName(const QString& name, int index = -1);
+
+// Geometry in twips; the control keeps the numbers in its twips properties.
+void place(QWidget* control, int left, int top, int width, int height);
+void move(QWidget* control, int left, int top);
+int twips(const QWidget* control, const char* property);
+
+// Colours: painted and remembered in backColor / foreColor.
+void setBackColor(QWidget* control, int ole);
+void setForeColor(QWidget* control, int ole);
+int backColor(const QWidget* control);
+int foreColor(const QWidget* control);
+
+// A picture of the image store, by name ("" removes it); remembered in the
+// control's "picture" property.
+void setPicture(QLabel* control, const QString& pictureName);
+QString pictureName(const QWidget* control);
+
+// Texts of the controls a window shows data in: a label's caption, a text
+// box's or button's text, a drop-down list's chosen item.
+void setText(QWidget* control, const QString& text);
+QString text(const QWidget* control);
+
+// A window of the program. Created on first use, afterwards only hidden and
+// shown. Its design size is the client area; the sizes the program sets while
+// running are outer sizes (frame included), as the twipsWidth/twipsHeight
+// properties hold them.
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Frame { Titled, Bare };
+
+  // left/top -1: where the system puts a new window.
+  Form(const QString& name, const QString& caption, int left, int top, int clientWidth, int clientHeight,
+       Frame frame = Frame::Titled);
+
+  // Builds the controls of a layout table.
+  void build(const std::vector<Spec>& specs);
+  QWidget* add(const Spec& spec);
+  Line* addLine(const QString& name, int x1, int y1, int x2, int y2, int ole = 0, int width = 1);
+
+  void setOuterWidth(int twips);
+  void setOuterHeight(int twips);
+  void moveTo(int left, int top);
+  int outerWidth() const;
+  int outerHeight() const;
+
+  // Looks up a control of this window by its name.
+  template <class T = QWidget>
+  T* control(const QString& name, int index = -1) const {
+    return findChild<T*>(controlName(name, index), Qt::FindDirectChildrenOnly);
+  }
+
+  // A close request from the window manager ends the program, unless the
+  // window hides instead (the windows shown beside the system map).
+  void setCloseHides(bool hides) { m_closeHides = hides; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void applyOuterSize(int outerWidth, int outerHeight);
+  int m_frameWidth;
+  int m_frameHeight;
+  bool m_closeHides = false;
+};
+
+// Connects a control's click (a button's, or a label's) to a handler.
+void onClick(QWidget* control, QObject* context, std::function<void()> handler);
+
+}  // namespace tarnwick::kit

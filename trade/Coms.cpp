@@ -1,0 +1,103 @@
+#include "trade/Coms.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/Alpha.h"
+#include "app/Windows.h"
+#include "app/program.h"
+#include "data/Colours.h"
+#include "data/Fields.h"
+#include "data/RecordFile.h"
+
+namespace tarnwick {
+namespace {
+
+using kit::Align;
+using kit::Kind;
+using kit::Spec;
+
+constexpr int kRowsPerColumn = 19;
+
+std::vector<Spec> layoutTable() {
+  std::vector<Spec> specs = {
+      Spec("Combo1", Kind::ComboBox, 120, 120, 3375, 315),
+      Spec("Command1", Kind::Button, 120, 480, 975, 375, "Get Info"),
+      Spec("Back1", Kind::Button, 1200, 480, 975, 375, "Back"),
+      Spec("QUIT", Kind::Button, 2280, 480, 855, 375, "QUIT"),
+      Spec("Label1", Kind::Label, 3480, 150, 735, 255, "SYSTEM").align(Align::Right),
+      Spec("Text1", Kind::TextBox, 4320, 120, 1575, 285),
+      Spec("Label2", Kind::Label, 3360, 510, 855, 255, "FACTION").align(Align::Right),
+      Spec("Text2", Kind::TextBox, 4320, 480, 1575, 285),
+      Spec("Label11", Kind::Label, 3600, 870, 615, 255, "HOUSE").align(Align::Right),
+      Spec("Text4", Kind::TextBox, 4320, 840, 1575, 285),
+      Spec("Label8", Kind::Label, 240, 960, 2895, 255, "Green prices means item is sold in base").fore(0xC00000),
+      Spec("Label4", Kind::Label, 240, 1440, 855, 255, "Commodity"),
+      Spec("Label6", Kind::Label, 2280, 1440, 615, 255, "Cost"),
+      Spec("Label5", Kind::Label, 3240, 1440, 855, 255, "Commodity"),
+      Spec("Label7", Kind::Label, 5160, 1440, 615, 255, "Cost"),
+  };
+  for (int k = 0; k < trade::kCommodityCount; ++k) {
+    const bool left = k < kRowsPerColumn;
+    const int top = 1800 + 360 * (left ? k : k - kRowsPerColumn);
+    specs.push_back(Spec("Label3", Kind::Label, left ? 240 : 3240, top, left ? 1695 : 1575, 255,
+                         QString::fromUtf8(trade::kCommodities[k].data(), trade::kCommodities[k].size()))
+                        .index(k)
+                        .align(Align::Right));
+    specs.push_back(Spec("Text3", Kind::TextBox, left ? 2160 : 5040, top, 735, 285).index(k).back(data::kWhite));
+  }
+  return specs;
+}
+
+}  // namespace
+
+BasePrices readBasePrices(std::string record) {
+  BasePrices base;
+  data::TakeField(record);  // the base name is not shown
+  base.faction = data::TakeField(record);
+  base.system = data::TakeField(record);
+  base.house = data::TakeField(record);
+  for (auto& price : base.prices) price = data::TakeField(record);
+  for (auto& sold : base.sold) sold = data::TakeField(record) == "Yes";
+  return base;
+}
+
+Coms::Coms() : kit::Form("Coms", "Commodity Prices and Sellers", 4110, 495, 6015, 8895) {
+  build(layoutTable());
+  // The frame around the two columns, the divider and a rule under each heading.
+  addLine("Line1", 120, 1320, 5880, 1320);
+  addLine("Line2", 5880, 1320, 5880, 8640);
+  addLine("Line3", 120, 8640, 5880, 8640);
+  addLine("Line4", 120, 1320, 120, 8640);
+  addLine("Line5", 3000, 1320, 3000, 8640);
+  addLine("Line6", 120, 1710, 3000, 1710);
+  addLine("Line7", 3000, 1710, 5880, 1710);
+
+  m_combo1 = control<QComboBox>("Combo1");
+  for (auto name : trade::kBaseList) m_combo1->addItem(QString::fromUtf8(name.data(), name.size()));
+  m_combo1->setCurrentIndex(-1);
+  for (int k = 0; k < trade::kCommodityCount; ++k) m_text3[k] = control<QLineEdit>("Text3", k);
+
+  kit::onClick(control("Command1"), this, [this] { getInfo(); });
+  kit::onClick(control("Back1"), this, [this] { form<Alpha>().returnFrom(this); });
+  kit::onClick(control("QUIT"), this, [] { quit(); });
+}
+
+void Coms::getInfo() {
+  const int i = m_combo1->currentIndex();
+  if (i < 0) return;
+  stripper(data::ReadRecord("alpha.dll", 360, i + 1));
+}
+
+void Coms::stripper(const std::string& record) {
+  const BasePrices base = readBasePrices(record);
+  kit::setText(control("Text1"), QString::fromStdString(base.system));
+  kit::setText(control("Text2"), QString::fromStdString(base.faction));
+  kit::setText(control("Text4"), QString::fromStdString(base.house));
+  for (int k = 0; k < trade::kCommodityCount; ++k) {
+    kit::setText(m_text3[k], QString::fromStdString(base.prices[k]));
+    kit::setBackColor(m_text3[k], base.sold[k] ? data::kLightGreen : data::kWhite);
+  }
+}
+
+}  // namespace tarnwick

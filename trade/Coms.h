@@ -1,0 +1,42 @@
+// The base prices screen: one chosen base's system, faction, house and the
+// price of each commodity there, the commodities it sells in light green.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "app/FormKit.h"
+#include "trade/TradeLists.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace tarnwick {
+
+// What one base record shows, taken field by field from the front.
+struct BasePrices {
+  std::string faction, system, house;
+  std::array<std::string, trade::kCommodityCount> prices;
+  std::array<bool, trade::kCommodityCount> sold{};  // flag "Yes", exactly
+};
+BasePrices readBasePrices(std::string record);
+
+class Coms : public kit::Form {
+  Q_OBJECT
+ public:
+  Coms();
+
+  QComboBox* baseList() const { return m_combo1; }
+  QLineEdit* price(int k) const { return m_text3[k]; }
+
+  // Get Info: reads the chosen base's record and shows it.
+  void getInfo();
+  // Fills the screen from one base record.
+  void stripper(const std::string& record);
+
+ private:
+  QComboBox* m_combo1;
+  std::array<QLineEdit*, trade::kCommodityCount> m_text3{};
+};
+
+}  // namespace tarnwick
