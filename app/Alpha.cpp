@@ -1,10 +1,17 @@
 #include "app/Alpha.h"
 
+#include <QComboBox>
 #include <QStringList>
 
 #include "app/Windows.h"
 #include "app/program.h"
+#include "equipment/Ships2.h"
+#include "equipment/Weapons.h"
+#include "maps/Mapper.h"
+#include "secrets/Surprise.h"
 #include "trade/Coms.h"
+#include "trade/Factions2.h"
+#include "trade/SellPrice.h"
 
 namespace tarnwick {
 namespace {
@@ -16,6 +23,11 @@ using kit::Spec;
 constexpr int kDarkBlue = 0xC00000;
 constexpr int kWhiteText = 0xFFFFFF;
 const QString kCredit = QStringLiteral("Made by the Tarnwick crew");
+
+// Sets the visibility of a window's control when the window has it.
+void setShown(const kit::Form& window, const QString& name, bool shown, int index = -1) {
+  if (QWidget* control = window.control(name, index)) control->setVisible(shown);
+}
 
 std::vector<Spec> layoutTable() {
   const auto button = [](const char* name, int row, const char* caption) {
@@ -49,7 +61,42 @@ Alpha::Alpha() : kit::Form("Alpha", "  Vallorn helper", 5715, 1785, kNarrowWidth
     kit::setText(control("Label3"), updatesText());
     setOuterWidth(kWideWidth);
   });
+  kit::onClick(control("ships"), this, [this] { openScreen(form<Ships2>()); });
+  kit::onClick(control("Map"), this, [this] {
+    // The universe map's squares are named after its system list every time.
+    auto& map = form<Mapper>();
+    const auto* systems = map.control<QComboBox>("Combo1");
+    openScreen(map, [&map, systems] {
+      for (int i = 0; systems && i < 47; ++i)
+        if (QWidget* square = map.control("Command2", i)) square->setToolTip(systems->itemText(i));
+    });
+  });
+  kit::onClick(control("Commodities"), this, [this] { openScreen(form<SellPrice>()); });
+  kit::onClick(control("Factions"), this, [this] { openScreen(form<Factions2>()); });
   kit::onClick(control("Bases"), this, [this] { openScreen(form<Coms>()); });
+  kit::onClick(control("Guns"), this, [this] {
+    // The weaponry menu opens short, its general-information panel hidden.
+    auto& weapons = form<Weapons>();
+    openScreen(weapons, [&weapons] {
+      weapons.setOuterHeight(1710);
+      for (int i = 1; i <= 10; ++i) setShown(weapons, QStringLiteral("Label%1").arg(i), false);
+      setShown(weapons, "Label11", true);
+      setShown(weapons, "List1", false);
+    });
+  });
+  kit::onClick(control("Command2"), this, [this] {
+    // The secret items screen opens short, every result row empty and hidden.
+    auto& secrets = form<Surprise>();
+    openScreen(secrets, [&secrets] {
+      secrets.setOuterHeight(1515);
+      for (int i = 0; i <= 16; ++i)
+        for (int column = 1; column <= 10; ++column)
+          if (QWidget* cell = secrets.control(QStringLiteral("Text%1").arg(column), i)) {
+            kit::setText(cell, QString());
+            cell->hide();
+          }
+    });
+  });
   kit::onClick(control("Command1"), this, [this] {
     setOuterWidth(kNarrowWidth);
     quit();
