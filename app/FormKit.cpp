@@ -79,8 +79,11 @@ QFont font(Face face, double points, bool bold) {
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
   QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    event->accept();
+    emit clicked();
+  }
 }
 
 Line::Line(QWidget* parent, const QString& name, int ole, int width) : QWidget(parent), m_width(width) {
@@ -269,6 +272,7 @@ QWidget* Form::add(const Spec& spec) {
   if (spec.backColour != kDefault) setBackColor(control, spec.backColour);
   if (spec.foreColour != kDefault) setForeColor(control, spec.foreColour);
   if (!spec.toolTip.isEmpty()) control->setToolTip(spec.toolTip);
+  if (spec.cursor != Qt::ArrowCursor) control->setCursor(spec.cursor);
   control->setHidden(!spec.visible);
   return control;
 }
@@ -308,11 +312,18 @@ void Form::closeEvent(QCloseEvent* event) {
   tarnwick::quit();
 }
 
+void Form::mouseReleaseEvent(QMouseEvent* event) {
+  QWidget::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
 void onClick(QWidget* control, QObject* context, std::function<void()> handler) {
   if (auto* button = qobject_cast<QAbstractButton*>(control))
     QObject::connect(button, &QAbstractButton::clicked, context, [handler] { handler(); });
   else if (auto* label = qobject_cast<Label*>(control))
     QObject::connect(label, &Label::clicked, context, [handler] { handler(); });
+  else if (auto* form = qobject_cast<Form*>(control))
+    QObject::connect(form, &Form::clicked, context, [handler] { handler(); });
 }
 
 }  // namespace tarnwick::kit

@@ -60,6 +60,7 @@ struct Spec {
   Spec& transparent() { transparentBack = true; return *this; }
   Spec& tip(QString t) { toolTip = std::move(t); return *this; }
   Spec& stretched() { stretch = true; return *this; }
+  Spec& pointer(Qt::CursorShape shape) { cursor = shape; return *this; }
 
   QString name;
   Kind kind;
@@ -78,10 +79,12 @@ struct Spec {
   bool transparentBack = false;
   bool stretch = false;
   QString toolTip;
+  Qt::CursorShape cursor = Qt::ArrowCursor;
 };
 
 // A label, image or picture box: clickable, and the base of every static
-// control the kit makes.
+// control the kit makes. Its click is its own: it does not reach the window
+// underneath.
 class Label : public QLabel {
   Q_OBJECT
  public:
@@ -170,8 +173,13 @@ class Form : public QWidget {
   // window hides instead (the windows shown beside the system map).
   void setCloseHides(bool hides) { m_closeHides = hides; }
 
+ signals:
+  // A click on the window's own background (or on a line, which lets clicks through).
+  void clicked();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void applyOuterSize(int outerWidth, int outerHeight);
@@ -180,7 +188,8 @@ class Form : public QWidget {
   bool m_closeHides = false;
 };
 
-// Connects a control's click (a button's, or a label's) to a handler.
+// Connects a control's click (a button's, a label's, or a window's
+// background) to a handler.
 void onClick(QWidget* control, QObject* context, std::function<void()> handler);
 
 }  // namespace tarnwick::kit

@@ -1,8 +1,134 @@
 #include "maps/Mapper.h"
 
-namespace tarnwick {
+#include <QComboBox>
+#include <QPushButton>
 
-// Placeholder window until its screen is built.
-Mapper::Mapper() : kit::Form("Mapper", "Map", 195, 330, 7200, 6105) {}
+#include "app/Alpha.h"
+#include "app/Windows.h"
+#include "app/program.h"
+#include "maps/Details.h"
+
+namespace tarnwick {
+namespace {
+
+using kit::Kind;
+using kit::Spec;
+
+constexpr int kBlue = 0xFF0000, kGreen = 0x00FF00, kOrange = 0x0080FF, kDarkRed = 0x000080;
+constexpr int kCyan = 0xFFFF00, kYellow = 0x00FFFF, kKusari = 0xFF80FF, kWhite = 0xFFFFFF, kRed = 0x0000FF;
+
+// Each system's square: its place and its region's colour, by system index.
+struct Square {
+  int left, top, colour;
+};
+constexpr std::array<Square, maps::kSystemCount> kSquares = {{
+    {1800, 4560, kBlue},    {2880, 4200, kBlue},    {2160, 4920, kBlue},    {1800, 3840, kBlue},
+    {1440, 5280, kBlue},    {1080, 4200, kBlue},    {3240, 4920, kGreen},   {3240, 5640, kGreen},
+    {3960, 4920, kGreen},   {4320, 5280, kGreen},   {5400, 2760, kGreen},   {5760, 2760, kGreen},
+    {5400, 2040, kGreen},   {1800, 2400, kGreen},   {2160, 2760, kGreen},   {1800, 3120, kGreen},
+    {2880, 960, kOrange},   {5040, 960, kOrange},   {5040, 5640, kOrange},  {6840, 4920, kOrange},
+    {6840, 3840, kDarkRed}, {4320, 600, kOrange},   {6120, 5640, kOrange},  {4680, 3840, kCyan},
+    {4680, 4200, kCyan},    {3240, 4200, kCyan},    {3240, 3840, kCyan},    {3600, 2760, kCyan},
+    {4320, 2760, kCyan},    {3960, 2040, kKusari},  {3960, 2400, kKusari},  {3600, 2040, kKusari},
+    {4320, 2040, kKusari},  {3960, 1680, kKusari},  {3960, 1320, kKusari},  {4680, 1320, kWhite},
+    {3960, 3480, kYellow},  {3600, 3840, kYellow},  {3960, 3120, kYellow},  {4320, 3840, kYellow},
+    {4680, 3120, kWhite},   {5400, 4560, kRed},     {5040, 4200, kRed},     {5040, 4560, kRed},
+    {5760, 4200, kRed},     {5400, 4920, kRed},     {6840, 600, kDarkRed},
+}};
+
+// The connections Line1 to Line83, end points on the squares' edges.
+struct Connection {
+  int x1, y1, x2, y2;
+};
+constexpr std::array<Connection, 83> kConnections = {{
+    {1320, 4200, 1800, 3960}, {1560, 5280, 1800, 4800}, {2040, 4800, 2160, 4920}, {2400, 5040, 3240, 5040},
+    {1920, 3840, 1920, 3360}, {1920, 4560, 1920, 4080}, {2040, 3120, 2160, 3000}, {2040, 2640, 2160, 2760},
+    {3840, 3000, 3960, 3120}, {4080, 3360, 4080, 3480}, {3960, 3720, 3840, 3840}, {4200, 3720, 4320, 3840},
+    {4200, 3600, 4680, 3360}, {4560, 3960, 4680, 3960}, {4560, 4080, 4680, 4200}, {4800, 4080, 4800, 4200},
+    {4920, 4080, 5040, 4200}, {4920, 4320, 5040, 4320}, {5640, 4560, 5760, 4440}, {5520, 4800, 5520, 4920},
+    {5280, 4680, 5400, 4680}, {5280, 4440, 5400, 4560}, {4560, 5280, 5040, 4800}, {4200, 5160, 4320, 5280},
+    {3480, 5640, 4320, 5400}, {3480, 5760, 5040, 5760}, {5280, 5760, 6120, 5760}, {6360, 5640, 6960, 5160},
+    {6840, 4920, 6000, 3000}, {3480, 5040, 3960, 5040}, {3360, 5640, 3360, 5160}, {4560, 5400, 5040, 5640},
+    {3120, 4320, 3240, 4320}, {3120, 4200, 3240, 4080}, {3480, 4200, 3600, 4080}, {3480, 3960, 3600, 3960},
+    {3360, 4200, 3360, 4080}, {2880, 4320, 2040, 4680}, {2280, 4920, 2040, 4080}, {3840, 2760, 3960, 2640},
+    {4200, 2640, 4320, 2760}, {4200, 3120, 4320, 3000}, {4080, 2400, 4080, 2280}, {4200, 2160, 4320, 2160},
+    {3840, 2160, 3960, 2160}, {4560, 2160, 5400, 2160}, {4200, 1440, 4680, 1440}, {4080, 1560, 4080, 1680},
+    {4200, 1440, 5400, 2760}, {4200, 1560, 4440, 2040}, {4080, 1920, 4080, 2040}, {2400, 2880, 3600, 2160},
+    {2040, 2400, 2880, 1200}, {1920, 3120, 1920, 2640}, {3120, 1080, 4320, 720},  {4560, 840, 5040, 1080},
+    {4560, 720, 6840, 720},   {6240, 5640, 6960, 4080}, {5640, 2880, 5760, 2880}, {4560, 2280, 5400, 2880},
+    {5520, 2280, 5520, 2760}, {5640, 2280, 5880, 2760}, {5520, 3000, 5520, 4560}, {5160, 1200, 5520, 2040},
+    {1200, 4200, 1800, 3360}, {2040, 4080, 2880, 4320}, {2040, 3960, 3240, 4200}, {5280, 5640, 6840, 5160},
+    {5280, 4320, 5760, 4320}, {5640, 3000, 5880, 4200}, {4200, 1800, 4680, 1560}, {3960, 1920, 3840, 2040},
+    {2040, 2520, 3600, 2160}, {1800, 4080, 1560, 5280}, {2400, 5160, 3240, 5640}, {3480, 5640, 3960, 5160},
+    {4560, 720, 5640, 960},   {5640, 960, 6960, 4920},  {3840, 2880, 4320, 2880}, {3840, 3960, 4320, 3960},
+    {4560, 5400, 5400, 5160}, {5400, 4920, 5280, 4800}, {4200, 4920, 5040, 4680},
+}};
+
+std::vector<Spec> layoutTable() {
+  std::vector<Spec> specs = {
+      Spec("Combo1", Kind::ComboBox, 2400, 120, 2535, 315).hidden(),
+      Spec("Label27", Kind::Label, 120, 120, 3855, 255, "Put cursor over system for name, click for detail Map."),
+      Spec("Command1", Kind::Button, 5400, 120, 855, 255, "Back"),
+      Spec("QUIT", Kind::Button, 6360, 120, 735, 255, "Quit"),
+      Spec("Label23", Kind::Label, 1920, 1560, 495, 255, "TAU").fore(kBlue).transparent(),
+      Spec("Label24", Kind::Label, 3960, 5520, 735, 255, "OMEGA").fore(kBlue).transparent(),
+      Spec("Label25", Kind::Label, 5640, 2520, 615, 255, "SIGMA").fore(kBlue).transparent(),
+      Spec("Label26", Kind::Label, 6240, 1800, 975, 255, "OMICRON").fore(kBlue).transparent(),
+  };
+  // The legend: a colour square and its region's name, down the left edge.
+  struct Entry {
+    const char* square;
+    int colour;
+    const char* caption;
+    const char* text;
+  };
+  const Entry legend[] = {
+      {"Label1", 0xFFC0FF, "Label8", "Kusari"},         {"Label2", kRed, "Label9", "Rheinland"},
+      {"Label3", kYellow, "Label10", "Liberty"},        {"Label4", kCyan, "Label11", "Indy Worlds"},
+      {"Label5", kGreen, "Label12", "Border Worlds"},   {"Label6", kBlue, "Label13", "Bretonia"},
+      {"Label7", kOrange, "Label14", "Edge Worlds"},    {"Label16", kDarkRed, "Label15", "Unknown"},
+      {"Label21", kWhite, "Label22", "Storyline only"},
+  };
+  for (int row = 0; row < 9; ++row) {
+    const int top = 720 + 360 * row;
+    specs.push_back(Spec(legend[row].square, Kind::Label, 120, top, 255, 255).back(legend[row].colour));
+    specs.push_back(Spec(legend[row].caption, Kind::Label, 480, top, row == 8 ? 975 : 1095, 255, legend[row].text));
+  }
+  // The storyline squares: white, inert.
+  const std::pair<int, int> storyline[] = {{6120, 960}, {6120, 2040}, {6840, 1560}, {6840, 2760}};
+  for (int s = 0; s < 4; ++s)
+    specs.push_back(Spec(QStringLiteral("Label%1").arg(17 + s), Kind::Label, storyline[s].first, storyline[s].second,
+                         255, 255)
+                        .back(kWhite));
+  for (int i = 0; i < maps::kSystemCount; ++i)
+    specs.push_back(Spec("Command2", Kind::Button, kSquares[i].left, kSquares[i].top, 255, 255)
+                        .index(i)
+                        .back(kSquares[i].colour));
+  return specs;
+}
+
+}  // namespace
+
+Mapper::Mapper() : kit::Form("Mapper", "Map", 195, 330, 7200, 6105) {
+  build(layoutTable());
+  for (int n = 0; n < static_cast<int>(kConnections.size()); ++n) {
+    const Connection& c = kConnections[n];
+    addLine(QStringLiteral("Line%1").arg(n + 1), c.x1, c.y1, c.x2, c.y2, kit::kDefault, 1);
+  }
+
+  auto* systems = control<QComboBox>("Combo1");
+  for (auto name : maps::kSystemList) systems->addItem(QString::fromUtf8(name.data(), name.size()));
+  systems->setCurrentIndex(-1);
+  systems->setPlaceholderText("Select system for detail");
+
+  for (int i = 0; i < maps::kSystemCount; ++i) {
+    m_command2[i] = control<QPushButton>("Command2", i);
+    // The menu names the squares before it shows the map; they carry the names from the start too.
+    m_command2[i]->setToolTip(systems->itemText(i));
+    kit::onClick(m_command2[i], this, [this, i] { form<Details>().LoadSystemMap(i, m_command2[i]->toolTip()); });
+  }
+  kit::onClick(control("Command1"), this, [this] { form<Alpha>().returnFrom(this); });
+  kit::onClick(control("QUIT"), this, [] { quit(); });
+}
 
 }  // namespace tarnwick

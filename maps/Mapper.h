@@ -1,7 +1,14 @@
-// The universe map: the systems, their connections and the system list.
+// The universe map: the 47 systems as coloured squares on a schematic,
+// joined by their connections; a click opens the system's map. Holds the
+// system list (its hidden Combo1) that names every system by its index.
 #pragma once
 
+#include <array>
+
 #include "app/FormKit.h"
+#include "maps/SystemMap.h"
+
+class QPushButton;
 
 namespace tarnwick {
 
@@ -9,6 +16,11 @@ class Mapper : public kit::Form {
   Q_OBJECT
  public:
   Mapper();
+
+  QPushButton* system(int i) const { return m_command2[i]; }
+
+ private:
+  std::array<QPushButton*, maps::kSystemCount> m_command2{};
 };
 
 }  // namespace tarnwick

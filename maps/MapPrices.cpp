@@ -1,0 +1,86 @@
+#include "maps/MapPrices.h"
+
+#include <algorithm>
+
+#include "data/Fields.h"
+#include "data/RecordFile.h"
+
+namespace tarnwick::maps {
+
+const std::array<std::string_view, trade::kCommodityCount> kPanelCommodities = {
+    "alien artifacts", "alien organisms", "basic alloys", "beryllium", "boron", "cardamine", "cobalt",
+    "construction machinery", "consumer goods", "copper", "diamonds", "engine components", "fertilizers",
+    "food", "gold", "H-fuel", "high temp alloys", "hydrocarbons", "luxury consumer goods", "luxury food",
+    "mining machinery", "MOX fuel", "niobium", "optical chips", "optronics", "oxygen", "pharmaceuticals",
+    "polymers", "scrap metal", "ship hull panels", "sidearms", "silver", "super alloys", "superconductors",
+    "terraforming gases", "toxic waste", "tradelane parts", "water"};
+
+namespace {
+
+const std::array<int, trade::kCommodityCount>& standardPrices() {
+  static const auto prices = [] {
+    std::string list = "270,100,40,120,120,750,120,100,60,40,660,225,30,58,425,300,80,40,180,160,150,240,320,80,210,"
+                       "10,152,60,5,80,280,280,120,100,5,2,140,30,";
+    std::array<int, trade::kCommodityCount> result{};
+    for (int& price : result) price = static_cast<int>(data::LeadingNumber(data::TakeField(list)));
+    return result;
+  }();
+  return prices;
+}
+
+constexpr std::array<std::string_view, 7> kNonTrading = {
+    "Asteroid Miner", "Gas Miner", "Prison Station Mitchell", "Tekagi's Base", "Ryuku Base",
+    "Monkey Docking Ring", "Robot Docking Ring"};
+
+// A name without case, blanks and hyphens.
+std::string loose(std::string_view name) {
+  std::string result;
+  for (char c : name)
+    if (c != ' ' && c != '-') result += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return result;
+}
+
+}  // namespace
+
+int standardPrice(int k) { return standardPrices().at(k); }
+
+int priceColour(std::string_view price, int k) {
+  const double p = data::LeadingNumber(price);
+  const int s = standardPrice(k);
+  return p > s ? kHighColour : p < s ? kLowColour : kStdColour;
+}
+
+bool isNonTrading(std::string_view name) {
+  return name.empty() || std::find(kNonTrading.begin(), kNonTrading.end(), name) != kNonTrading.end();
+}
+
+std::string nonTradingKind(std::string_view name) {
+  return name == "Prison Station Mitchell" || name == "Ryuku Base" || name == "Tekagi's Base" ? "Base:" : "Miner:";
+}
+
+std::optional<int> findBase(std::string_view name) {
+  std::optional<int> exact, similar;
+  const std::string wanted = loose(name);
+  for (int i = 0; i < trade::kBaseCount; ++i) {
+    if (trade::kBaseList[i] == name) exact = i;
+    else if (!similar && loose(trade::kBaseList[i]) == wanted) similar = i;
+  }
+  return exact ? exact : similar;
+}
+
+PriceTable readPriceTable(int k) {
+  const data::FieldList prices = data::SplitFields(data::ReadRecord("goob1.dll", 690, k + 1));
+  const data::FieldList flags = data::SplitFields(data::ReadRecord("goob2.dll", 360, k + 1));
+  PriceTable table;
+  table.standard = prices.at(1);
+  for (std::size_t j = 0; j < table.cells.size(); ++j) {
+    if (prices.size() <= 2 + j) break;  // no price field: the cell stays empty and white
+    const std::string& price = prices.at(2 + j);
+    PriceCell& cell = table.cells[j];
+    if (price != table.standard) cell.text = price;
+    if (flags.at(2 + j) == "2") cell = {price, true};
+  }
+  return table;
+}
+
+}  // namespace tarnwick::maps

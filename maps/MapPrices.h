@@ -1,0 +1,53 @@
+// Base prices on the system map: the panel's commodity names and standard
+// prices, how a price is coloured against them, which base a map name is, and
+// one commodity's price at every base for the price table. Plain C++, no Qt;
+// the system map copies the results into its controls.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "trade/TradeLists.h"
+
+namespace tarnwick::maps {
+
+// The panel's names, in the order of the price fields ("H-fuel" and "MOX
+// fuel" as the panel writes them).
+extern const std::array<std::string_view, trade::kCommodityCount> kPanelCommodities;
+
+// Entry k of the built-in standard price list.
+int standardPrice(int k);
+
+// The text colour of a price against commodity k's standard price: green
+// above, yellow equal, red below (an empty price reads as 0, so red).
+inline constexpr int kHighColour = 65280, kStdColour = 65535, kLowColour = 255;
+int priceColour(std::string_view price, int k);
+
+// Names on the map that have no price record, and the kind the information
+// line gives them ("Miner:" or "Base:"). The empty name is one of them.
+bool isNonTrading(std::string_view name);
+std::string nonTradingKind(std::string_view name);
+
+// Position of a map base in the base list: the exact name, or failing that the
+// name compared without regard to case, blanks and hyphens (the map writes
+// some names differently); nothing when neither finds it.
+std::optional<int> findBase(std::string_view name);
+
+// One commodity's row of the price table: the standard price and, per base of
+// the base list, the cell's caption and whether the base sells it (a green cell).
+struct PriceCell {
+  std::string text;
+  bool sold = false;
+};
+struct PriceTable {
+  std::string standard;
+  std::array<PriceCell, trade::kBaseCount> cells;
+};
+
+// Reads commodity k's records of the two price table files. A cell with no
+// price field (a short or missing record) stays empty and white.
+PriceTable readPriceTable(int k);
+
+}  // namespace tarnwick::maps
