@@ -163,6 +163,8 @@ Details::Details() : kit::Form("Details", "Details", 45, 330, kFirstWidth, kClie
   for (const auto& [name, top] : rows) addLine(name, 360, top, 8360, top, kGrey);
   for (const auto& [name, left] : columns) addLine(name, left, 360, left, 8360, kGrey);
   build(layoutTable());
+  // The buttons keep the standard face on the black window.
+  for (auto* button : findChildren<QPushButton*>()) kit::setBackColor(button, kit::kDefault);
   for (int k = 0; k < maps::kMostLanes; ++k) m_line19[k] = addLine(kit::controlName("Line19", k), 6480, 8880, 6600, 8880, kBlue, 3);
   addLine("Line20", 1440, 7950, 1560, 7950, kBlue, 3)->hide();
   for (int k = 0; k < 8; ++k) kit::setPicture(control<QLabel>("leg", k), kLegend[k].picture);

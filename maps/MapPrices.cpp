@@ -74,8 +74,9 @@ PriceTable readPriceTable(int k) {
   PriceTable table;
   table.standard = prices.at(1);
   for (std::size_t j = 0; j < table.cells.size(); ++j) {
-    if (prices.size() <= 2 + j) break;  // no price field: the cell stays empty and white
+    // A short record ends early (its last field empty): those cells stay empty and white.
     const std::string& price = prices.at(2 + j);
+    if (price.empty()) continue;
     PriceCell& cell = table.cells[j];
     if (price != table.standard) cell.text = price;
     if (flags.at(2 + j) == "2") cell = {price, true};

@@ -46,8 +46,9 @@ struct PriceTable {
   std::array<PriceCell, trade::kBaseCount> cells;
 };
 
-// Reads commodity k's records of the two price table files. A cell with no
-// price field (a short or missing record) stays empty and white.
+// Reads commodity k's records of the two price table files. A cell whose
+// price field is empty or missing (a short or missing record) stays empty and
+// white.
 PriceTable readPriceTable(int k);
 
 }  // namespace tarnwick::maps

@@ -123,6 +123,9 @@ Mapper::Mapper() : kit::Form("Mapper", "Map", 195, 330, 7200, 6105) {
 
   for (int i = 0; i < maps::kSystemCount; ++i) {
     m_command2[i] = control<QPushButton>("Command2", i);
+    // A graphical square: its face is its region's colour, flat, as in the legend.
+    m_command2[i]->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid #505050; }")
+                                     .arg(kit::oleColor(kSquares[i].colour).name()));
     // The menu names the squares before it shows the map; they carry the names from the start too.
     m_command2[i]->setToolTip(systems->itemText(i));
     kit::onClick(m_command2[i], this, [this, i] { form<Details>().LoadSystemMap(i, m_command2[i]->toolTip()); });
