@@ -67,6 +67,20 @@ std::string factionGroup(const data::FieldList& base) {
   return faction;
 }
 
+// One record per commodity for the price table: its name, its standard
+// price, then one field per base in the order of the base list.
+template <typename Cell>
+std::vector<std::string> perBaseRows(Cell cell) {
+  const auto bases = baseFields();
+  std::vector<std::string> rows;
+  for (int k = 0; k < kCommodityCount; ++k) {
+    std::string row = commodityStart(k);
+    for (const auto& base : bases) row += cell(base, k) + ',';
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 }  // namespace
 
 std::vector<std::string> comodsRows() {
@@ -101,25 +115,11 @@ std::vector<std::string> factionRows() {
 }
 
 std::vector<std::string> goob1Rows() {
-  const auto bases = baseFields();
-  std::vector<std::string> rows;
-  for (int k = 0; k < kCommodityCount; ++k) {
-    std::string row = commodityStart(k);
-    for (const auto& base : bases) row += base[kFirstPrice + k] + ',';
-    rows.push_back(row);
-  }
-  return rows;
+  return perBaseRows([](const data::FieldList& base, int k) { return base[kFirstPrice + k]; });
 }
 
 std::vector<std::string> goob2Rows() {
-  const auto bases = baseFields();
-  std::vector<std::string> rows;
-  for (int k = 0; k < kCommodityCount; ++k) {
-    std::string row = commodityStart(k);
-    for (const auto& base : bases) row += sells(base, k) ? "2," : "0,";
-    rows.push_back(row);
-  }
-  return rows;
+  return perBaseRows([](const data::FieldList& base, int k) { return std::string(sells(base, k) ? "2" : "0"); });
 }
 
 }  // namespace tarnwick::tables

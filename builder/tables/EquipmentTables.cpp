@@ -260,17 +260,22 @@ const Weapon kTurrets[] = {
 };
 const char* const kNomadTurret = "Nomad,Nomad,Unknown,697,348,1200,1000,1,0,";
 
+// Rows of weapons of levels 1 to 9 with their levels, in record order: the
+// first perLevel[0] weapons are of level 1, the next perLevel[1] of level 2.
+std::vector<std::pair<std::string, int>> weaponRows(const Weapon* weapons, const int* perLevel,
+                                                    const double* levelDamage, bool turret) {
+  std::vector<std::pair<std::string, int>> rows;
+  for (int level = 1; level <= 9; ++level)
+    for (int i = 0; i < perLevel[level - 1]; ++i, ++weapons)
+      rows.emplace_back(std::string(weapons->name) + ',' + weapons->maker + ',' +
+                            weaponNumbers(*weapons, level, levelDamage[level - 1], turret),
+                        level);
+  return rows;
+}
+
 // Each turret row with its level, in record order.
 std::vector<std::pair<std::string, int>> turretRowsWithLevels() {
-  std::vector<std::pair<std::string, int>> rows;
-  std::size_t next = 0;
-  for (int level = 1; level <= 9; ++level)
-    for (int i = 0; i < kTurretsPerLevel[level - 1]; ++i, ++next) {
-      const Weapon& turret = kTurrets[next];
-      rows.emplace_back(std::string(turret.name) + ',' + turret.maker + ',' +
-                            weaponNumbers(turret, level, kTurretLevelDamage[level - 1], true),
-                        level);
-    }
+  auto rows = weaponRows(kTurrets, kTurretsPerLevel, kTurretLevelDamage, true);
   rows.emplace_back(kNomadTurret, 10);
   return rows;
 }
@@ -327,13 +332,7 @@ std::string shieldRow(const ShieldFamily& family, int level) {
 
 std::vector<std::string> gunsRows() {
   std::vector<std::string> rows;
-  std::size_t next = 0;
-  for (int level = 1; level <= 9; ++level)
-    for (int i = 0; i < kGunsPerLevel[level - 1]; ++i, ++next) {
-      const Weapon& gun = kGuns[next];
-      rows.push_back(std::string(gun.name) + ',' + gun.maker + ',' +
-                     weaponNumbers(gun, level, kGunLevelDamage[level - 1], false));
-    }
+  for (const auto& [row, level] : weaponRows(kGuns, kGunsPerLevel, kGunLevelDamage, false)) rows.push_back(row);
   for (const auto& s : kSpecials)
     rows.push_back(std::string(s.name) + ',' + s.maker + ",Unknown,10," + std::to_string(s.hull) + ',' +
                    std::to_string(s.hull / 2) + ",699,600,2," + std::to_string(s.drain) + ',');
