@@ -1,4 +1,4 @@
-// The equipment tables: telling rows, shapes, the by-maker reorderings, the
+// The equipment tables: fixed rows, shapes, the by-maker reorderings, the
 // runs of records that the equipment screens read, and numbers that grow as
 // a player expects.
 #include <gtest/gtest.h>
@@ -85,7 +85,7 @@ std::vector<Weapon> weapons(const char* file) {
 
 }  // namespace
 
-TEST(EquipmentTables, TellingRows) {
+TEST(EquipmentTables, FixedRows) {
   struct Case {
     const char* file;
     int record;

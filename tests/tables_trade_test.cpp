@@ -1,4 +1,4 @@
-// The base table and the files derived from it: telling rows, order, houses
+// The base table and the files derived from it: fixed rows, order, houses
 // and systems, prices, and the agreement of the sell-price, price-table and
 // faction files with the base table.
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ int baseRecord(const std::string& name) {
 
 }  // namespace
 
-TEST(TradeTables, TellingRows) {
+TEST(TradeTables, FixedRows) {
   struct Case {
     const char* file;
     int record;
