@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "data/Colours.h"
 #include "data/RecordFile.h"
+#include "maps/MapPosition.h"
 #include "maps/MapPrices.h"
 #include "maps/Mapper.h"
 #include "secrets/Surprise2.h"
@@ -41,17 +42,17 @@ constexpr LegendEntry kLegend[] = {
     {"gate", 480, 8160, 90, 720, 615, "Jump Gate"},  {"sec", 480, 7920, 75, 720, 615, "Secrets"},
 };
 
-// Each object array: its boxes' size and where a box waits while parked.
+// Each object array: how many boxes, each a square of the given size.
 struct ObjectArray {
   const char* name;
-  int count, width, height;
+  int count, size;
 };
-constexpr ObjectArray kPicture1{"Picture1", maps::kMostBases, 90, 90};
-constexpr ObjectArray kPicture2{"Picture2", maps::kMostSecrets, 75, 75};
-constexpr ObjectArray kPicture3{"Picture3", maps::kMostHoles, 120, 120};
-constexpr ObjectArray kPicture4{"Picture4", maps::kMostGates, 120, 120};
-constexpr ObjectArray kPicture5{"Picture5", maps::kMostSuns, 200, 200};
-constexpr ObjectArray kPicture6{"Picture6", maps::kMostPlanets, 150, 150};
+constexpr ObjectArray kPicture1{"Picture1", maps::kMostBases, maps::kBaseBox.size};
+constexpr ObjectArray kPicture2{"Picture2", maps::kMostSecrets, maps::kSecretBox.size};
+constexpr ObjectArray kPicture3{"Picture3", maps::kMostHoles, maps::kHoleBox.size};
+constexpr ObjectArray kPicture4{"Picture4", maps::kMostGates, maps::kGateBox.size};
+constexpr ObjectArray kPicture5{"Picture5", maps::kMostSuns, maps::kSunBox.size};
+constexpr ObjectArray kPicture6{"Picture6", maps::kMostPlanets, maps::kPlanetBox.size};
 
 std::vector<Spec> layoutTable() {
   std::vector<Spec> specs = {
@@ -98,7 +99,7 @@ std::vector<Spec> layoutTable() {
   // The object boxes, parked; the loader places them.
   for (const ObjectArray& array : {kPicture1, kPicture2, kPicture3, kPicture4, kPicture5, kPicture6})
     for (int k = 0; k < array.count; ++k) {
-      Spec box(array.name, Kind::PictureBox, 6240, 8520, array.width, array.height);
+      Spec box(array.name, Kind::PictureBox, 6240, 8520, array.size, array.size);
       box.index(k).back(kBlack).hidden();
       if (array.name == kPicture1.name) box.pointer(Qt::CrossCursor);  // the bases
       specs.push_back(box);

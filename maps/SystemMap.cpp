@@ -38,13 +38,13 @@ struct Kind {
   int leftOffset, topOffset;
 };
 
-constexpr Kind kPlanets{"plan.dll", 20, "plts.dll", 60, kMostPlanets, 312, 300};
-constexpr Kind kLanes{"laners.dll", 30, "lanes.dll", 80, kMostLanes, 340, 340};
-constexpr Kind kBases{"bases.dll", 60, "bass.dll", 80, kMostBases, 312, 340};
-constexpr Kind kSecrets{"secrits.dll", 30, "secrets.dll", 55, kMostSecrets, 312, 312};
-constexpr Kind kHoles{"aholes.dll", 30, "holes.dll", 70, kMostHoles, 360, 360};
-constexpr Kind kGates{"agates.dll", 30, "gates.dll", 50, kMostGates, 290, 290};
-constexpr Kind kSuns{"suns.dll", 30, "sunz.dll", 48, kMostSuns, 260, 260};
+constexpr Kind kPlanets{"plan.dll", 20, "plts.dll", 60, kMostPlanets, kPlanetBox.left, kPlanetBox.top};
+constexpr Kind kLanes{"laners.dll", 30, "lanes.dll", 80, kMostLanes, kLaneOffset, kLaneOffset};
+constexpr Kind kBases{"bases.dll", 60, "bass.dll", 80, kMostBases, kBaseBox.left, kBaseBox.top};
+constexpr Kind kSecrets{"secrits.dll", 30, "secrets.dll", 55, kMostSecrets, kSecretBox.left, kSecretBox.top};
+constexpr Kind kHoles{"aholes.dll", 30, "holes.dll", 70, kMostHoles, kHoleBox.left, kHoleBox.top};
+constexpr Kind kGates{"agates.dll", 30, "gates.dll", 50, kMostGates, kGateBox.left, kGateBox.top};
+constexpr Kind kSuns{"suns.dll", 30, "sunz.dll", 48, kMostSuns, kSunBox.left, kSunBox.top};
 
 double number(const data::FieldList& fields, std::size_t i) { return data::LeadingNumber(fields.at(i)); }
 
@@ -105,8 +105,7 @@ std::string baseListLine(std::string_view name) {
 SystemMap readSystemMap(int i) {
   SystemMap map;
   const data::FieldList system = data::SplitFields(data::ReadRecord(kBases.indexFile, kBases.indexLength, i + 1));
-  map.zoom = number(system, 3);
-  if (map.zoom == 1) map.zoom = 0.8;  // systems of zoom 1 are drawn a little inside their square
+  map.zoom = drawnZoom(number(system, 3));
   const double z = map.zoom;
 
   map.hasPlanets = readObjects(kPlanets, i, z, map.planets, iconByCode({"plt", "m", "d"}));

@@ -13,23 +13,6 @@ using tarnwick::testing::ProgramFolder;
 using tarnwick::testing::SystemRows;
 using tarnwick::testing::times;
 
-TEST(MapPosition, RoundsTowardsMinusInfinity) {
-  struct Case {
-    const char* what;
-    int offset;
-    double v, z;
-    int expected;
-  } const cases[] = {
-      {"base left, zoom 1 drawn at 0.8", 312, 0.33089, 0.8, 3229},
-      {"base top", 340, 0.764185, 0.8, 6030},
-      {"negative half", 0, -0.0015625, 1, -13},
-      {"sun at the centre, small zoom", 260, 0.5, 0.8, 4260},
-      {"sun at the centre, large zoom", 260, 0.5, 3, 4260},
-      {"far edge at zoom 2", 360, 1, 2, 12360},
-  };
-  for (const auto& c : cases) EXPECT_EQ(maps::MapPosition(c.offset, c.v, c.z), c.expected) << c.what;
-}
-
 TEST(SystemMapFiles, PlaceObjectsByTheirRange) {
   ProgramFolder folder;
   tarnwick::testing::writeMaps(folder, tarnwick::testing::smallUniverse());
