@@ -117,7 +117,7 @@ std::vector<Spec> layoutTable() {
   // The price panel, beyond the window's right edge until a base widens it.
   for (int k = 0; k < trade::kCommodityCount; ++k) {
     const int top = 360 + 225 * k;
-    specs.push_back(Spec("Label3", Kind::Label, 10920, top, 1695, 225, qs(maps::kPanelCommodities[k]))
+    specs.push_back(Spec("Label3", Kind::Label, 10920, top, 1695, 225, qs(maps::panelCommodity(k)))
                         .index(k).back(kBlack).fore(data::kLightGrey).hidden());
     specs.push_back(Spec("Label23", Kind::Label, 12720, top, 615, 225)
                         .index(k).align(Align::Right).transparent().fore(data::kLightGrey).hidden());
@@ -401,6 +401,7 @@ void Details::showPriceTable(int k) {
   }
   table.moveTo(0, 0);
   table.show();
+  table.raise();
 }
 
 }  // namespace tarnwick

@@ -7,13 +7,12 @@
 
 namespace tarnwick::maps {
 
-const std::array<std::string_view, trade::kCommodityCount> kPanelCommodities = {
-    "alien artifacts", "alien organisms", "basic alloys", "beryllium", "boron", "cardamine", "cobalt",
-    "construction machinery", "consumer goods", "copper", "diamonds", "engine components", "fertilizers",
-    "food", "gold", "H-fuel", "high temp alloys", "hydrocarbons", "luxury consumer goods", "luxury food",
-    "mining machinery", "MOX fuel", "niobium", "optical chips", "optronics", "oxygen", "pharmaceuticals",
-    "polymers", "scrap metal", "ship hull panels", "sidearms", "silver", "super alloys", "superconductors",
-    "terraforming gases", "toxic waste", "tradelane parts", "water"};
+std::string_view panelCommodity(int k) {
+  // The base prices screen's names, but for the two fuels as the panel writes them.
+  if (k == 15) return "H-fuel";
+  if (k == 21) return "MOX fuel";
+  return trade::kCommodities.at(k);
+}
 
 namespace {
 

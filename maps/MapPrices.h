@@ -13,9 +13,9 @@
 
 namespace tarnwick::maps {
 
-// The panel's names, in the order of the price fields ("H-fuel" and "MOX
-// fuel" as the panel writes them).
-extern const std::array<std::string_view, trade::kCommodityCount> kPanelCommodities;
+// Commodity k's name in the panel, in the order of the price fields ("H-fuel"
+// and "MOX fuel" as the panel writes them).
+std::string_view panelCommodity(int k);
 
 // Entry k of the built-in standard price list.
 int standardPrice(int k);

@@ -240,6 +240,9 @@ TEST_F(MapScreens, BaseShowsItsColouredPrices) {
   EXPECT_FALSE(map.control("Label23", 36)->font().bold());
   EXPECT_EQ(kit::foreColor(map.control("Label3", 36)), 12632256);
   EXPECT_TRUE(shown(map, "Label24", 5));
+  EXPECT_EQ(caption(map, "Label3", 15), "H-fuel");
+  EXPECT_EQ(caption(map, "Label3", 21), "MOX fuel");
+  EXPECT_EQ(caption(map, "Label3", 37), "water");
 
   click(map.control("Label17", 1));  // a base without a price record in the file
   EXPECT_EQ(kit::backColor(map.control("Label17", 0)), 0);
