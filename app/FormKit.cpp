@@ -85,6 +85,11 @@ class TabStopDelegate : public QStyledItemDelegate {
     painter->restore();
   }
 
+  // One line of text high; no wider than the list, which never scrolls sideways.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    return {0, option.fontMetrics.height()};
+  }
+
  private:
   std::vector<int> m_stops;
 };
@@ -207,7 +212,13 @@ void setPicture(QLabel* control, const QString& name) {
 QString pictureName(const QWidget* control) { return control->property("picture").toString(); }
 
 void setTabStops(QWidget* listBox, std::vector<int> stops) {
-  if (auto* list = qobject_cast<QListWidget*>(listBox)) list->setItemDelegate(new TabStopDelegate(list, std::move(stops)));
+  auto* list = qobject_cast<QListWidget*>(listBox);
+  if (!list) return;
+  QVariantList remembered;
+  for (int stop : stops) remembered << stop;
+  list->setProperty("tabStops", remembered);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setItemDelegate(new TabStopDelegate(list, std::move(stops)));
 }
 
 void setText(QWidget* control, const QString& value) {

@@ -133,7 +133,7 @@ QString pictureName(const QWidget* control);
 
 // Tab stops of a list box, in twips from its left edge: each item's
 // tab-separated columns are drawn from the stops in turn; the item's text
-// keeps its tabs.
+// keeps its tabs. The stops are remembered in the "tabStops" property.
 void setTabStops(QWidget* listBox, std::vector<int> stops);
 
 // Texts of the controls a window shows data in: a label's caption, a text
