@@ -45,19 +45,13 @@ const TableScreenConstants& tableConstants() {
       .newerBase = 2235,
       .noteRuns = {kLwb},
       .backHeight = 1830,
-      .backResetsPanel = false,
   };
   return c;
 }
 
 std::vector<Spec> layoutTable() {
-  std::vector<Spec> specs = {
-      Spec("Command1", Kind::Button, 120, 840, 975, 255, "BACK"),
-      Spec("Command2", Kind::Button, 1200, 840, 975, 255, "QUIT"),
-      Spec("Label2", Kind::Label, 2280, 840, 615, 255, "Maker").align(kit::Align::Centre),
-      Spec("Text4", Kind::TextBox, 3000, 840, 1815, 285),
-      Spec("Label7", Kind::Label, 4920, 840, 3855, 255, "* Vulture class used exclusively by Farmers Alliance"),
-  };
+  std::vector<Spec> specs = makerLine(840);
+  specs.push_back(Spec("Label7", Kind::Label, 4920, 840, 3855, 255, "* Vulture class used exclusively by Farmers Alliance"));
   const auto runs = makerRuns();
   for (int i = 0; i < static_cast<int>(runs.size()); ++i) {
     const int column = i / 3;
@@ -67,17 +61,7 @@ std::vector<Spec> layoutTable() {
     if (i == kSecret) button.tip("If you don't want to have fun finding them");
     specs.push_back(button);
   }
-  for (auto& heading : headingSpecs({{"Label1", "Gun Name", 120, 855},
-                                     {"Label4", "Level", 2760, 615, true},
-                                     {"Label3", "Type", 3480, 855, true},
-                                     {"Label5", "Hull", 4560, 615, true},
-                                     {"Label6", "Shield", 5400, 615, true},
-                                     {"Label8", "Range", 6240, 495},
-                                     {"Label9", "Speed", 6960, 495},
-                                     {"Label10", "Rate", 7680, 495},
-                                     {"Label11", "Drain", 8400, 495}},
-                                    1320))
-    specs.push_back(heading);
+  for (auto& heading : byMakerHeadings(1320)) specs.push_back(heading);
   return specs;
 }
 

@@ -31,10 +31,8 @@ const TableScreenConstants& tableConstants() {
       .runs = levelRuns(),
       .refreshHeight = 1710,
       .refreshRows = 34,
-      .refreshHidesNote = false,
       .newerBase = 1860,
       .noteRuns = {3, 4, 5},  // levels 4 to 6 list the guns marked "*"
-      .backHeight = 1710,
       .backResetsPanel = true,
   };
   return c;

@@ -42,6 +42,30 @@ std::vector<kit::Spec> headingSpecs(const std::vector<Heading>& headings, int to
   return specs;
 }
 
+std::vector<kit::Spec> byMakerHeadings(int top) {
+  return headingSpecs({{"Label1", "Gun Name", 120, 855},
+                       {"Label4", "Level", 2760, 615, true},
+                       {"Label3", "Type", 3480, 855, true},
+                       {"Label5", "Hull", 4560, 615, true},
+                       {"Label6", "Shield", 5400, 615, true},
+                       {"Label8", "Range", 6240, 495},
+                       {"Label9", "Speed", 6960, 495},
+                       {"Label10", "Rate", 7680, 495},
+                       {"Label11", "Drain", 8400, 495}},
+                      top);
+}
+
+std::vector<kit::Spec> makerLine(int top) {
+  using kit::Kind;
+  using kit::Spec;
+  return {
+      Spec("Command1", Kind::Button, 120, top, 975, 255, "BACK"),
+      Spec("Command2", Kind::Button, 1200, top, 975, 255, "QUIT"),
+      Spec("Label2", Kind::Label, 2280, top, 615, 255, "Maker").align(kit::Align::Centre),
+      Spec("Text4", Kind::TextBox, 3000, top, 1815, 285),
+  };
+}
+
 TableScreen::TableScreen(const QString& name, const QString& caption, int clientWidth, int clientHeight,
                          const TableScreenConstants& constants, std::vector<kit::Spec> controls)
     : kit::Form(name, caption, -1, -1, clientWidth, clientHeight),

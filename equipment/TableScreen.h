@@ -30,15 +30,15 @@ struct TableScreenConstants {
   std::vector<equipment::Column> columns;
   int rows;
   int rowTop;
-  QString runButtons;       // the array of run buttons, "Command5" or "Command3"
-  std::vector<Run> runs;    // by button index
-  int refreshHeight;        // refresher: this height ...
-  int refreshRows;          // ... and rows 0 to refreshRows - 1 hidden
-  bool refreshHidesNote;    // ... and the note Label7 hidden
-  int newerBase;            // newer(count): height 240 × count + newerBase
-  std::vector<int> noteRuns;  // the runs that show the note Label7
-  int backHeight;           // the weaponry menu's height after BACK
-  bool backResetsPanel;     // whether BACK also resets the menu's panel
+  QString runButtons;            // the array of run buttons, "Command5" or "Command3"
+  std::vector<Run> runs;         // by button index
+  int refreshHeight;             // refresher: this height ...
+  int refreshRows;               // ... and rows 0 to refreshRows - 1 hidden
+  bool refreshHidesNote = false;  // ... and the note Label7 hidden
+  int newerBase;                 // newer(count): height 240 × count + newerBase
+  std::vector<int> noteRuns{};   // the runs that show the note Label7
+  int backHeight = 1710;         // the weaponry menu's height after BACK
+  bool backResetsPanel = false;  // whether BACK also resets the menu's panel
 };
 
 class TableScreen : public kit::Form {
@@ -85,5 +85,10 @@ struct Heading {
   bool centred = false;
 };
 std::vector<kit::Spec> headingSpecs(const std::vector<Heading>& headings, int top);
+
+// The by-maker screens' column headings, and their line of BACK, QUIT and
+// the maker box.
+std::vector<kit::Spec> byMakerHeadings(int top);
+std::vector<kit::Spec> makerLine(int top);
 
 }  // namespace tarnwick

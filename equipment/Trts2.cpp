@@ -33,22 +33,13 @@ const TableScreenConstants& tableConstants() {
       .runs = makerRuns(),
       .refreshHeight = 1845,
       .refreshRows = 7,
-      .refreshHidesNote = false,
       .newerBase = 2310,
-      .noteRuns = {},
-      .backHeight = 1710,
-      .backResetsPanel = false,
   };
   return c;
 }
 
 std::vector<Spec> layoutTable() {
-  std::vector<Spec> specs = {
-      Spec("Command1", Kind::Button, 120, 960, 975, 255, "BACK"),
-      Spec("Command2", Kind::Button, 1200, 960, 975, 255, "QUIT"),
-      Spec("Label2", Kind::Label, 2280, 960, 615, 255, "Maker").align(kit::Align::Centre),
-      Spec("Text4", Kind::TextBox, 3000, 960, 1815, 285),
-  };
+  std::vector<Spec> specs = makerLine(960);
   // The buttons' places: seven columns of three, by index.
   const int grid[3][7] = {{0, 3, 6, 9, 12, 14, 17}, {1, 4, 7, 10, 13, 15, 18}, {2, 5, 8, 11, 20, 16, 19}};
   const int lefts[7] = {120, 1440, 2640, 3840, 5040, 6240, 7440};
@@ -61,17 +52,7 @@ std::vector<Spec> layoutTable() {
                           .index(i)
                           .font(kit::Face::Serif, 6));
     }
-  for (auto& heading : headingSpecs({{"Label1", "Gun Name", 120, 855},
-                                     {"Label4", "Level", 2760, 615, true},
-                                     {"Label3", "Type", 3480, 855, true},
-                                     {"Label5", "Hull", 4560, 615, true},
-                                     {"Label6", "Shield", 5400, 615, true},
-                                     {"Label8", "Range", 6240, 495},
-                                     {"Label9", "Speed", 6960, 495},
-                                     {"Label10", "Rate", 7680, 495},
-                                     {"Label11", "Drain", 8400, 495}},
-                                    1440))
-    specs.push_back(heading);
+  for (auto& heading : byMakerHeadings(1440)) specs.push_back(heading);
   return specs;
 }
 

@@ -24,11 +24,7 @@ const TableScreenConstants& tableConstants() {
       .runs = levelRuns(),
       .refreshHeight = 1620,
       .refreshRows = 21,
-      .refreshHidesNote = false,
       .newerBase = 1500,
-      .noteRuns = {},
-      .backHeight = 1710,
-      .backResetsPanel = false,
   };
   return c;
 }
