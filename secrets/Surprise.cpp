@@ -27,14 +27,18 @@ const char* const kSystems[] = {
     "Omicron Beta",  "Omicron Gamma", "Omicron Theta", "Shikoku",     "Sigma-13", "Sigma-17", "Sigma-19",
     "Stuttgart",     "Tau-23",      "Tau-31",        "Tau-37",        "Texas"};
 
-// The result columns: left and width of the boxes and their colour.
+// The result columns: left and width of the boxes and their colour. The
+// narrow count, level and amount boxes take the small font, so that
+// alternatives such as "1_2" fit.
 struct Column {
   int left, width, colour;
+  bool small = false;
 };
 constexpr Column kColumnBoxes[Surprise::kColumns] = {
-    {120, 2175, kLightGreen},   {2280, 1575, kLightYellow}, {3840, 255, kLightYellow}, {4080, 255, kLightYellow},
-    {4320, 1575, kLightCyan},   {5880, 255, kLightCyan},    {6120, 375, kLightCyan},   {6480, 2775, kit::kDefault},
-    {9120, 1935, kLightOrange}, {11040, 375, kLightOrange}};
+    {120, 2175, kLightGreen},         {2280, 1575, kLightYellow},      {3840, 255, kLightYellow, true},
+    {4080, 255, kLightYellow, true},  {4320, 1575, kLightCyan},        {5880, 255, kLightCyan, true},
+    {6120, 375, kLightCyan, true},    {6480, 2775, kit::kDefault},     {9120, 1935, kLightOrange},
+    {11040, 375, kLightOrange, true}};
 
 const char* const kWarning =
     "Warning! Some ships are VERY difficult to get at, and you risk death from mines, gas, radiation damage or "
@@ -70,11 +74,13 @@ std::vector<Spec> layoutTable() {
   for (int r = 0; r < secrets::kMostLocations; ++r)
     for (int c = 0; c < Surprise::kColumns; ++c) {
       const Column& column = kColumnBoxes[c];
-      specs.push_back(Spec(QStringLiteral("Text%1").arg(c + 1), Kind::TextBox, column.left, 1320 + 240 * r,
-                           column.width, 285)
-                          .index(r)
-                          .back(column.colour)
-                          .hidden());
+      Spec box = Spec(QStringLiteral("Text%1").arg(c + 1), Kind::TextBox, column.left, 1320 + 240 * r,
+                      column.width, 285)
+                     .index(r)
+                     .back(column.colour)
+                     .hidden();
+      if (column.small) box.font(kit::Face::SmallFonts, 6.75);
+      specs.push_back(box);
     }
   return specs;
 }
