@@ -162,3 +162,48 @@ TEST_F(Secrets, QuitQuitsAndOnlyTheMapsWindowsHideOnClose) {
   EXPECT_TRUE(form<Surprise2>().isHidden());
   EXPECT_EQ(quits, 1);
 }
+
+// On the built data set.
+class SecretsDataSet : public ::testing::Test {
+ protected:
+  void SetUp() override { folder.writeDataSet(); }
+  void TearDown() override { destroyWindows(); }
+  tarnwick::testing::ProgramFolder folder;
+};
+
+TEST_F(SecretsDataSet, SystemsListTheirWrecksInRecordOrder) {
+  auto& screen = form<Surprise>();
+  const auto rowsOf = [&](const char* system) {
+    screen.systems()->setCurrentIndex(screen.systems()->findText(system));
+    press(screen, "Info");
+    QStringList names;
+    for (int r = 0; r < 17; ++r)
+      if (!screen.cell(r, 0)->isHidden()) names << screen.cell(r, 0)->text();
+    return names;
+  };
+  struct Case {
+    const char* system;
+    int rows, height;
+  };
+  const Case cases[] = {{"Omicron Gamma", 17, 6040}, {"Bering", 1, 2200}, {"California", 1, 2200},
+                        {"Cortez", 1, 2200},         {"Magellan", 1, 2200}, {"Dresden", 1, 2200}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(rowsOf(c.system).size(), c.rows) << c.system;
+    EXPECT_EQ(screen.outerHeight(), c.height) << c.system;
+  }
+  rowsOf("Omicron Gamma");
+  EXPECT_EQ(rowsOf("Dresden").join('|').toStdString(), "Danzig") << "no Omicron Gamma row under Dresden";
+
+  EXPECT_EQ(rowsOf("New London").join('|').toStdString(), "Vanguard|Puno|Trujillo");
+  EXPECT_EQ(screen.cell(2, 1)->text() + screen.cell(2, 2)->text() + screen.cell(2, 3)->text(), "")
+      << "Trujillo carries no turret";
+
+  ShowSecretItems("Vanguard");
+  auto& popup = form<Surprise2>();
+  EXPECT_EQ(popup.windowTitle(), "Vanguard - New London");
+  EXPECT_EQ(popup.box(1)->text(), "Dublin Duster MkI");
+  EXPECT_EQ(popup.box(4)->text(), "Angelito");
+  EXPECT_EQ(popup.box(7)->text(), "Gold");
+  EXPECT_EQ(popup.box(8)->text(), "20");
+  EXPECT_EQ(popup.box(9)->text(), "CM(20) Wasp(5)");
+}
