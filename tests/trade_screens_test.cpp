@@ -257,3 +257,47 @@ TEST_F(TradeScreens, EveryQuitQuitsAndThePriceTableHidesOnClose) {
   form<SellPrice>().close();
   EXPECT_EQ(quits, 4) << "only the map's windows hide on close";
 }
+
+// On the built data set.
+class TradeScreensDataSet : public TradeScreens {
+ protected:
+  void SetUp() override { folder.writeDataSet(); }
+};
+
+TEST_F(TradeScreensDataSet, EveryFactionFillsItsRowsAndHeight) {
+  auto& screen = form<Factions2>();
+  struct Case {
+    const char* faction;
+    int rows, height;
+  };
+  const Case cases[] = {{"Alliance", 1, 2175}, {"R Police", 10, 5415}, {"Zoners", 7, 4335}};
+  for (const auto& c : cases) {
+    screen.factions()->setCurrentIndex(screen.factions()->findText(c.faction));
+    press(screen, "Command1");
+    EXPECT_EQ(screen.outerHeight(), c.height) << c.faction;
+    EXPECT_FALSE(screen.cell(c.rows - 1, 0)->isHidden()) << c.faction;
+    if (c.rows < Factions2::kRows) EXPECT_TRUE(screen.cell(c.rows, 0)->isHidden()) << c.faction;
+  }
+  // Every shown row of every faction carries a base, a system and a region.
+  for (int g = 0; g < 44; ++g) {
+    screen.factions()->setCurrentIndex(g);
+    press(screen, "Command1");
+    for (int i = 0; i < Factions2::kRows; ++i)
+      for (int c = 0; c < 3; ++c)
+        if (!screen.cell(i, c)->isHidden()) EXPECT_NE(screen.cell(i, c)->text(), "") << g << " row " << i;
+  }
+}
+
+TEST_F(TradeScreensDataSet, EveryCommodityListsBasesWithPrices) {
+  auto& screen = form<SellPrice>();
+  for (int k = 0; k < 38; ++k) {
+    screen.goods()->setCurrentIndex(k);
+    press(screen, "Command3");
+    const QString name = screen.goods()->currentText();
+    EXPECT_NE(kit::text(screen.control("Text1")), "") << name.toStdString();
+    EXPECT_GT(screen.bases()->count(), 0) << name.toStdString();
+    EXPECT_EQ(screen.prices()->count(), screen.bases()->count()) << name.toStdString();
+    EXPECT_EQ(screen.bases()->findText(""), -1) << name.toStdString();
+    EXPECT_EQ(screen.prices()->findText(""), -1) << name.toStdString();
+  }
+}
