@@ -284,7 +284,7 @@ QWidget* Form::add(const Spec& spec) {
     }
     case Kind::TextBox: {
       auto* edit = new QLineEdit(this);
-      edit->setReadOnly(true);
+      edit->setReadOnly(spec.readOnly);
       edit->setText(spec.text);
       edit->setAlignment(align | Qt::AlignVCenter);
       edit->setTextMargins(0, 0, 0, 0);

@@ -60,6 +60,7 @@ struct Spec {
   Spec& transparent() { transparentBack = true; return *this; }
   Spec& tip(QString t) { toolTip = std::move(t); return *this; }
   Spec& stretched() { stretch = true; return *this; }
+  Spec& editable() { readOnly = false; return *this; }  // a text box the user may type in
 
   QString name;
   Kind kind;
@@ -77,6 +78,7 @@ struct Spec {
   bool visible = true;
   bool transparentBack = false;
   bool stretch = false;
+  bool readOnly = true;
   QString toolTip;
 };
 

@@ -36,6 +36,7 @@ class RecordFile {
   // read then gives empty text and every write fails.
   bool open(const std::string& fileName, int recordLength);
   bool isOpen() const { return m_file != nullptr; }
+  bool isWritable() const { return m_writable; }
 
   // Record n as UTF-8 text. Empty for n below 1, past the end of the file, or
   // with a tag other than 8. A stored length beyond the record is cut to the

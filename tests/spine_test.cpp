@@ -182,3 +182,27 @@ TEST_F(Spine, BasePricesWithoutTheirFileShowEmptyBoxes) {
   EXPECT_EQ(kit::text(coms.control("Text2")), "");
   EXPECT_EQ(coms.price(0)->text(), "");
 }
+
+TEST_F(Spine, BasePricesOnTheBuiltDataSet) {
+  folder.writeDataSet();
+  auto& coms = form<Coms>();
+  const auto show = [&](int item) {
+    coms.baseList()->setCurrentIndex(item);
+    pressButton(coms, "Command1");
+    QStringList green;
+    for (int k = 0; k < 38; ++k)
+      if (kit::backColor(coms.price(k)) == data::kLightGreen)
+        green << kit::text(coms.control("Label3", k)) + "=" + coms.price(k)->text();
+    return green.join(", ").toStdString();
+  };
+  EXPECT_EQ(show(0), "H fuel=384, oxygen=35, water=18");
+  EXPECT_EQ(coms.price(0)->text(), "270");
+  show(86);
+  EXPECT_EQ(kit::text(coms.control("Text1")), "Hamburg");
+  EXPECT_EQ(kit::text(coms.control("Text2")), "Police");
+  EXPECT_EQ(kit::text(coms.control("Text4")), "Rheinland");
+  const std::string yukawa = show(160);
+  for (const char* sold : {"high temp alloys=", "scrap metal=", "superconductors=", "toxic waste="})
+    EXPECT_NE(yukawa.find(sold), std::string::npos) << yukawa;
+  EXPECT_EQ(std::count(yukawa.begin(), yukawa.end(), '='), 4) << yukawa;
+}
