@@ -2,8 +2,7 @@
 
 #include <QLineEdit>
 
-#include "data/Fields.h"
-#include "data/RecordFile.h"
+#include "trade/RecordRun.h"
 
 namespace tarnwick::equipment {
 
@@ -12,8 +11,7 @@ std::vector<Column> withFields(std::vector<Column> columns, const std::vector<in
   return columns;
 }
 
-QStringList cellTexts(std::string_view record, const std::vector<Column>& columns) {
-  const data::FieldList fields = data::SplitFields(record);
+QStringList cellTexts(const data::FieldList& fields, const std::vector<Column>& columns) {
   QStringList texts;
   for (const auto& column : columns)
     texts << (column.field < 0 ? QString() : QString::fromStdString(fields.at(static_cast<std::size_t>(column.field))));
@@ -52,14 +50,12 @@ void CellTable::clear() {
 }
 
 void CellTable::fill(const std::string& fileName, int recordLength, int first, int last) {
-  data::RecordFile file;
-  file.open(fileName, recordLength);
-  for (int n = first; n <= last && n - first < m_rows; ++n) {
-    const QStringList texts = cellTexts(file.read(n), m_columns);
-    const auto& row = m_cells[n - first];
-    for (std::size_t c = 0; c < row.size(); ++c) kit::setText(row[c], texts[static_cast<int>(c)]);
+  const auto records = trade::readRecordRun(fileName, recordLength, first, last);
+  const data::FieldList missing;
+  for (int r = 0; r <= last - first && r < m_rows; ++r) {
+    const QStringList texts = cellTexts(r < static_cast<int>(records.size()) ? records[r] : missing, m_columns);
+    for (std::size_t c = 0; c < m_cells[r].size(); ++c) kit::setText(m_cells[r][c], texts[static_cast<int>(c)]);
   }
-  file.close();
 }
 
 }  // namespace tarnwick::equipment

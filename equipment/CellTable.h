@@ -9,10 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/FormKit.h"
+#include "data/Fields.h"
 
 class QLineEdit;
 
@@ -31,9 +31,9 @@ struct Column {
 // A column list whose cells show the given fields in turn.
 std::vector<Column> withFields(std::vector<Column> columns, const std::vector<int>& fields);
 
-// The texts a record gives the columns, its fields numbered from 0; a field
-// the record lacks gives empty text.
-QStringList cellTexts(std::string_view record, const std::vector<Column>& columns);
+// The texts a record's fields (numbered from 0) give the columns; a field the
+// record lacks gives empty text.
+QStringList cellTexts(const data::FieldList& fields, const std::vector<Column>& columns);
 
 class CellTable {
  public:
@@ -56,9 +56,10 @@ class CellTable {
   // Empties every cell of the table.
   void clear();
 
-  // Reads records first to last of a record file into rows 0, 1, ...: each
-  // row is emptied, then given the record's fields. The file is opened once
-  // and closed again; records it lacks leave their rows empty.
+  // Reads records first to last of a record file into rows 0, 1, ...: every
+  // cell of those rows gets its field, or empty text where the record or the
+  // field is missing, so nothing of an earlier run stays. The file is opened
+  // once and closed again.
   void fill(const std::string& fileName, int recordLength, int first, int last);
 
  private:
