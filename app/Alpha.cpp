@@ -89,12 +89,7 @@ Alpha::Alpha() : kit::Form("Alpha", "  Vallorn helper", 5715, 1785, kNarrowWidth
     auto& secrets = form<Surprise>();
     openScreen(secrets, [&secrets] {
       secrets.setOuterHeight(1515);
-      for (int i = 0; i <= 16; ++i)
-        for (int column = 1; column <= 10; ++column)
-          if (QWidget* cell = secrets.control(QStringLiteral("Text%1").arg(column), i)) {
-            kit::setText(cell, QString());
-            cell->hide();
-          }
+      secrets.clearRows();
     });
   });
   kit::onClick(control("Command1"), this, [this] {

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
 
@@ -54,6 +55,44 @@ void setColourRoles(QWidget* control, std::initializer_list<QPalette::ColorRole>
   }
   control->setPalette(palette);
 }
+
+// Draws an item's tab-separated columns from fixed stops.
+class TabStopDelegate : public QStyledItemDelegate {
+ public:
+  TabStopDelegate(QObject* parent, std::vector<int> stops) : QStyledItemDelegate(parent), m_stops(std::move(stops)) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    const QWidget* view = option.widget;
+    QStyle* style = view ? view->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, view);
+
+    const QStringList columns = index.data(Qt::DisplayRole).toString().split(QChar('\t'));
+    painter->save();
+    painter->setFont(option.font);
+    const bool selected = option.state & QStyle::State_Selected;
+    const QVariant fore = index.data(Qt::ForegroundRole);
+    painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
+                    : fore.isValid() ? fore.value<QBrush>().color() : option.palette.color(QPalette::Text));
+    for (int c = 0; c < columns.size(); ++c) {
+      const int stop = c < static_cast<int>(m_stops.size()) ? toPixels(m_stops[c]) : option.rect.width();
+      const int next = c + 1 < static_cast<int>(m_stops.size()) ? toPixels(m_stops[c + 1]) : option.rect.width();
+      const QRect cell(option.rect.left() + stop, option.rect.top(), std::max(0, next - stop), option.rect.height());
+      painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, columns[c]);
+    }
+    painter->restore();
+  }
+
+  // One line of text high; no wider than the list, which never scrolls sideways.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    return {0, option.fontMetrics.height()};
+  }
+
+ private:
+  std::vector<int> m_stops;
+};
 
 }  // namespace
 
@@ -175,6 +214,16 @@ void setPicture(QLabel* control, const QString& name) {
 
 QString pictureName(const QWidget* control) { return control->property("picture").toString(); }
 
+void setTabStops(QWidget* listBox, std::vector<int> stops) {
+  auto* list = qobject_cast<QListWidget*>(listBox);
+  if (!list) return;
+  QVariantList remembered;
+  for (int stop : stops) remembered << stop;
+  list->setProperty("tabStops", remembered);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setItemDelegate(new TabStopDelegate(list, std::move(stops)));
+}
+
 void setText(QWidget* control, const QString& value) {
   if (auto* label = qobject_cast<QLabel*>(control)) {
     // A carriage return breaks the line on screen; the caption keeps it.
@@ -238,7 +287,7 @@ QWidget* Form::add(const Spec& spec) {
     }
     case Kind::TextBox: {
       auto* edit = new QLineEdit(this);
-      edit->setReadOnly(true);
+      edit->setReadOnly(spec.readOnly);
       edit->setText(spec.text);
       edit->setAlignment(align | Qt::AlignVCenter);
       edit->setTextMargins(0, 0, 0, 0);
@@ -281,6 +330,15 @@ Line* Form::addLine(const QString& name, int x1, int y1, int x2, int y2, int ole
   auto* line = new Line(this, name, ole, width);
   line->setEnds(x1, y1, x2, y2);
   return line;
+}
+
+void Form::setPicture(const QString& name) {
+  setProperty("picture", name);
+  QPalette background = palette();
+  const QPixmap picture = name.isEmpty() ? QPixmap() : form<Pics>().picture(name);
+  if (picture.isNull()) background.setBrush(QPalette::Window, QApplication::palette(this).window());
+  else background.setBrush(QPalette::Window, QBrush(picture));
+  setPalette(background);
 }
 
 void Form::setOuterWidth(int twips) { applyOuterSize(twips, outerHeight()); }

@@ -61,6 +61,7 @@ struct Spec {
   Spec& tip(QString t) { toolTip = std::move(t); return *this; }
   Spec& stretched() { stretch = true; return *this; }
   Spec& pointer(Qt::CursorShape shape) { cursor = shape; return *this; }
+  Spec& editable() { readOnly = false; return *this; }  // a text box the user may type in
 
   QString name;
   Kind kind;
@@ -78,6 +79,7 @@ struct Spec {
   bool visible = true;
   bool transparentBack = false;
   bool stretch = false;
+  bool readOnly = true;
   QString toolTip;
   Qt::CursorShape cursor = Qt::ArrowCursor;
 };
@@ -134,6 +136,11 @@ int foreColor(const QWidget* control);
 void setPicture(QLabel* control, const QString& pictureName);
 QString pictureName(const QWidget* control);
 
+// Tab stops of a list box, in twips from its left edge: each item's
+// tab-separated columns are drawn from the stops in turn; the item's text
+// keeps its tabs. The stops are remembered in the "tabStops" property.
+void setTabStops(QWidget* listBox, std::vector<int> stops);
+
 // Texts of the controls a window shows data in: a label's caption, a text
 // box's or button's text, a drop-down list's chosen item.
 void setText(QWidget* control, const QString& text);
@@ -156,6 +163,10 @@ class Form : public QWidget {
   void build(const std::vector<Spec>& specs);
   QWidget* add(const Spec& spec);
   Line* addLine(const QString& name, int x1, int y1, int x2, int y2, int ole = 0, int width = 1);
+
+  // A picture of the image store as the window's background, drawn from the
+  // top left corner of the client area; remembered in "picture".
+  void setPicture(const QString& pictureName);
 
   void setOuterWidth(int twips);
   void setOuterHeight(int twips);

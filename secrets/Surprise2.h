@@ -1,7 +1,12 @@
-// The secret-item pop-up of the system map.
+// The secret-item pop-up of the system map: what one secret location holds.
 #pragma once
 
+#include <array>
+
 #include "app/FormKit.h"
+#include "data/Fields.h"
+
+class QLineEdit;
 
 namespace tarnwick {
 
@@ -9,6 +14,16 @@ class Surprise2 : public kit::Form {
   Q_OBJECT
  public:
   Surprise2();
+
+  // Text1(1) to Text1(9); there is no Text1(0).
+  QLineEdit* box(int index) const { return m_text1.at(index - 1); }
+
+  // Fills the caption and the boxes from one secret-item record (fields
+  // counted from 0 as split); an empty list empties every box.
+  void fill(const QString& caption, const data::FieldList& record);
+
+ private:
+  std::array<QLineEdit*, 9> m_text1{};
 };
 
 }  // namespace tarnwick

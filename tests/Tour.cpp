@@ -1,5 +1,7 @@
 #include "tests/Tour.h"
 
+#include "app/FormKit.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,6 +44,21 @@ QStringList texts(const QWidget* control) {
   return {};
 }
 
+// Whether an item fits its list: with tab stops, each column must end before
+// the next stop (the last before the list's edge).
+bool fitsColumns(const QListWidget* list, const QFontMetrics& metrics, const QString& text) {
+  const int edge = list->viewport()->width();
+  const QVariantList stops = list->property("tabStops").toList();
+  if (stops.isEmpty()) return metrics.horizontalAdvance(text) <= edge;
+  const QStringList columns = text.split(QChar('\t'));
+  for (int c = 0; c < columns.size(); ++c) {
+    const int left = c < stops.size() ? kit::toPixels(stops[c].toInt()) : edge;
+    const int right = c + 1 < stops.size() ? kit::toPixels(stops[c + 1].toInt()) : edge;
+    if (left + metrics.horizontalAdvance(columns[c]) > right) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Stop::Stop(QString name, std::function<QWidget*()> show) : name(std::move(name)), show(std::move(show)) {
@@ -63,7 +80,7 @@ QStringList captionsCutOff(QWidget* window) {
       if (label && label->wordWrap()) {
         fits = label->heightForWidth(label->width()) <= label->height();
       } else if (auto* list = qobject_cast<const QListWidget*>(control)) {
-        fits = metrics.horizontalAdvance(text) <= list->viewport()->width();
+        fits = fitsColumns(list, metrics, text);
       } else {
         fits = metrics.horizontalAdvance(text) + padding(control) <= control->width() &&
                (qobject_cast<const QComboBox*>(control) || metrics.height() <= control->height() + 2);

@@ -1,8 +1,59 @@
 #include "trade/Allprice.h"
 
-namespace tarnwick {
+#include "app/program.h"
+#include "data/Colours.h"
 
-// Placeholder window until its screen is built.
-Allprice::Allprice() : kit::Form("Allprice", "Prices", 60, 345, 10650, 10155) {}
+namespace tarnwick {
+namespace {
+
+using kit::Face;
+using kit::Kind;
+using kit::Spec;
+
+// Three columns of 40 bases one line down, then a fourth of 41.
+constexpr int kColumnRows = 40;
+constexpr int kLastColumnFrom = 3 * kColumnRows;
+
+std::vector<Spec> layoutTable() {
+  std::vector<Spec> specs = {
+      Spec("Label1", Kind::Label, 120, 0, 975, 255, "Std Price is"),
+      Spec("Label2", Kind::Label, 1080, 0, 615, 255).font(Face::SansSerif, 8.25, true),
+      Spec("Command1", Kind::Button, 1920, 0, 855, 255, "Back"),
+      Spec("Command2", Kind::Button, 2880, 0, 855, 255, "Quit"),
+      Spec("Label5", Kind::Label, 3960, 0, 3735, 255, "Green indicates base sells item, blank is std price"),
+  };
+  for (int k = 0; k < trade::kBaseCount; ++k) {
+    const bool last = k >= kLastColumnFrom;
+    const int left = last ? 8040 : 120 + 2640 * (k / kColumnRows);
+    const int top = last ? 120 + 240 * (k - kLastColumnFrom) : 360 + 240 * (k % kColumnRows);
+    specs.push_back(Spec("Label3", Kind::Label, left, top, 2055, 195).index(k).font(Face::SmallFonts, 6.75));
+    specs.push_back(Spec("Label4", Kind::Label, left + 2040, top, 495, 195)
+                        .index(k)
+                        .font(Face::SmallFonts, 6.75)
+                        .back(data::kWhite));
+  }
+  return specs;
+}
+
+}  // namespace
+
+Allprice::Allprice() : kit::Form("Allprice", "Prices", 60, 345, 10650, 10155) {
+  build(layoutTable());
+  setCloseHides(true);
+  m_label2 = control<QLabel>("Label2");
+  for (int k = 0; k < trade::kBaseCount; ++k) {
+    m_label3[k] = control<QLabel>("Label3", k);
+    m_label4[k] = control<QLabel>("Label4", k);
+  }
+  kit::onClick(control("Command1"), this, [this] { back(); });
+  kit::onClick(control("Command2"), this, [] { quit(); });
+}
+
+void Allprice::back() {
+  // Only the prices go; names, colours and the standard price stay until
+  // the next fill.
+  for (QLabel* cell : m_label4) kit::setText(cell, QString());
+  hide();
+}
 
 }  // namespace tarnwick

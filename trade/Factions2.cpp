@@ -1,8 +1,105 @@
 #include "trade/Factions2.h"
 
-namespace tarnwick {
+#include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
 
-// Placeholder window until its screen is built.
-Factions2::Factions2() : kit::Form("Factions2", "Factions", -1, -1, 6345, 870 - kit::kFrameHeight) {}
+#include "app/Alpha.h"
+#include "app/Windows.h"
+#include "app/program.h"
+#include "data/Fields.h"
+#include "data/RecordFile.h"
+#include "trade/RecordRun.h"
+
+namespace tarnwick {
+namespace {
+
+using kit::Kind;
+using kit::Spec;
+
+const char* const kFactionNames[] = {
+    "Ageira",   "ALG",     "Alliance",   "Armed Forces", "B Police", "BMM",     "Bounty Hunter", "Bowex",
+    "Bundschuh", "Corsairs", "Cryer",     "Daumann",      "Dragons",  "DSE",     "Gaians",        "Gateway",
+    "GC",       "GMG",     "Hackers",    "Hessians",     "Hogosha",  "IMG",     "Interspace",    "Junkers",
+    "K Police", "Kishiro", "Kruger",     "L Police",     "LWB",      "Military", "Mollys",       "Naval Forces",
+    "Navy",     "Outcasts", "Planetform", "R Police",    "Republican", "Rogues", "Samura",       "Spa and Cruise",
+    "Unioners", "Universal", "Xenos",    "Zoners"};
+
+// Each faction's bases stand together in faction.dll, the groups in the
+// order of the list: the first and the last record of every group.
+constexpr const char* kFirstRecords =
+    "1,3,5,6,10,18,26,28,29,30,34,36,42,43,46,47,48,49,52,54,57,58,65,69,74,82,85,89,97,98,100,101,106,113,116,"
+    "120,130,134,139,146,150,151,152,155";
+constexpr const char* kLastRecords =
+    "2,4,5,9,17,25,27,28,29,33,35,41,42,45,46,47,48,51,53,56,57,64,68,73,81,84,88,96,97,99,100,105,112,115,119,"
+    "129,133,138,145,149,150,151,154,161";
+
+constexpr const char* kColumns[] = {"Text1", "Text2", "Text3"};
+
+std::vector<Spec> layoutTable() {
+  std::vector<Spec> specs = {
+      Spec("Factiongo", Kind::ComboBox, 120, 120, 3615, 315),
+      Spec("Command1", Kind::Button, 3840, 120, 1095, 255, "Get Info"),
+      Spec("Back", Kind::Button, 5160, 120, 1095, 255, "Back"),
+      Spec("Quit", Kind::Button, 5160, 480, 1095, 255, "Quit"),
+      Spec("Label1", Kind::Label, 360, 840, 495, 255, "Base"),
+      Spec("Label2", Kind::Label, 3600, 840, 615, 255, "System"),
+      Spec("Label3", Kind::Label, 5160, 840, 615, 255, "Region"),
+  };
+  for (int i = 0; i < Factions2::kRows; ++i) {
+    const int top = 1200 + 360 * i;
+    specs.push_back(Spec("Text1", Kind::TextBox, 120, top, 3255, 285).index(i).hidden());
+    specs.push_back(Spec("Text2", Kind::TextBox, 3480, top, 1455, 285).index(i).hidden());
+    specs.push_back(Spec("Text3", Kind::TextBox, 5040, top, 1215, 285).index(i).hidden());
+  }
+  return specs;
+}
+
+}  // namespace
+
+RecordRange factionRecords(int faction) {
+  const data::FieldList first = data::SplitFields(kFirstRecords);
+  const data::FieldList last = data::SplitFields(kLastRecords);
+  return {data::recordNumber(data::LeadingNumber(first[faction])),
+          data::recordNumber(data::LeadingNumber(last[faction]))};
+}
+
+// The window starts 870 high: only the top row of controls in view.
+Factions2::Factions2() : kit::Form("Factions2", "Factions", -1, -1, 6345, 870 - kit::kFrameHeight) {
+  build(layoutTable());
+  m_factiongo = control<QComboBox>("Factiongo");
+  for (const char* name : kFactionNames) m_factiongo->addItem(name);
+  m_factiongo->setCurrentIndex(-1);
+  for (int i = 0; i < kRows; ++i)
+    for (int c = 0; c < 3; ++c) m_cells[i][c] = control<QLineEdit>(kColumns[c], i);
+
+  kit::onClick(control("Command1"), this, [this] { getInfo(); });
+  kit::onClick(control("Back"), this, [this] { form<Alpha>().returnFrom(this); });
+  kit::onClick(control("Quit"), this, [] { quit(); });
+}
+
+void Factions2::getInfo() {
+  // Every row goes first, so no base of an earlier faction survives.
+  for (auto& row : m_cells)
+    for (QLineEdit* box : row) {
+      kit::setText(box, QString());
+      box->hide();
+    }
+  const int g = m_factiongo->currentIndex();
+  if (g < 0) return;
+
+  const RecordRange range = factionRecords(g);
+  const auto records = trade::readRecordRun("faction.dll", 60, range.first, range.last);
+  const long long count = std::min<long long>(range.last - range.first + 1, kRows);
+  for (int row = 0; row < count; ++row) {
+    // A record the file lacks shows as an empty row.
+    const data::FieldList f = row < static_cast<int>(records.size()) ? records[row] : data::FieldList();
+    for (int c = 0; c < 3; ++c) {
+      kit::setText(m_cells[row][c], QString::fromStdString(f[c]));
+      m_cells[row][c]->show();
+    }
+  }
+  setOuterHeight(1935 + 360 * static_cast<int>(range.last - range.first) + 240);
+}
 
 }  // namespace tarnwick

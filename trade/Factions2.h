@@ -1,14 +1,38 @@
-// The factions screen: the bases of one faction with their systems and regions.
+// The factions screen: the bases of one chosen faction with their systems
+// and regions, in a window that grows to fit the rows.
 #pragma once
+
+#include <array>
 
 #include "app/FormKit.h"
 
+class QComboBox;
+class QLineEdit;
+
 namespace tarnwick {
+
+// The records of faction.dll that belong to faction k of the list.
+struct RecordRange {
+  long long first = 0, last = -1;
+};
+RecordRange factionRecords(int faction);
 
 class Factions2 : public kit::Form {
   Q_OBJECT
  public:
+  static constexpr int kRows = 10;  // the largest faction's bases
+
   Factions2();
+
+  QComboBox* factions() const { return m_factiongo; }
+  // Row i's boxes: column 0 base, 1 system, 2 region.
+  QLineEdit* cell(int row, int column) const { return m_cells.at(row).at(column); }
+
+  void getInfo();
+
+ private:
+  QComboBox* m_factiongo;
+  std::array<std::array<QLineEdit*, 3>, kRows> m_cells{};
 };
 
 }  // namespace tarnwick

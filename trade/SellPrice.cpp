@@ -1,8 +1,97 @@
 #include "trade/SellPrice.h"
 
-namespace tarnwick {
+#include <QComboBox>
 
-// Placeholder window until its screen is built.
-SellPrice::SellPrice() : kit::Form("SellPrice", "Sell Prices of Commodities", -1, -1, 5340, 1905) {}
+#include "app/Alpha.h"
+#include "app/Windows.h"
+#include "app/program.h"
+#include "data/Fields.h"
+#include "data/RecordFile.h"
+#include "trade/RecordRun.h"
+#include "trade/TradeLists.h"
+
+namespace tarnwick {
+namespace {
+
+using kit::Kind;
+using kit::Spec;
+
+const std::vector<Spec> kLayout = {
+    Spec("goods", Kind::ComboBox, 120, 120, 2535, 315),
+    Spec("Command3", Kind::Button, 2760, 120, 735, 255, "Show"),
+    Spec("Command1", Kind::Button, 3600, 120, 735, 255, "Back"),
+    Spec("Command2", Kind::Button, 4440, 120, 735, 255, "Quit"),
+    Spec("Label1", Kind::Label, 1920, 600, 735, 255, "Std Price"),
+    Spec("Text1", Kind::TextBox, 2760, 600, 570, 285),
+    Spec("Label2", Kind::Label, 120, 960, 975, 255, "Base"),
+    Spec("Label3", Kind::Label, 4320, 960, 735, 255, "Price"),
+    Spec("Combo1", Kind::ComboBox, 120, 1320, 3375, 315),
+    Spec("Command4", Kind::Button, 3600, 1200, 615, 255, "up"),
+    Spec("Command5", Kind::Button, 3600, 1440, 615, 255, "down"),
+    Spec("Combo2", Kind::ComboBox, 4320, 1320, 975, 315),
+};
+
+// The size Back leaves the window at, for every later visit.
+constexpr int kReturnWidth = 7305;
+constexpr int kReturnHeight = 3600;
+
+}  // namespace
+
+CommodityListing readCommodityListing(int commodity) {
+  const data::FieldList p = data::SplitFields(data::ReadRecord("comods.dll", 50, commodity + 1));
+  CommodityListing listing{p[1], {}};
+  const long long first = data::recordNumber(data::LeadingNumber(p[2]));
+  const long long last = data::recordNumber(data::LeadingNumber(p[3]));
+  for (const auto& q : trade::readRecordRun("comods2.dll", 40, first, last)) listing.rows.push_back({q[0], q[1]});
+  return listing;
+}
+
+SellPrice::SellPrice() : kit::Form("SellPrice", "Sell Prices of Commodities", -1, -1, 5340, 1905) {
+  build(kLayout);
+  m_goods = control<QComboBox>("goods");
+  m_combo1 = control<QComboBox>("Combo1");
+  m_combo2 = control<QComboBox>("Combo2");
+  for (auto name : trade::kCommodities) m_goods->addItem(QString::fromUtf8(name.data(), name.size()));
+  m_goods->setCurrentIndex(-1);
+
+  kit::onClick(control("Command3"), this, [this] { showListing(); });
+  kit::onClick(control("Command4"), this, [this] { step(-1); });
+  kit::onClick(control("Command5"), this, [this] { step(+1); });
+  kit::onClick(control("Command1"), this, [this] { back(); });
+  kit::onClick(control("Command2"), this, [] { quit(); });
+}
+
+void SellPrice::showListing() {
+  const int g = m_goods->currentIndex();
+  if (g < 0) return;
+  const CommodityListing listing = readCommodityListing(g);
+  kit::setText(control("Text1"), QString::fromStdString(listing.standardPrice));
+  m_combo1->clear();
+  m_combo2->clear();
+  for (const auto& row : listing.rows) {
+    m_combo1->addItem(QString::fromStdString(row.base));
+    m_combo2->addItem(QString::fromStdString(row.price));
+  }
+  // The lists open with nothing chosen; the player picks a row or steps.
+  m_combo1->setCurrentIndex(-1);
+  m_combo2->setCurrentIndex(-1);
+}
+
+void SellPrice::step(int by) {
+  // Combo1 alone says where the lists stand, so a step also brings a
+  // Combo2 chosen by hand back into line.
+  const int p = m_combo1->currentIndex();
+  const int to = p + by;
+  if (to < 0 || to >= m_combo1->count()) return;
+  m_combo1->setCurrentIndex(to);
+  m_combo2->setCurrentIndex(to);
+}
+
+void SellPrice::back() {
+  setOuterWidth(kReturnWidth);
+  setOuterHeight(kReturnHeight);
+  hide();
+  form<Alpha>().show();  // the menu's width stays as the Sell Prices button left it
+}
 
 }  // namespace tarnwick

@@ -1,0 +1,14 @@
+// The guns of one weapon level at a time, from "Guns.dll".
+#pragma once
+
+#include "equipment/TableScreen.h"
+
+namespace tarnwick {
+
+class Guns2 : public TableScreen {
+  Q_OBJECT
+ public:
+  Guns2();
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,53 @@
+#include "equipment/Mines.h"
+
+#include "app/Windows.h"
+#include "app/program.h"
+#include "equipment/Weapons.h"
+
+namespace tarnwick {
+namespace {
+
+using kit::Align;
+using kit::Kind;
+using kit::Spec;
+using equipment::Column;
+
+// There is no Text7: the speed is Text8 and the type Text9.
+std::vector<Column> columns() {
+  const Align right = Align::Right;
+  return {
+      {"Text1", 120, 975, 0xC0FFC0, Align::Left, 0}, {"Text2", 1200, 855, kit::kDefault, right, 2},
+      {"Text3", 2160, 495, kit::kDefault, right, 3}, {"Text4", 2760, 615, 0xC0C0FF, right, 6},
+      {"Text5", 3480, 615, 0xFFFFC0, right, 7},      {"Text6", 4200, 375, kit::kDefault, right, 8},
+      {"Text8", 4680, 615, kit::kDefault, right, 9}, {"Text9", 5400, 855, kit::kDefault, Align::Left, 4},
+  };
+}
+
+std::vector<Spec> layoutTable() {
+  return {
+      Spec("Back", Kind::Button, 120, 120, 975, 255, "Back"),
+      Spec("Quit", Kind::Button, 1200, 120, 975, 255, "Quit"),
+      Spec("Label1", Kind::Label, 120, 480, 495, 255, "Name"),
+      Spec("Label2", Kind::Label, 1200, 480, 855, 255, "Launcher $"),
+      Spec("Label3", Kind::Label, 2160, 480, 615, 255, "Missile$"),
+      Spec("Label4", Kind::Label, 2760, 480, 495, 255, "Hull"),
+      Spec("Label5", Kind::Label, 3480, 480, 615, 255, "Shield"),
+      Spec("Label6", Kind::Label, 4200, 480, 375, 255, "Blast"),
+      Spec("Label8", Kind::Label, 4680, 480, 495, 255, "Speed"),
+      Spec("Label9", Kind::Label, 5400, 480, 495, 255, "Type"),
+  };
+}
+
+}  // namespace
+
+Mines::Mines() : kit::Form("Mines", "Mines", -1, -1, 6300, 4530), m_table(columns(), 10, 840, 360) {
+  build(layoutTable());
+  build(m_table.specs(false));
+  m_table.bind(*this);
+  kit::onClick(control("Back"), this, [this] { form<Weapons>().returnFrom(this, Weapons::kShortHeight); });
+  kit::onClick(control("Quit"), this, [] { quit(); });
+}
+
+void Mines::fill() { m_table.fill("various.dll", 120, 20, 29); }
+
+}  // namespace tarnwick

@@ -1,0 +1,122 @@
+#include "equipment/Shields.h"
+
+#include <QStringList>
+
+#include "app/Windows.h"
+#include "app/program.h"
+#include "equipment/Weapons.h"
+
+namespace tarnwick {
+namespace {
+
+using kit::Align;
+using kit::Kind;
+using kit::Spec;
+using equipment::Column;
+
+constexpr int kYellow = 0x00FFFF;
+constexpr int kLightYellow = 0xC0FFFF;
+constexpr int kLightGreen = 0xC0FFC0;
+constexpr int kLightCyan = 0xFFFFC0;
+constexpr int kRows = 10;
+constexpr int kGroupLefts[] = {2160, 4440, 6720};
+
+// Name, then cost, shield and regen for freighter, light and heavy fighter.
+std::vector<Column> columns() {
+  const Align right = Align::Right;
+  return {
+      {"Text1", 120, 1455, kit::kDefault, Align::Left, 0},
+      {"Text2", 2160, 855, kLightYellow, right, 8}, {"Text3", 3120, 615, kLightYellow, right, 2},
+      {"Text4", 3840, 495, kLightYellow, right, 3}, {"Text5", 4440, 855, kLightGreen, right, 9},
+      {"Text6", 5400, 615, kLightGreen, right, 4},  {"Text7", 6120, 495, kLightGreen, right, 5},
+      {"Text8", 6720, 855, kLightCyan, right, 10},  {"Text9", 7680, 615, kLightCyan, right, 6},
+      {"Text10", 8400, 495, kLightCyan, right, 7},
+  };
+}
+
+const char* const kInfo[] = {
+    "Graviton protects best against Laser, Photon and Pulse; worst against Particle and Plasma",
+    "Positron protects best against Neutron and Tachyon; worst against Laser, Photon and Pulse",
+    "Molecular protects best against Particle and Plasma; worst against Neutron and Tachyon",
+};
+
+// The type buttons and the first record of each type's ten.
+struct TypeRun {
+  const char* button;
+  int left;
+  int first;
+};
+constexpr TypeRun kTypes[] = {{"Graviton", 120, 30}, {"Positron", 1440, 40}, {"Molecular", 2760, 50}};
+
+std::vector<Spec> layoutTable() {
+  std::vector<Spec> specs = {
+      Spec("Command1", Kind::Button, 4080, 120, 1815, 255, "Shield info"),
+      Spec("Back", Kind::Button, 7080, 120, 855, 255, "Back"),
+      Spec("Quit", Kind::Button, 8040, 120, 855, 255, "Quit"),
+      Spec("Label5", Kind::Label, 2160, 480, 2175, 255, "Freighter").align(Align::Centre).back(kYellow).hidden(),
+      Spec("Label6", Kind::Label, 4440, 480, 2175, 255, "Light Fighter").align(Align::Centre).back(0x80FF80).hidden(),
+      Spec("Label7", Kind::Label, 6720, 480, 2175, 255, "Heavy Fighter").align(Align::Centre).back(0xFFFF80).hidden(),
+      Spec("Label1", Kind::Label, 120, 740, 495, 255, "Name").hidden(),
+      Spec("Label8", Kind::Label, 1560, 740, 495, 255, "Level").hidden(),
+      Spec("Label10", Kind::Label, 120, 480, 8775, 975).transparent().wrapped().hidden(),
+  };
+  for (const auto& type : kTypes) specs.push_back(Spec(type.button, Kind::Button, type.left, 120, 1215, 255, type.button));
+  for (int g = 0; g < 3; ++g) {
+    specs.push_back(Spec("Label2", Kind::Label, kGroupLefts[g], 740, 375, 255, "Cost").index(g).hidden());
+    specs.push_back(Spec("Label3", Kind::Label, kGroupLefts[g] + 960, 740, 495, 255, "Shield").index(g).hidden());
+    specs.push_back(Spec("Label4", Kind::Label, kGroupLefts[g] + 1680, 740, 495, 255, "Regen").index(g).hidden());
+  }
+  for (int r = 0; r < kRows; ++r)
+    specs.push_back(Spec("Label9", Kind::Label, 1680, 1100 + 360 * r, 375, 255, QString::number(r + 1))
+                        .index(r)
+                        .align(Align::Centre)
+                        .hidden());
+  return specs;
+}
+
+}  // namespace
+
+Shields::Shields() : kit::Form("Shields", "Shields", -1, -1, 9000, 4785), m_table(columns(), kRows, 1080, 360) {
+  build(layoutTable());
+  build(m_table.specs(true));
+  m_table.bind(*this);
+  setOuterHeight(kLoadHeight);
+  for (const auto& type : kTypes) {
+    const int first = type.first;
+    kit::onClick(control(type.button), this, [this, first] { showType(first); });
+  }
+  kit::onClick(control("Command1"), this, [this] { shieldInfo(); });
+  kit::onClick(control("Back"), this, [this] {
+    m_table.clear();
+    hide();
+    setOuterHeight(825);
+    form<Weapons>().returnFrom(this, Weapons::kShortHeight);
+  });
+  kit::onClick(control("Quit"), this, [] { quit(); });
+}
+
+void Shields::showType(int first) {
+  control("Label10")->hide();
+  m_table.fill("various.dll", 120, first, first + kRows - 1);
+  m_table.showRows(0, kRows - 1, true);
+  showTableLabels(true);
+  setOuterHeight(kTableHeight);
+}
+
+void Shields::shieldInfo() {
+  m_table.showRows(0, kRows - 1, false);
+  showTableLabels(false);
+  auto* info = control("Label10");
+  kit::setText(info, QStringList{kInfo[0], kInfo[1], kInfo[2]}.join(QChar('\r')));
+  info->show();
+  setOuterHeight(kInfoHeight);
+}
+
+void Shields::showTableLabels(bool shown) {
+  for (int r = 0; r < kRows; ++r) control("Label9", r)->setVisible(shown);
+  for (int g = 0; g < 3; ++g)
+    for (const char* name : {"Label2", "Label3", "Label4"}) control(name, g)->setVisible(shown);
+  for (const char* name : {"Label1", "Label5", "Label6", "Label7", "Label8"}) control(name)->setVisible(shown);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,14 @@
+// The five thrusters: a fixed table that reads no file.
+#pragma once
+
+#include "app/FormKit.h"
+
+namespace tarnwick {
+
+class Thrusters : public kit::Form {
+  Q_OBJECT
+ public:
+  Thrusters();
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,60 @@
+#include "equipment/Turrets.h"
+
+namespace tarnwick {
+namespace {
+
+using kit::Kind;
+using kit::Spec;
+
+// Level buttons "1" to "9"; the one level-10 turret lies in the run of 9.
+std::vector<Run> levelRuns() {
+  const int bounds[][2] = {{1, 4}, {5, 7}, {8, 12}, {13, 21}, {22, 33}, {34, 52}, {53, 64}, {65, 77}, {78, 81}};
+  std::vector<Run> runs;
+  for (int i = 0; i < 9; ++i) runs.push_back({QString::number(i + 1), QString::number(i + 1), bounds[i][0], bounds[i][1]});
+  return runs;
+}
+
+const TableScreenConstants& tableConstants() {
+  static const TableScreenConstants c{
+      .file = "Turrets.dll",
+      .columns = equipment::withFields(byLevelColumns(), {0, 1, 2, 3, 4, 5, 6, 7, 8}),
+      .rows = 21,
+      .rowTop = 840,
+      .runButtons = "Command5",
+      .runs = levelRuns(),
+      .refreshHeight = 1620,
+      .refreshRows = 21,
+      .newerBase = 1500,
+  };
+  return c;
+}
+
+std::vector<Spec> layoutTable() {
+  std::vector<Spec> specs = {
+      Spec("Label12", Kind::Label, 120, 120, 2055, 255, "Click a weapon level to view"),
+      Spec("Label4", Kind::Label, 5520, 120, 975, 255, "Turret Level"),
+      Spec("Text4", Kind::TextBox, 6480, 120, 375, 285),
+      Spec("Command1", Kind::Button, 6960, 120, 975, 255, "BACK"),
+      Spec("Command2", Kind::Button, 8040, 120, 975, 255, "QUIT"),
+  };
+  for (int i = 0; i < 9; ++i)
+    specs.push_back(Spec("Command5", Kind::Button, 2280 + 360 * i, 120, 255, 255, QString::number(i + 1)).index(i));
+  for (auto& heading : headingSpecs({{"Label1", "Turret Name", 120, 1335},
+                                     {"Label2", "Maker", 3240, 615, true},
+                                     {"Label3", "Type", 4320, 855, true},
+                                     {"Label5", "Hull", 5280, 615, true},
+                                     {"Label6", "Shield", 6000, 615, true},
+                                     {"Label8", "Range", 6720, 495},
+                                     {"Label9", "Speed", 7320, 495},
+                                     {"Label10", "Rate", 7920, 495},
+                                     {"Label11", "Drain", 8520, 495}},
+                                    600))
+    specs.push_back(heading);
+  return specs;
+}
+
+}  // namespace
+
+Turrets::Turrets() : TableScreen("Turrets", "Turrets", 9090, 585, tableConstants(), layoutTable()) {}
+
+}  // namespace tarnwick
