@@ -391,13 +391,11 @@ void Details::showPriceTable(int k) {
   auto& table = form<Allprice>();
   const maps::PriceTable prices = maps::readPriceTable(k);
   table.setWindowTitle(kit::text(m_label3[k]) + " Prices");
-  if (QWidget* standard = table.control("Label2")) kit::setText(standard, QString::fromStdString(prices.standard));
+  kit::setText(table.standardPrice(), QString::fromStdString(prices.standard));
   for (int j = 0; j < trade::kBaseCount; ++j) {
-    if (QWidget* base = table.control("Label3", j)) kit::setText(base, qs(trade::kBaseList[j]));
-    if (QWidget* cell = table.control("Label4", j)) {
-      kit::setText(cell, QString::fromStdString(prices.cells[j].text));
-      kit::setBackColor(cell, prices.cells[j].sold ? data::kLightGreen : data::kWhite);
-    }
+    kit::setText(table.baseName(j), qs(trade::kBaseList[j]));
+    kit::setText(table.price(j), QString::fromStdString(prices.cells[j].text));
+    kit::setBackColor(table.price(j), prices.cells[j].sold ? data::kLightGreen : data::kWhite);
   }
   table.moveTo(0, 0);
   table.show();

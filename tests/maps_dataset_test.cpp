@@ -9,6 +9,7 @@
 #include "maps/MapPrices.h"
 #include "maps/Mapper.h"
 #include "maps/SystemMap.h"
+#include "secrets/Surprise2.h"
 #include "tests/TestSupport.h"
 
 using namespace tarnwick;
@@ -91,10 +92,19 @@ TEST_F(MapDataSet, EveryJumpLeadsSomewhereAndEveryBaseHasItsKind) {
   }
 }
 
-TEST_F(MapDataSet, BattleshipSuffolkAndItsPriceTable) {
+TEST_F(MapDataSet, BattleshipSuffolkAndVanguard) {
   auto& map = open("New London");
-  map.control<kit::Label>("Label17", 0)->clicked();
+  emit map.control<kit::Label>("Label17", 0)->clicked();
   EXPECT_EQ(caption(map, "Label27"), "Battleship Suffolk");
   EXPECT_EQ(caption(map, "Label30"), "Armed Forces");
   EXPECT_EQ(map.outerWidth(), Details::kPanelWidth);
+
+  emit map.control<kit::Label>("Label21", 0)->clicked();
+  EXPECT_EQ(caption(map, "Label26"), "Secret:");
+  EXPECT_EQ(caption(map, "Label27"), "Vanguard");
+  auto& popUp = form<Surprise2>();
+  EXPECT_TRUE(popUp.isVisible());
+  EXPECT_EQ(popUp.windowTitle(), "Vanguard - New London");
+  emit map.clicked();
+  EXPECT_TRUE(popUp.isHidden()) << "every reset hides the pop-up";
 }

@@ -8,6 +8,7 @@
 #include "app/Alpha.h"
 #include "app/Windows.h"
 #include "app/program.h"
+#include "data/Colours.h"
 #include "maps/Details.h"
 #include "maps/Mapper.h"
 #include "tests/MapFixture.h"
@@ -295,15 +296,40 @@ TEST_F(MapScreens, SecretLocationsByIconAndByList) {
   EXPECT_FALSE(shown(map, "Label26")) << "an empty line only resets";
 }
 
-TEST_F(MapScreens, CommodityNameOpensThePriceTable) {
+TEST_F(MapScreens, CommodityNameFillsThePriceTable) {
   writeBase("Battleship Suffolk", baseRecord("Battleship Suffolk", "10"));
+  std::string prices = "alien artifacts,270,", flags = "alien artifacts,x,";
+  for (int j = 0; j < 161; ++j) {
+    prices += (j == 1 ? "300" : "270") + std::string(",");
+    flags += (j == 2 ? "2" : "0") + std::string(",");
+  }
+  folder.writeRows("goob1.dll", 690, {prices});
+  folder.writeRows("goob2.dll", 360, {flags});
   auto& map = open(0);
   click(map.control("Picture1", 0));
   click(map.control("Label3", 0));
+
   auto& table = form<Allprice>();
   EXPECT_TRUE(table.isVisible());
+  EXPECT_TRUE(map.isVisible()) << "the map stays beside it";
   EXPECT_EQ(table.windowTitle(), "alien artifacts Prices");
   EXPECT_EQ(kit::twips(&table, "twipsLeft"), 0);
   EXPECT_EQ(kit::twips(&table, "twipsTop"), 0);
-  EXPECT_TRUE(map.isVisible()) << "the map stays beside it";
+  EXPECT_EQ(kit::text(table.standardPrice()), "270");
+  EXPECT_EQ(kit::text(table.baseName(0)), "Aberdeen Border Station");
+  EXPECT_EQ(kit::text(table.baseName(160)).toStdString(), trade::kBaseList[160]);
+  struct Cell {
+    int j;
+    const char* text;
+    int back;
+  } const cells[] = {{0, "", data::kWhite}, {1, "300", data::kWhite}, {2, "270", data::kLightGreen}};
+  for (const auto& c : cells) {
+    EXPECT_EQ(kit::text(table.price(c.j)), c.text) << c.j;
+    EXPECT_EQ(kit::backColor(table.price(c.j)), c.back) << c.j;
+  }
+
+  click(map.control("Label3", 1));  // no records for it: every cell empty and white again
+  EXPECT_EQ(table.windowTitle(), "alien organisms Prices");
+  EXPECT_EQ(kit::text(table.price(1)), "");
+  EXPECT_EQ(kit::backColor(table.price(2)), data::kWhite);
 }
