@@ -32,14 +32,18 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 // The legend: each icon with its caption.
 struct LegendEntry {
   const char* picture;
-  int left, top, size, captionLeft, captionWidth;
+  int left, top, width, height, captionLeft, captionWidth;
   const char* caption;
 };
 constexpr LegendEntry kLegend[] = {
-    {"base", 2400, 7920, 90, 2640, 615, "Base"},     {"gas", 2400, 8040, 90, 2640, 615, "Gas Miner"},
-    {"ast", 2400, 8160, 90, 2640, 975, "Asteroid Miner"}, {"ship", 1440, 8040, 105, 1680, 615, "Battleship"},
-    {"lux", 1440, 8160, 105, 1680, 615, "Liner"},    {"hol", 480, 8040, 90, 720, 615, "Jumphole"},
-    {"gate", 480, 8160, 90, 720, 615, "Jump Gate"},  {"sec", 480, 7920, 75, 720, 615, "Secrets"},
+    {"base", 2400, 7920, 90, 90, 2640, 615, "Base"},
+    {"gas", 2400, 8040, 90, 90, 2640, 615, "Gas Miner"},
+    {"ast", 2400, 8160, 90, 90, 2640, 975, "Asteroid Miner"},
+    {"ship", 1440, 8040, 105, 105, 1680, 615, "Battleship"},
+    {"lux", 1440, 8160, 105, 105, 1680, 615, "Liner"},
+    {"hol", 480, 8040, 90, 105, 720, 615, "Jumphole"},
+    {"gate", 480, 8160, 90, 105, 720, 615, "Jump Gate"},
+    {"sec", 480, 7920, 75, 75, 720, 615, "Secrets"},
 };
 
 // Each object array: how many boxes, each a square of the given size.
@@ -106,9 +110,7 @@ std::vector<Spec> layoutTable() {
     }
   for (int k = 0; k < 8; ++k) {
     const LegendEntry& entry = kLegend[k];
-    const int height = std::string_view(entry.picture) == "hol" || std::string_view(entry.picture) == "gate"
-                           ? 105 : entry.size;
-    specs.push_back(Spec("leg", Kind::Image, entry.left, entry.top, entry.size, height).index(k).hidden());
+    specs.push_back(Spec("leg", Kind::Image, entry.left, entry.top, entry.width, entry.height).index(k).hidden());
     specs.push_back(Spec("Label1", Kind::Label, entry.captionLeft, entry.top, entry.captionWidth, 135, entry.caption)
                         .index(k).fore(kCyan).back(kBlack).font(Face::SmallFonts, 6).hidden());
   }
