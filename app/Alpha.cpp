@@ -24,10 +24,6 @@ constexpr int kDarkBlue = 0xC00000;
 constexpr int kWhiteText = 0xFFFFFF;
 const QString kCredit = QStringLiteral("Made by the Tarnwick crew");
 
-// Sets the visibility of a window's control when the window has it.
-void setShown(const kit::Form& window, const QString& name, bool shown, int index = -1) {
-  if (QWidget* control = window.control(name, index)) control->setVisible(shown);
-}
 
 std::vector<Spec> layoutTable() {
   const auto button = [](const char* name, int row, const char* caption) {
@@ -79,9 +75,7 @@ Alpha::Alpha() : kit::Form("Alpha", "  Vallorn helper", 5715, 1785, kNarrowWidth
     auto& weapons = form<Weapons>();
     openScreen(weapons, [&weapons] {
       weapons.setOuterHeight(1710);
-      for (int i = 1; i <= 10; ++i) setShown(weapons, QStringLiteral("Label%1").arg(i), false);
-      setShown(weapons, "Label11", true);
-      setShown(weapons, "List1", false);
+      weapons.resetPanel();
     });
   });
   kit::onClick(control("Command2"), this, [this] {
