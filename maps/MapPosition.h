@@ -4,6 +4,7 @@
 // object the same way. Plain C++; it knows nothing of windows or files.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarnwick::maps {
@@ -11,8 +12,13 @@ namespace tarnwick::maps {
 // The twip place of map coordinate v (x for a left, y for a top) for a kind's
 // offset at zoom z: the square is 8000 twips wide and scaled about its centre.
 // Rounds towards minus infinity, so 3229.696 gives 3229 and -12.5 gives -13.
+// A coordinate of a damaged file that lands absurdly far away (or is no
+// number) is held a long way off the map rather than overflowing.
 inline int MapPosition(int offset, double v, double z) {
-  return static_cast<int>(std::floor(offset + 8000.0 * (0.5 + z * (v - 0.5))));
+  constexpr double kFarAway = 1.0e8;
+  const double p = std::floor(offset + 8000.0 * (0.5 + z * (v - 0.5)));
+  if (std::isnan(p)) return static_cast<int>(kFarAway);
+  return static_cast<int>(std::clamp(p, -kFarAway, kFarAway));
 }
 
 // A zoom of exactly 1 is drawn slightly smaller than the square.

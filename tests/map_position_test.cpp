@@ -1,6 +1,8 @@
 // Placing a map coordinate on the map square.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "maps/MapPosition.h"
 
 using tarnwick::maps::drawnZoom;
@@ -21,6 +23,9 @@ TEST(MapPosition, PlacesAndRoundsTowardsMinusInfinity) {
       {"sun in the middle, zoom 1", 260, 0.5, drawnZoom(1), 4260},
       {"left of the square", 0, -0.0015625, 1.0, -13},              // -12.5
       {"enlarged about the centre", 360, 0.75, 2.0, 8360},
+      {"damaged coordinate far right", 312, 1e300, 1.0, 100000000},
+      {"damaged coordinate far left", 312, -1e300, 1.0, -100000000},
+      {"not a number", 312, std::nan(""), 1.0, 100000000},
   };
   for (const Case& c : cases) EXPECT_EQ(MapPosition(c.offset, c.v, c.zoom), c.expected) << c.name;
   EXPECT_EQ(drawnZoom(1.25), 1.25);

@@ -3,7 +3,7 @@
 
 Each icon is written as a small text picture below, one character a pixel, then
 turned into a GIF with ImageMagick's convert. Run from the project folder:
-    python3 maps/draw_icons.py
+    python3 tools/draw_icons.py
 """
 import math
 import os
