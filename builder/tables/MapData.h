@@ -58,13 +58,13 @@ struct SystemMap {
   std::string name;  // as in the system list
   std::string zoom;  // as written in "bases.txt"
   std::array<std::string, 3> codes;  // labels of "agates.txt", "suns.txt", "plan.txt"
-  std::vector<MapPlace> bases;
-  std::vector<MapLane> lanes;
-  std::vector<MapWreck> wrecks;
-  std::vector<MapPlace> holes;
-  std::vector<MapPlace> gates;
-  std::vector<MapBody> stars;
-  std::vector<MapBody> planets;
+  std::vector<MapPlace> bases = {};
+  std::vector<MapLane> lanes = {};
+  std::vector<MapWreck> wrecks = {};
+  std::vector<MapPlace> holes = {};
+  std::vector<MapPlace> gates = {};
+  std::vector<MapBody> stars = {};
+  std::vector<MapBody> planets = {};
 };
 
 // The 47 systems in system-list order.
