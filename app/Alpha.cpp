@@ -18,16 +18,16 @@ namespace {
 
 using kit::Align;
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 
 constexpr int kDarkBlue = 0xC00000;
 constexpr int kWhiteText = 0xFFFFFF;
 const QString kCredit = QStringLiteral("Made by the Tarnwick crew");
 
 
-std::vector<Spec> layoutTable() {
+std::vector<Control> layoutTable() {
   const auto button = [](const char* name, int row, const char* caption) {
-    return Spec(name, Kind::Button, 120, 480 + 480 * row, 1455, 375, caption);
+    return Control(name, Kind::Button, 120, 480 + 480 * row, 1455, 375, caption);
   };
   return {
       button("Command3", 0, "Updates"),
@@ -39,9 +39,9 @@ std::vector<Spec> layoutTable() {
       button("Guns", 6, "Weaponry"),
       button("Command2", 7, "Secrets"),
       button("Command1", 8, "Quit"),
-      Spec("Label1", Kind::Label, 120, 120, 1455, 255, "Tarnwick 2.3").align(Align::Centre).fore(kWhiteText),
-      Spec("Label2", Kind::Label, 120, 4800, 1455, 495, kCredit).align(Align::Centre).fore(kWhiteText).wrapped(),
-      Spec("Label3", Kind::Label, 1920, 120, 6015, 2655).fore(kWhiteText).wrapped(),
+      Control("Label1", Kind::Label, 120, 120, 1455, 255, "Tarnwick 2.3").align(Align::Centre).fore(kWhiteText),
+      Control("Label2", Kind::Label, 120, 4800, 1455, 495, kCredit).align(Align::Centre).fore(kWhiteText).wrapped(),
+      Control("Label3", Kind::Label, 1920, 120, 6015, 2655).fore(kWhiteText).wrapped(),
   };
 }
 

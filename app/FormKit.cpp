@@ -264,31 +264,31 @@ Form::Form(const QString& name, const QString& caption, int left, int top, int c
   applyOuterSize(clientWidth + m_frameWidth, clientHeight + m_frameHeight);
 }
 
-void Form::build(const std::vector<Spec>& specs) {
-  for (const auto& spec : specs) add(spec);
+void Form::build(const std::vector<Control>& items) {
+  for (const auto& item : items) add(item);
 }
 
-QWidget* Form::add(const Spec& spec) {
+QWidget* Form::add(const Control& item) {
   QWidget* control = nullptr;
-  const Qt::Alignment align = qtAlignment(spec.alignment);
-  switch (spec.kind) {
+  const Qt::Alignment align = qtAlignment(item.alignment);
+  switch (item.kind) {
     case Kind::Label:
     case Kind::Image:
     case Kind::PictureBox: {
       auto* label = new Label(this);
-      setText(label, spec.text);
-      label->setWordWrap(spec.wrap);
+      setText(label, item.text);
+      label->setWordWrap(item.wrap);
       label->setAlignment(align | Qt::AlignTop);
-      label->setScaledContents(spec.stretch);
-      if (spec.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
-      if (spec.kind == Kind::Label) label->setTextFormat(Qt::PlainText);
+      label->setScaledContents(item.stretch);
+      if (item.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+      if (item.kind == Kind::Label) label->setTextFormat(Qt::PlainText);
       control = label;
       break;
     }
     case Kind::TextBox: {
       auto* edit = new QLineEdit(this);
-      edit->setReadOnly(spec.readOnly);
-      edit->setText(spec.text);
+      edit->setReadOnly(item.readOnly);
+      edit->setText(item.text);
       edit->setAlignment(align | Qt::AlignVCenter);
       edit->setTextMargins(0, 0, 0, 0);
       edit->setFocusPolicy(Qt::ClickFocus);
@@ -296,7 +296,7 @@ QWidget* Form::add(const Spec& spec) {
       break;
     }
     case Kind::Button: {
-      auto* button = new QPushButton(spec.text, this);
+      auto* button = new QPushButton(item.text, this);
       button->setAutoDefault(false);
       control = button;
       break;
@@ -312,17 +312,17 @@ QWidget* Form::add(const Spec& spec) {
       control = new QListWidget(this);
       break;
     case Kind::CheckBox:
-      control = new QCheckBox(spec.text, this);
+      control = new QCheckBox(item.text, this);
       break;
   }
-  control->setObjectName(controlName(spec.name, spec.arrayIndex));
-  control->setFont(kit::font(spec.face, spec.pointSize, spec.bold));
-  place(control, spec.left, spec.top, spec.width, spec.height);
-  if (spec.backColour != kDefault) setBackColor(control, spec.backColour);
-  if (spec.foreColour != kDefault) setForeColor(control, spec.foreColour);
-  if (!spec.toolTip.isEmpty()) control->setToolTip(spec.toolTip);
-  if (spec.cursor != Qt::ArrowCursor) control->setCursor(spec.cursor);
-  control->setHidden(!spec.visible);
+  control->setObjectName(controlName(item.name, item.arrayIndex));
+  control->setFont(kit::font(item.face, item.pointSize, item.bold));
+  place(control, item.left, item.top, item.width, item.height);
+  if (item.backColour != kDefault) setBackColor(control, item.backColour);
+  if (item.foreColour != kDefault) setForeColor(control, item.foreColour);
+  if (!item.toolTip.isEmpty()) control->setToolTip(item.toolTip);
+  if (item.cursor != Qt::ArrowCursor) control->setCursor(item.cursor);
+  control->setHidden(!item.visible);
   return control;
 }
 

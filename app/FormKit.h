@@ -7,7 +7,7 @@
 // the program last gave it in dynamic properties (twipsLeft, twipsTop,
 // twipsWidth, twipsHeight, backColor, foreColor, picture), so tests read the
 // program's own numbers back. A window is a Form; its controls come from one
-// declarative table of Specs. Not for any logic of a screen.
+// declarative table of Controls. Not for any logic of a screen.
 #pragma once
 
 #include <QLabel>
@@ -43,25 +43,25 @@ enum class Kind { Label, TextBox, Button, ComboBox, ListBox, CheckBox, Image, Pi
 enum class Align { Left, Centre, Right };
 
 // One control of a window's layout table.
-struct Spec {
-  Spec(QString name, Kind kind, int left, int top, int width, int height, QString text = {})
+struct Control {
+  Control(QString name, Kind kind, int left, int top, int width, int height, QString text = {})
       : name(std::move(name)), kind(kind), left(left), top(top), width(width), height(height),
         text(std::move(text)) {}
 
-  // Modifiers for the table, e.g. Spec(...).fore(0xC00000).align(Align::Right).
-  Spec& index(int i) { arrayIndex = i; return *this; }
-  Spec& back(int ole) { backColour = ole; return *this; }
-  Spec& fore(int ole) { foreColour = ole; return *this; }
-  Spec& align(Align a) { alignment = a; return *this; }
-  Spec& font(Face f, double points, bool isBold = false) { face = f; pointSize = points; bold = isBold; return *this; }
-  Spec& bordered() { border = true; return *this; }
-  Spec& wrapped() { wrap = true; return *this; }
-  Spec& hidden() { visible = false; return *this; }
-  Spec& transparent() { transparentBack = true; return *this; }
-  Spec& tip(QString t) { toolTip = std::move(t); return *this; }
-  Spec& stretched() { stretch = true; return *this; }
-  Spec& pointer(Qt::CursorShape shape) { cursor = shape; return *this; }
-  Spec& editable() { readOnly = false; return *this; }  // a text box the user may type in
+  // Modifiers for the table, e.g. Control(...).fore(0xC00000).align(Align::Right).
+  Control& index(int i) { arrayIndex = i; return *this; }
+  Control& back(int ole) { backColour = ole; return *this; }
+  Control& fore(int ole) { foreColour = ole; return *this; }
+  Control& align(Align a) { alignment = a; return *this; }
+  Control& font(Face f, double points, bool isBold = false) { face = f; pointSize = points; bold = isBold; return *this; }
+  Control& bordered() { border = true; return *this; }
+  Control& wrapped() { wrap = true; return *this; }
+  Control& hidden() { visible = false; return *this; }
+  Control& transparent() { transparentBack = true; return *this; }
+  Control& tip(QString t) { toolTip = std::move(t); return *this; }
+  Control& stretched() { stretch = true; return *this; }
+  Control& pointer(Qt::CursorShape shape) { cursor = shape; return *this; }
+  Control& editable() { readOnly = false; return *this; }  // a text box the user may type in
 
   QString name;
   Kind kind;
@@ -160,8 +160,8 @@ class Form : public QWidget {
        Frame frame = Frame::Titled);
 
   // Builds the controls of a layout table.
-  void build(const std::vector<Spec>& specs);
-  QWidget* add(const Spec& spec);
+  void build(const std::vector<Control>& items);
+  QWidget* add(const Control& item);
   Line* addLine(const QString& name, int x1, int y1, int x2, int y2, int ole = 0, int width = 1);
 
   // A picture of the image store as the window's background, drawn from the

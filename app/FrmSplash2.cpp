@@ -10,20 +10,20 @@ namespace tarnwick {
 using kit::Align;
 using kit::Face;
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 
 QString creditLine() { return QStringLiteral("by the Tarnwick crew"); }
 
-std::vector<Spec> splashLayout(const QString& warning, const QString& version) {
+std::vector<Control> splashLayout(const QString& warning, const QString& version) {
   return {
-      Spec("imgLogo", Kind::Image, 0, 0, 4335, 2625).stretched(),
-      Spec("lblProductName", Kind::Label, 240, 2760, 3870, 765, "Tarnwick").font(Face::Arial, 32.25, true),
-      Spec("lblWarning", Kind::Label, 0, 3720, 4215, 195, warning)
+      Control("imgLogo", Kind::Image, 0, 0, 4335, 2625).stretched(),
+      Control("lblProductName", Kind::Label, 240, 2760, 3870, 765, "Tarnwick").font(Face::Arial, 32.25, true),
+      Control("lblWarning", Kind::Label, 0, 3720, 4215, 195, warning)
           .align(Align::Centre)
           .font(Face::Arial, 8.25)
           .fore(0xFF0000),
-      Spec("Label1", Kind::Label, 120, 4080, 1095, 255, version).font(Face::SansSerif, 8.25, true),
-      Spec("lblCopyright", Kind::Label, 1800, 4080, 2415, 255, creditLine())
+      Control("Label1", Kind::Label, 120, 4080, 1095, 255, version).font(Face::SansSerif, 8.25, true),
+      Control("lblCopyright", Kind::Label, 1800, 4080, 2415, 255, creditLine())
           .align(Align::Right)
           .font(Face::Arial, 8.25),
   };

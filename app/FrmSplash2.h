@@ -8,7 +8,7 @@ namespace tarnwick {
 
 // The splash's layout, shared with the builder's window, which looks the same
 // with its own version and warning texts.
-std::vector<kit::Spec> splashLayout(const QString& warning, const QString& version);
+std::vector<kit::Control> splashLayout(const QString& warning, const QString& version);
 // The credit line of the splash windows.
 QString creditLine();
 

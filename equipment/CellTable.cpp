@@ -21,16 +21,16 @@ QStringList cellTexts(const data::FieldList& fields, const std::vector<Column>& 
 CellTable::CellTable(std::vector<Column> columns, int rows, int top, int step)
     : m_columns(std::move(columns)), m_rows(rows), m_top(top), m_step(step) {}
 
-std::vector<kit::Spec> CellTable::specs(bool hidden) const {
-  std::vector<kit::Spec> specs;
+std::vector<kit::Control> CellTable::items(bool hidden) const {
+  std::vector<kit::Control> items;
   for (int r = 0; r < m_rows; ++r)
     for (const auto& column : m_columns) {
-      kit::Spec spec(column.array, kit::Kind::TextBox, column.left, m_top + m_step * r, column.width, kCellHeight);
-      spec.index(r).back(column.back).align(column.align);
-      if (hidden) spec.hidden();
-      specs.push_back(spec);
+      kit::Control item(column.array, kit::Kind::TextBox, column.left, m_top + m_step * r, column.width, kCellHeight);
+      item.index(r).back(column.back).align(column.align);
+      if (hidden) item.hidden();
+      items.push_back(item);
     }
-  return specs;
+  return items;
 }
 
 void CellTable::bind(const kit::Form& window) {

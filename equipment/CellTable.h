@@ -43,7 +43,7 @@ class CellTable {
   CellTable(std::vector<Column> columns, int rows, int top, int step);
 
   // The cells' layout, to build with the window's other controls.
-  std::vector<kit::Spec> specs(bool hidden) const;
+  std::vector<kit::Control> items(bool hidden) const;
   // Looks the built cells up in their window.
   void bind(const kit::Form& window);
 

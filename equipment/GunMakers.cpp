@@ -4,7 +4,7 @@ namespace tarnwick {
 namespace {
 
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 
 // Caption, maker code (field 1 of the records) and run in "facguns.dll".
 std::vector<Run> makerRuns() {
@@ -49,20 +49,20 @@ const TableScreenConstants& tableConstants() {
   return c;
 }
 
-std::vector<Spec> layoutTable() {
-  std::vector<Spec> specs = makerLine(840);
-  specs.push_back(Spec("Label7", Kind::Label, 4920, 840, 3855, 255, "* Vulture class used exclusively by Farmers Alliance"));
+std::vector<Control> layoutTable() {
+  std::vector<Control> items = makerLine(840);
+  items.push_back(Control("Label7", Kind::Label, 4920, 840, 3855, 255, "* Vulture class used exclusively by Farmers Alliance"));
   const auto runs = makerRuns();
   for (int i = 0; i < static_cast<int>(runs.size()); ++i) {
     const int column = i / 3;
-    Spec button("Command3", Kind::Button, column == 0 ? 120 : 1200 + 960 * (column - 1), 240 * (i % 3),
+    Control button("Command3", Kind::Button, column == 0 ? 120 : 1200 + 960 * (column - 1), 240 * (i % 3),
                 column == 0 ? 1095 : 975, 255, runs[i].caption);
     button.index(i).font(kit::Face::Serif, 6);
     if (i == kSecret) button.tip("If you don't want to have fun finding them");
-    specs.push_back(button);
+    items.push_back(button);
   }
-  for (auto& heading : byMakerHeadings(1320)) specs.push_back(heading);
-  return specs;
+  for (auto& heading : byMakerHeadings(1320)) items.push_back(heading);
+  return items;
 }
 
 }  // namespace

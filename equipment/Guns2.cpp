@@ -4,7 +4,7 @@ namespace tarnwick {
 namespace {
 
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 
 const QString kSecretTip = QStringLiteral("If you don't want to have fun finding them");
 const QString kVultureNote = QStringLiteral("* Vulture class used exclusively by Farmers Alliance");
@@ -38,18 +38,18 @@ const TableScreenConstants& tableConstants() {
   return c;
 }
 
-std::vector<Spec> layoutTable() {
-  std::vector<Spec> specs = {
-      Spec("Label12", Kind::Label, 120, 120, 2175, 255, "Click a weapon level to view"),
-      Spec("Command5", Kind::Button, 120, 480, 975, 255, "Specials").index(9).tip(kSecretTip),
-      Spec("Label4", Kind::Label, 5640, 120, 735, 255, "Gun Level"),
-      Spec("Text4", Kind::TextBox, 6480, 120, 375, 285),
-      Spec("Command1", Kind::Button, 6960, 120, 975, 255, "BACK"),
-      Spec("Command2", Kind::Button, 8040, 120, 975, 255, "QUIT"),
-      Spec("Label7", Kind::Label, 3120, 480, 3855, 255, kVultureNote).hidden(),
+std::vector<Control> layoutTable() {
+  std::vector<Control> items = {
+      Control("Label12", Kind::Label, 120, 120, 2175, 255, "Click a weapon level to view"),
+      Control("Command5", Kind::Button, 120, 480, 975, 255, "Specials").index(9).tip(kSecretTip),
+      Control("Label4", Kind::Label, 5640, 120, 735, 255, "Gun Level"),
+      Control("Text4", Kind::TextBox, 6480, 120, 375, 285),
+      Control("Command1", Kind::Button, 6960, 120, 975, 255, "BACK"),
+      Control("Command2", Kind::Button, 8040, 120, 975, 255, "QUIT"),
+      Control("Label7", Kind::Label, 3120, 480, 3855, 255, kVultureNote).hidden(),
   };
   for (int i = 0; i < 9; ++i)
-    specs.push_back(Spec("Command5", Kind::Button, 2400 + 360 * i, 120, 255, 255, QString::number(i + 1)).index(i));
+    items.push_back(Control("Command5", Kind::Button, 2400 + 360 * i, 120, 255, 255, QString::number(i + 1)).index(i));
   for (auto& heading : headingSpecs({{"Label1", "Gun Name", 120, 855},
                                      {"Label2", "Maker", 3240, 615, true},
                                      {"Label3", "Type", 4320, 855, true},
@@ -60,8 +60,8 @@ std::vector<Spec> layoutTable() {
                                      {"Label10", "Rate", 7920, 495},
                                      {"Label11", "Drain", 8520, 495}},
                                     960))
-    specs.push_back(heading);
-  return specs;
+    items.push_back(heading);
+  return items;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 using kit::Align;
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 using equipment::Column;
 
 // There is no Text7: the speed is Text8 and the type Text9.
@@ -23,18 +23,18 @@ std::vector<Column> columns() {
   };
 }
 
-std::vector<Spec> layoutTable() {
+std::vector<Control> layoutTable() {
   return {
-      Spec("Back", Kind::Button, 120, 120, 975, 255, "Back"),
-      Spec("Quit", Kind::Button, 1200, 120, 975, 255, "Quit"),
-      Spec("Label1", Kind::Label, 120, 480, 495, 255, "Name"),
-      Spec("Label2", Kind::Label, 1200, 480, 855, 255, "Launcher $"),
-      Spec("Label3", Kind::Label, 2160, 480, 615, 255, "Missile$"),
-      Spec("Label4", Kind::Label, 2760, 480, 495, 255, "Hull"),
-      Spec("Label5", Kind::Label, 3480, 480, 615, 255, "Shield"),
-      Spec("Label6", Kind::Label, 4200, 480, 375, 255, "Blast"),
-      Spec("Label8", Kind::Label, 4680, 480, 495, 255, "Speed"),
-      Spec("Label9", Kind::Label, 5400, 480, 495, 255, "Type"),
+      Control("Back", Kind::Button, 120, 120, 975, 255, "Back"),
+      Control("Quit", Kind::Button, 1200, 120, 975, 255, "Quit"),
+      Control("Label1", Kind::Label, 120, 480, 495, 255, "Name"),
+      Control("Label2", Kind::Label, 1200, 480, 855, 255, "Launcher $"),
+      Control("Label3", Kind::Label, 2160, 480, 615, 255, "Missile$"),
+      Control("Label4", Kind::Label, 2760, 480, 495, 255, "Hull"),
+      Control("Label5", Kind::Label, 3480, 480, 615, 255, "Shield"),
+      Control("Label6", Kind::Label, 4200, 480, 375, 255, "Blast"),
+      Control("Label8", Kind::Label, 4680, 480, 495, 255, "Speed"),
+      Control("Label9", Kind::Label, 5400, 480, 495, 255, "Type"),
   };
 }
 
@@ -42,7 +42,7 @@ std::vector<Spec> layoutTable() {
 
 Mines::Mines() : kit::Form("Mines", "Mines", -1, -1, 6300, 4530), m_table(columns(), 10, 840, 360) {
   build(layoutTable());
-  build(m_table.specs(false));
+  build(m_table.items(false));
   m_table.bind(*this);
   kit::onClick(control("Back"), this, [this] { form<Weapons>().returnFrom(this, Weapons::kShortHeight); });
   kit::onClick(control("Quit"), this, [] { quit(); });

@@ -9,7 +9,7 @@ namespace {
 
 using kit::Align;
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 using equipment::Column;
 
 std::vector<Column> columns() {
@@ -36,30 +36,30 @@ constexpr KindRun kKinds[] = {
     {"EMP", "EMP", 3360, 4, 7},            {"Command1", "Torpedo", 4440, 18, 19},
 };
 
-std::vector<Spec> layoutTable() {
-  std::vector<Spec> specs = {
-      Spec("Back", Kind::Button, 5520, 120, 975, 255, "Back"),
-      Spec("Quit", Kind::Button, 6600, 120, 975, 255, "Quit"),
-      Spec("Label1", Kind::Label, 120, 600, 495, 255, "Name"),
-      Spec("Label2", Kind::Label, 1200, 600, 855, 255, "Launcher $"),
-      Spec("Label3", Kind::Label, 2160, 600, 615, 255, "Missile $"),
-      Spec("Label4", Kind::Label, 2880, 600, 735, 255, "Hull Dmg"),
-      Spec("Label5", Kind::Label, 3600, 600, 855, 255, "Shield Dmg"),
-      Spec("Label6", Kind::Label, 4560, 600, 375, 255, "Blast"),
-      Spec("Label7", Kind::Label, 5160, 600, 375, 255, "Turn"),
-      Spec("Label8", Kind::Label, 5760, 600, 495, 255, "Speed"),
-      Spec("Label9", Kind::Label, 6480, 600, 495, 255, "Refire"),
-      Spec("Label10", Kind::Label, 7080, 600, 495, 255, "Range"),
+std::vector<Control> layoutTable() {
+  std::vector<Control> items = {
+      Control("Back", Kind::Button, 5520, 120, 975, 255, "Back"),
+      Control("Quit", Kind::Button, 6600, 120, 975, 255, "Quit"),
+      Control("Label1", Kind::Label, 120, 600, 495, 255, "Name"),
+      Control("Label2", Kind::Label, 1200, 600, 855, 255, "Launcher $"),
+      Control("Label3", Kind::Label, 2160, 600, 615, 255, "Missile $"),
+      Control("Label4", Kind::Label, 2880, 600, 735, 255, "Hull Dmg"),
+      Control("Label5", Kind::Label, 3600, 600, 855, 255, "Shield Dmg"),
+      Control("Label6", Kind::Label, 4560, 600, 375, 255, "Blast"),
+      Control("Label7", Kind::Label, 5160, 600, 375, 255, "Turn"),
+      Control("Label8", Kind::Label, 5760, 600, 495, 255, "Speed"),
+      Control("Label9", Kind::Label, 6480, 600, 495, 255, "Refire"),
+      Control("Label10", Kind::Label, 7080, 600, 495, 255, "Range"),
   };
-  for (const auto& kind : kKinds) specs.push_back(Spec(kind.button, Kind::Button, kind.left, 120, 975, 255, kind.caption));
-  return specs;
+  for (const auto& kind : kKinds) items.push_back(Control(kind.button, Kind::Button, kind.left, 120, 975, 255, kind.caption));
+  return items;
 }
 
 }  // namespace
 
 Missiles::Missiles() : kit::Form("Missiles", "Missiles", -1, -1, 7800, 450), m_table(columns(), 5, 960, 360) {
   build(layoutTable());
-  build(m_table.specs(false));
+  build(m_table.items(false));
   m_table.bind(*this);
   for (const auto& kind : kKinds) {
     const int first = kind.first, last = kind.last;

@@ -11,7 +11,7 @@ namespace {
 
 using kit::Align;
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 using equipment::Column;
 
 constexpr int kYellow = 0x00FFFF;
@@ -48,37 +48,37 @@ struct TypeRun {
 };
 constexpr TypeRun kTypes[] = {{"Graviton", 120, 30}, {"Positron", 1440, 40}, {"Molecular", 2760, 50}};
 
-std::vector<Spec> layoutTable() {
-  std::vector<Spec> specs = {
-      Spec("Command1", Kind::Button, 4080, 120, 1815, 255, "Shield info"),
-      Spec("Back", Kind::Button, 7080, 120, 855, 255, "Back"),
-      Spec("Quit", Kind::Button, 8040, 120, 855, 255, "Quit"),
-      Spec("Label5", Kind::Label, 2160, 480, 2175, 255, "Freighter").align(Align::Centre).back(kYellow).hidden(),
-      Spec("Label6", Kind::Label, 4440, 480, 2175, 255, "Light Fighter").align(Align::Centre).back(0x80FF80).hidden(),
-      Spec("Label7", Kind::Label, 6720, 480, 2175, 255, "Heavy Fighter").align(Align::Centre).back(0xFFFF80).hidden(),
-      Spec("Label1", Kind::Label, 120, 740, 495, 255, "Name").hidden(),
-      Spec("Label8", Kind::Label, 1560, 740, 495, 255, "Level").hidden(),
-      Spec("Label10", Kind::Label, 120, 480, 8775, 975).transparent().wrapped().hidden(),
+std::vector<Control> layoutTable() {
+  std::vector<Control> items = {
+      Control("Command1", Kind::Button, 4080, 120, 1815, 255, "Shield info"),
+      Control("Back", Kind::Button, 7080, 120, 855, 255, "Back"),
+      Control("Quit", Kind::Button, 8040, 120, 855, 255, "Quit"),
+      Control("Label5", Kind::Label, 2160, 480, 2175, 255, "Freighter").align(Align::Centre).back(kYellow).hidden(),
+      Control("Label6", Kind::Label, 4440, 480, 2175, 255, "Light Fighter").align(Align::Centre).back(0x80FF80).hidden(),
+      Control("Label7", Kind::Label, 6720, 480, 2175, 255, "Heavy Fighter").align(Align::Centre).back(0xFFFF80).hidden(),
+      Control("Label1", Kind::Label, 120, 740, 495, 255, "Name").hidden(),
+      Control("Label8", Kind::Label, 1560, 740, 495, 255, "Level").hidden(),
+      Control("Label10", Kind::Label, 120, 480, 8775, 975).transparent().wrapped().hidden(),
   };
-  for (const auto& type : kTypes) specs.push_back(Spec(type.button, Kind::Button, type.left, 120, 1215, 255, type.button));
+  for (const auto& type : kTypes) items.push_back(Control(type.button, Kind::Button, type.left, 120, 1215, 255, type.button));
   for (int g = 0; g < 3; ++g) {
-    specs.push_back(Spec("Label2", Kind::Label, kGroupLefts[g], 740, 375, 255, "Cost").index(g).hidden());
-    specs.push_back(Spec("Label3", Kind::Label, kGroupLefts[g] + 960, 740, 495, 255, "Shield").index(g).hidden());
-    specs.push_back(Spec("Label4", Kind::Label, kGroupLefts[g] + 1680, 740, 495, 255, "Regen").index(g).hidden());
+    items.push_back(Control("Label2", Kind::Label, kGroupLefts[g], 740, 375, 255, "Cost").index(g).hidden());
+    items.push_back(Control("Label3", Kind::Label, kGroupLefts[g] + 960, 740, 495, 255, "Shield").index(g).hidden());
+    items.push_back(Control("Label4", Kind::Label, kGroupLefts[g] + 1680, 740, 495, 255, "Regen").index(g).hidden());
   }
   for (int r = 0; r < kRows; ++r)
-    specs.push_back(Spec("Label9", Kind::Label, 1680, 1100 + 360 * r, 375, 255, QString::number(r + 1))
+    items.push_back(Control("Label9", Kind::Label, 1680, 1100 + 360 * r, 375, 255, QString::number(r + 1))
                         .index(r)
                         .align(Align::Centre)
                         .hidden());
-  return specs;
+  return items;
 }
 
 }  // namespace
 
 Shields::Shields() : kit::Form("Shields", "Shields", -1, -1, 9000, 4785), m_table(columns(), kRows, 1080, 360) {
   build(layoutTable());
-  build(m_table.specs(true));
+  build(m_table.items(true));
   m_table.bind(*this);
   setOuterHeight(kLoadHeight);
   for (const auto& type : kTypes) {

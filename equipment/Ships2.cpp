@@ -16,7 +16,7 @@ namespace {
 
 using kit::Align;
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 
 constexpr int kRed = 0x0000FF;
 constexpr int kBlue = 0xFF0000;
@@ -61,34 +61,34 @@ constexpr Launcher kLaunchers[] = {
     {4320, "Label16", "CD or Torpedo", 2040, 4330, 1095},
 };
 
-std::vector<Spec> layoutTable() {
-  std::vector<Spec> specs = {
-      Spec("Label1", Kind::Label, 240, 180, 855, 255, "Select ship"),
-      Spec("Combo1", Kind::ComboBox, 1200, 120, 2295, 315),
-      Spec("Back1", Kind::Button, 120, 480, 1095, 375, "Back"),
-      Spec("Get", Kind::Button, 1320, 480, 1095, 375, "Get Info"),
-      Spec("QUIT", Kind::Button, 2520, 480, 975, 375, "QUIT"),
-      Spec("Label17", Kind::Label, 3720, 120, 2415, 255).fore(kRed),
-      Spec("Picture1", Kind::PictureBox, kPictureLeft, kPictureTop, 15, 15).back(kBlack),
-      Spec("Label18", Kind::Label, 840, 990, 1935, 255, "Required level to use/buy").align(Align::Right),
-      Spec("Text3", Kind::TextBox, 2880, 960, 615, 285),
-      Spec("Label19", Kind::Label, 3600, 3630, 1095, 255, "Ship sold at :").fore(kBlack),
+std::vector<Control> layoutTable() {
+  std::vector<Control> items = {
+      Control("Label1", Kind::Label, 240, 180, 855, 255, "Select ship"),
+      Control("Combo1", Kind::ComboBox, 1200, 120, 2295, 315),
+      Control("Back1", Kind::Button, 120, 480, 1095, 375, "Back"),
+      Control("Get", Kind::Button, 1320, 480, 1095, 375, "Get Info"),
+      Control("QUIT", Kind::Button, 2520, 480, 975, 375, "QUIT"),
+      Control("Label17", Kind::Label, 3720, 120, 2415, 255).fore(kRed),
+      Control("Picture1", Kind::PictureBox, kPictureLeft, kPictureTop, 15, 15).back(kBlack),
+      Control("Label18", Kind::Label, 840, 990, 1935, 255, "Required level to use/buy").align(Align::Right),
+      Control("Text3", Kind::TextBox, 2880, 960, 615, 285),
+      Control("Label19", Kind::Label, 3600, 3630, 1095, 255, "Ship sold at :").fore(kBlack),
   };
   for (int i = 0; i < 6; ++i)
-    specs.push_back(Spec("Label20", Kind::Label, 3600 + 2040 * (i % 2), 3840 + 240 * (i / 2), 1935, 255).index(i).fore(kBlue));
+    items.push_back(Control("Label20", Kind::Label, 3600 + 2040 * (i % 2), 3840 + 240 * (i / 2), 1935, 255).index(i).fore(kBlue));
   for (const auto& box : kFieldBoxes) {
-    specs.push_back(Spec("Text1", Kind::TextBox, box.left, box.top, box.width, 285).index(box.index).align(box.align));
-    specs.push_back(Spec(box.label, Kind::Label, box.labelLeft, box.labelTop, box.labelWidth, 255, box.caption)
+    items.push_back(Control("Text1", Kind::TextBox, box.left, box.top, box.width, 285).index(box.index).align(box.align));
+    items.push_back(Control(box.label, Kind::Label, box.labelLeft, box.labelTop, box.labelWidth, 255, box.caption)
                         .align(Align::Right));
   }
   for (int i = 0; i < 4; ++i) {
     const auto& launcher = kLaunchers[i];
-    specs.push_back(Spec("Check1", Kind::CheckBox, 3240, launcher.top, 255, 255).index(i));
-    specs.push_back(Spec(launcher.label, Kind::Label, launcher.labelLeft, launcher.labelTop, launcher.labelWidth, 255,
+    items.push_back(Control("Check1", Kind::CheckBox, 3240, launcher.top, 255, 255).index(i));
+    items.push_back(Control(launcher.label, Kind::Label, launcher.labelLeft, launcher.labelTop, launcher.labelWidth, 255,
                          launcher.caption)
                         .align(Align::Right));
   }
-  return specs;
+  return items;
 }
 
 }  // namespace

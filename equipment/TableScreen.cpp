@@ -34,15 +34,15 @@ std::vector<equipment::Column> byMakerColumns() {
   };
 }
 
-std::vector<kit::Spec> headingSpecs(const std::vector<Heading>& headings, int top) {
-  std::vector<kit::Spec> specs;
+std::vector<kit::Control> headingSpecs(const std::vector<Heading>& headings, int top) {
+  std::vector<kit::Control> items;
   for (const auto& h : headings)
-    specs.push_back(kit::Spec(h.name, kit::Kind::Label, h.left, top, h.width, 255, h.text)
+    items.push_back(kit::Control(h.name, kit::Kind::Label, h.left, top, h.width, 255, h.text)
                         .align(h.centred ? kit::Align::Centre : kit::Align::Left));
-  return specs;
+  return items;
 }
 
-std::vector<kit::Spec> byMakerHeadings(int top) {
+std::vector<kit::Control> byMakerHeadings(int top) {
   return headingSpecs({{"Label1", "Gun Name", 120, 855},
                        {"Label4", "Level", 2760, 615, true},
                        {"Label3", "Type", 3480, 855, true},
@@ -55,24 +55,24 @@ std::vector<kit::Spec> byMakerHeadings(int top) {
                       top);
 }
 
-std::vector<kit::Spec> makerLine(int top) {
+std::vector<kit::Control> makerLine(int top) {
   using kit::Kind;
-  using kit::Spec;
+  using kit::Control;
   return {
-      Spec("Command1", Kind::Button, 120, top, 975, 255, "BACK"),
-      Spec("Command2", Kind::Button, 1200, top, 975, 255, "QUIT"),
-      Spec("Label2", Kind::Label, 2280, top, 615, 255, "Maker").align(kit::Align::Centre),
-      Spec("Text4", Kind::TextBox, 3000, top, 1815, 285),
+      Control("Command1", Kind::Button, 120, top, 975, 255, "BACK"),
+      Control("Command2", Kind::Button, 1200, top, 975, 255, "QUIT"),
+      Control("Label2", Kind::Label, 2280, top, 615, 255, "Maker").align(kit::Align::Centre),
+      Control("Text4", Kind::TextBox, 3000, top, 1815, 285),
   };
 }
 
 TableScreen::TableScreen(const QString& name, const QString& caption, int clientWidth, int clientHeight,
-                         const TableScreenConstants& constants, std::vector<kit::Spec> controls)
+                         const TableScreenConstants& constants, std::vector<kit::Control> controls)
     : kit::Form(name, caption, -1, -1, clientWidth, clientHeight),
       m_constants(constants),
       m_table(constants.columns, constants.rows, constants.rowTop, kRowStep) {
   build(controls);
-  build(m_table.specs(false));
+  build(m_table.items(false));
   m_table.bind(*this);
   for (int i = 0; i < static_cast<int>(constants.runs.size()); ++i)
     kit::onClick(control(constants.runButtons, i), this, [this, i] { choose(i); });

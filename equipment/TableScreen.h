@@ -62,7 +62,7 @@ class TableScreen : public kit::Form {
  protected:
   // controls: everything but the cells; the run buttons among them.
   TableScreen(const QString& name, const QString& caption, int clientWidth, int clientHeight,
-              const TableScreenConstants& constants, std::vector<kit::Spec> controls);
+              const TableScreenConstants& constants, std::vector<kit::Control> controls);
 
  private:
   void setNoteShown(bool shown);
@@ -84,11 +84,11 @@ struct Heading {
   int width;
   bool centred = false;
 };
-std::vector<kit::Spec> headingSpecs(const std::vector<Heading>& headings, int top);
+std::vector<kit::Control> headingSpecs(const std::vector<Heading>& headings, int top);
 
 // The by-maker screens' column headings, and their line of BACK, QUIT and
 // the maker box.
-std::vector<kit::Spec> byMakerHeadings(int top);
-std::vector<kit::Spec> makerLine(int top);
+std::vector<kit::Control> byMakerHeadings(int top);
+std::vector<kit::Control> makerLine(int top);
 
 }  // namespace tarnwick

@@ -9,7 +9,7 @@ namespace tarnwick {
 namespace {
 
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 
 // Name, cost, drain rate and top speed of each thruster.
 const char* const kThrusters[][4] = {
@@ -18,24 +18,24 @@ const char* const kThrusters[][4] = {
     {"Advanced Thruster", "6000", "125", "200"},
 };
 
-std::vector<Spec> layoutTable() {
-  std::vector<Spec> specs = {
-      Spec("Back", Kind::Button, 120, 120, 975, 255, "Back"),
-      Spec("Quit", Kind::Button, 1200, 120, 975, 255, "Quit"),
-      Spec("Label1", Kind::Label, 120, 500, 855, 255, "Name"),
-      Spec("Label2", Kind::Label, 1920, 500, 495, 255, "Cost"),
-      Spec("Label3", Kind::Label, 3000, 495, 855, 255, "Drain Rate"),
-      Spec("Label4", Kind::Label, 3840, 500, 735, 255, "Max Spd"),
+std::vector<Control> layoutTable() {
+  std::vector<Control> items = {
+      Control("Back", Kind::Button, 120, 120, 975, 255, "Back"),
+      Control("Quit", Kind::Button, 1200, 120, 975, 255, "Quit"),
+      Control("Label1", Kind::Label, 120, 500, 855, 255, "Name"),
+      Control("Label2", Kind::Label, 1920, 500, 495, 255, "Cost"),
+      Control("Label3", Kind::Label, 3000, 495, 855, 255, "Drain Rate"),
+      Control("Label4", Kind::Label, 3840, 500, 735, 255, "Max Spd"),
   };
   const equipment::CellTable table({{"Text1", 120, 1575}, {"Text2", 1920, 855}, {"Text3", 3000, 735}, {"Text4", 3960, 495}},
                                    5, 840, 360);
   // The cells come row by row, four to a row.
-  const auto cells = table.specs(false);
+  const auto cells = table.items(false);
   for (std::size_t k = 0; k < cells.size(); ++k) {
-    specs.push_back(cells[k]);
-    specs.back().text = kThrusters[k / 4][k % 4];
+    items.push_back(cells[k]);
+    items.back().text = kThrusters[k / 4][k % 4];
   }
-  return specs;
+  return items;
 }
 
 }  // namespace

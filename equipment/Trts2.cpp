@@ -4,7 +4,7 @@ namespace tarnwick {
 namespace {
 
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 
 // Text4 shows the button's caption ("Lane Hackers" with its space). The
 // makers follow each other alphabetically in "factrts.dll", so Nomad's one
@@ -38,8 +38,8 @@ const TableScreenConstants& tableConstants() {
   return c;
 }
 
-std::vector<Spec> layoutTable() {
-  std::vector<Spec> specs = makerLine(960);
+std::vector<Control> layoutTable() {
+  std::vector<Control> items = makerLine(960);
   // The buttons' places: seven columns of three, by index.
   const int grid[3][7] = {{0, 3, 6, 9, 12, 14, 17}, {1, 4, 7, 10, 13, 15, 18}, {2, 5, 8, 11, 20, 16, 19}};
   const int lefts[7] = {120, 1440, 2640, 3840, 5040, 6240, 7440};
@@ -47,13 +47,13 @@ std::vector<Spec> layoutTable() {
   for (int line = 0; line < 3; ++line)
     for (int column = 0; column < 7; ++column) {
       const int i = grid[line][column];
-      specs.push_back(Spec("Command3", Kind::Button, lefts[column], 120 + 240 * line, column == 0 ? 1335 : 1215, 255,
+      items.push_back(Control("Command3", Kind::Button, lefts[column], 120 + 240 * line, column == 0 ? 1335 : 1215, 255,
                            runs[i].caption)
                           .index(i)
                           .font(kit::Face::Serif, 6));
     }
-  for (auto& heading : byMakerHeadings(1440)) specs.push_back(heading);
-  return specs;
+  for (auto& heading : byMakerHeadings(1440)) items.push_back(heading);
+  return items;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace tarnwick {
 namespace {
 
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 
 // Level buttons "1" to "9"; the one level-10 turret lies in the run of 9.
 std::vector<Run> levelRuns() {
@@ -29,16 +29,16 @@ const TableScreenConstants& tableConstants() {
   return c;
 }
 
-std::vector<Spec> layoutTable() {
-  std::vector<Spec> specs = {
-      Spec("Label12", Kind::Label, 120, 120, 2055, 255, "Click a weapon level to view"),
-      Spec("Label4", Kind::Label, 5520, 120, 975, 255, "Turret Level"),
-      Spec("Text4", Kind::TextBox, 6480, 120, 375, 285),
-      Spec("Command1", Kind::Button, 6960, 120, 975, 255, "BACK"),
-      Spec("Command2", Kind::Button, 8040, 120, 975, 255, "QUIT"),
+std::vector<Control> layoutTable() {
+  std::vector<Control> items = {
+      Control("Label12", Kind::Label, 120, 120, 2055, 255, "Click a weapon level to view"),
+      Control("Label4", Kind::Label, 5520, 120, 975, 255, "Turret Level"),
+      Control("Text4", Kind::TextBox, 6480, 120, 375, 285),
+      Control("Command1", Kind::Button, 6960, 120, 975, 255, "BACK"),
+      Control("Command2", Kind::Button, 8040, 120, 975, 255, "QUIT"),
   };
   for (int i = 0; i < 9; ++i)
-    specs.push_back(Spec("Command5", Kind::Button, 2280 + 360 * i, 120, 255, 255, QString::number(i + 1)).index(i));
+    items.push_back(Control("Command5", Kind::Button, 2280 + 360 * i, 120, 255, 255, QString::number(i + 1)).index(i));
   for (auto& heading : headingSpecs({{"Label1", "Turret Name", 120, 1335},
                                      {"Label2", "Maker", 3240, 615, true},
                                      {"Label3", "Type", 4320, 855, true},
@@ -49,8 +49,8 @@ std::vector<Spec> layoutTable() {
                                      {"Label10", "Rate", 7920, 495},
                                      {"Label11", "Drain", 8520, 495}},
                                     600))
-    specs.push_back(heading);
-  return specs;
+    items.push_back(heading);
+  return items;
 }
 
 }  // namespace

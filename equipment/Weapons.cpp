@@ -18,7 +18,7 @@ namespace tarnwick {
 namespace {
 
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 
 constexpr int kDarkGreen = 0x004000;
 constexpr int kBlue = 0xFF0000;
@@ -32,12 +32,12 @@ constexpr int kPurple = 0x800080;
 const char* const kPanelLabels[] = {"Label1", "Label2", "Label3", "Label4", "Label5",
                                     "Label6", "Label7", "Label8", "Label9", "Label10"};
 
-std::vector<Spec> layoutTable() {
+std::vector<Control> layoutTable() {
   const auto button = [](const char* name, int left, int top, int width, const char* caption) {
-    return Spec(name, Kind::Button, left, top, width, 255, caption);
+    return Control(name, Kind::Button, left, top, width, 255, caption);
   };
   const auto advice = [](const char* name, int left, int top, int width, int ole, const char* text) {
-    return Spec(name, Kind::Label, left, top, width, 255, text).fore(ole).hidden();
+    return Control(name, Kind::Label, left, top, width, 255, text).fore(ole).hidden();
   };
   return {
       button("Command6", 120, 120, 1335, "General Info"),
@@ -51,7 +51,7 @@ std::vector<Spec> layoutTable() {
       button("Command10", 4440, 480, 1335, "Thrusters"),
       button("Command7", 120, 960, 735, "Back"),
       button("QUIT", 960, 960, 735, "QUIT"),
-      Spec("Label11", Kind::Label, 2280, 960, 3855, 255, "Most guns found, and as accurate as I could get it :))"),
+      Control("Label11", Kind::Label, 2280, 960, 3855, 255, "Most guns found, and as accurate as I could get it :))"),
       advice("Label1", 2280, 1320, 4335, kDarkGreen, "Different weapons work better against different shield types :  "),
       advice("Label2", 2640, 1680, 4335, kDarkGreen, "Pulse, Photon and Laser work best against Positron shields."),
       advice("Label5", 2640, 1920, 4335, kDarkGreen, "Tachyon and Neutron work best against Molecular shields."),
@@ -60,7 +60,7 @@ std::vector<Spec> layoutTable() {
       advice("Label8", 2280, 2760, 5295, kBlue,
              "The further from the centre you go, the more danger you will find, and the"),
       advice("Label3", 2280, 3000, 5415, kBlue, "more powerful enemies and weaponry."),
-      Spec("Label9", Kind::Label, 2280, 3360, 5535, 495,
+      Control("Label9", Kind::Label, 2280, 3360, 5535, 495,
            "Don't overpower your main energy source, else you will run out of fire power in a fight very quickly. "
            "Use suitable weapons for the craft that you currently own.")
           .fore(kDarkRed)
@@ -68,12 +68,12 @@ std::vector<Spec> layoutTable() {
           .hidden(),
       advice("Label10", 2280, 3960, 5535, kBrownOrange,
              "If you take a mission, no enemies will attack you except the targets!"),
-      Spec("Label4", Kind::Label, 120, 1440, 2055, 255, " Level           Buy          Sell")
+      Control("Label4", Kind::Label, 120, 1440, 2055, 255, " Level           Buy          Sell")
           .back(kLightYellow)
           .fore(kDarkPurple)
           .bordered()
           .hidden(),
-      Spec("List1", Kind::ListBox, 120, 1800, 2055, 2370).back(kLightYellow).fore(kPurple).hidden(),
+      Control("List1", Kind::ListBox, 120, 1800, 2055, 2370).back(kLightYellow).fore(kPurple).hidden(),
   };
 }
 

@@ -19,7 +19,7 @@ namespace {
 using kit::Align;
 using kit::Face;
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 
 constexpr int kBlack = 0x000000, kGrey = 0x808080, kGreen = 0x00FF00, kYellow = 0x00FFFF, kCyan = 0xFFFF00;
 constexpr int kRed = 0x0000FF, kOrange = 0x0080FF, kDarkGreen = 0x008000, kBlue = 0xFF0000, kPaleCyan = 0xFFFF80;
@@ -58,73 +58,73 @@ constexpr ObjectArray kPicture4{"Picture4", maps::kMostGates, maps::kGateBox.siz
 constexpr ObjectArray kPicture5{"Picture5", maps::kMostSuns, maps::kSunBox.size};
 constexpr ObjectArray kPicture6{"Picture6", maps::kMostPlanets, maps::kPlanetBox.size};
 
-std::vector<Spec> layoutTable() {
-  std::vector<Spec> specs = {
-      Spec("Back", Kind::Button, 120, 60, 735, 255, "Back"),
-      Spec("QUIT", Kind::Button, 960, 60, 735, 255, "QUIT"),
-      Spec("gotoo", Kind::Button, 1440, 480, 855, 255, "Jump To").hidden(),
-      Spec("Command1", Kind::Button, 360, 8640, 1335, 255, "Show Legend"),
-      Spec("Command2", Kind::Button, 360, 8640, 1335, 255, "Hide Legend").hidden(),
+std::vector<Control> layoutTable() {
+  std::vector<Control> items = {
+      Control("Back", Kind::Button, 120, 60, 735, 255, "Back"),
+      Control("QUIT", Kind::Button, 960, 60, 735, 255, "QUIT"),
+      Control("gotoo", Kind::Button, 1440, 480, 855, 255, "Jump To").hidden(),
+      Control("Command1", Kind::Button, 360, 8640, 1335, 255, "Show Legend"),
+      Control("Command2", Kind::Button, 360, 8640, 1335, 255, "Hide Legend").hidden(),
       // The information line.
-      Spec("Label26", Kind::Label, 1680, 120, 855, 255).fore(kYellow).align(Align::Right).transparent().hidden(),
-      Spec("Label27", Kind::Label, 2640, 120, 2175, 255).fore(kCyan).transparent().hidden(),
-      Spec("Label29", Kind::Label, 4920, 120, 615, 255, "Faction:").fore(kOrange).align(Align::Right).transparent().hidden(),
-      Spec("Label30", Kind::Label, 5640, 120, 2655, 225).fore(kCyan).transparent().hidden(),
-      Spec("Label28", Kind::Label, 9240, 0, 1695, 255, "Base sells if green")
+      Control("Label26", Kind::Label, 1680, 120, 855, 255).fore(kYellow).align(Align::Right).transparent().hidden(),
+      Control("Label27", Kind::Label, 2640, 120, 2175, 255).fore(kCyan).transparent().hidden(),
+      Control("Label29", Kind::Label, 4920, 120, 615, 255, "Faction:").fore(kOrange).align(Align::Right).transparent().hidden(),
+      Control("Label30", Kind::Label, 5640, 120, 2655, 225).fore(kCyan).transparent().hidden(),
+      Control("Label28", Kind::Label, 9240, 0, 1695, 255, "Base sells if green")
           .fore(kDarkGreen)
           .font(Face::SansSerif, 8.25, true)
           .transparent()
           .hidden(),
       // The lists and their headings.
-      Spec("Label19", Kind::Label, 8520, 360, 1095, 225).fore(kYellow).transparent(),
-      Spec("Label20", Kind::Label, 8520, 4680, 1095, 225).fore(kRed).transparent(),
-      Spec("Label24", Kind::Label, 10920, 120, 855, 255, "Sell Prices:").index(0).fore(kPaleCyan).transparent().hidden(),
-      Spec("Label24", Kind::Label, 11880, 120, 495, 255, "High").index(1).fore(kGreen).transparent().hidden(),
-      Spec("Label24", Kind::Label, 12360, 120, 135, 255, ">").index(2).fore(kPaleCyan).transparent().hidden(),
-      Spec("Label24", Kind::Label, 12480, 120, 495, 255, "Std").index(3).fore(kYellow).transparent().hidden(),
-      Spec("Label24", Kind::Label, 12840, 120, 135, 255, ">").index(4).fore(kPaleCyan).transparent().hidden(),
-      Spec("Label24", Kind::Label, 12960, 120, 375, 255, "Low").index(5).fore(kRed).transparent().hidden(),
+      Control("Label19", Kind::Label, 8520, 360, 1095, 225).fore(kYellow).transparent(),
+      Control("Label20", Kind::Label, 8520, 4680, 1095, 225).fore(kRed).transparent(),
+      Control("Label24", Kind::Label, 10920, 120, 855, 255, "Sell Prices:").index(0).fore(kPaleCyan).transparent().hidden(),
+      Control("Label24", Kind::Label, 11880, 120, 495, 255, "High").index(1).fore(kGreen).transparent().hidden(),
+      Control("Label24", Kind::Label, 12360, 120, 135, 255, ">").index(2).fore(kPaleCyan).transparent().hidden(),
+      Control("Label24", Kind::Label, 12480, 120, 495, 255, "Std").index(3).fore(kYellow).transparent().hidden(),
+      Control("Label24", Kind::Label, 12840, 120, 135, 255, ">").index(4).fore(kPaleCyan).transparent().hidden(),
+      Control("Label24", Kind::Label, 12960, 120, 375, 255, "Low").index(5).fore(kRed).transparent().hidden(),
   };
   // The grid's captions: row numbers down the left, column letters along the bottom.
   const int rowTops[] = {720, 1680, 2760, 3840, 4680, 5640, 6720, 7800};
   const int columnLefts[] = {720, 1800, 2760, 3720, 4800, 5760, 6840, 7800};
   for (int n = 0; n < 8; ++n) {
-    specs.push_back(Spec("Label9", Kind::Label, 120, rowTops[n], 255, 255, QString::number(n + 1))
+    items.push_back(Control("Label9", Kind::Label, 120, rowTops[n], 255, 255, QString::number(n + 1))
                         .index(n).fore(kGreen).transparent());
-    specs.push_back(Spec("Label9", Kind::Label, columnLefts[n], 8400, 255, 255, QString(QChar('A' + n)))
+    items.push_back(Control("Label9", Kind::Label, columnLefts[n], 8400, 255, 255, QString(QChar('A' + n)))
                         .index(8 + n).fore(kGreen).transparent());
   }
   for (int n = 0; n < 3; ++n)
-    specs.push_back(Spec("Label18", Kind::Label, 480, 480 + 240 * n, 855, 225).index(n).fore(kRed).transparent());
+    items.push_back(Control("Label18", Kind::Label, 480, 480 + 240 * n, 855, 225).index(n).fore(kRed).transparent());
   for (int k = 0; k < maps::kMostBases; ++k)
-    specs.push_back(Spec("Label17", Kind::Label, 8520, 600 + 225 * k, 2295, 225).index(k).back(kBlack));
+    items.push_back(Control("Label17", Kind::Label, 8520, 600 + 225 * k, 2295, 225).index(k).back(kBlack));
   for (int k = 0; k < maps::kMostSecrets; ++k)
-    specs.push_back(Spec("Label21", Kind::Label, 8520, 4905 + 225 * k, 1935, 225).index(k).back(kBlack).fore(kCyan));
+    items.push_back(Control("Label21", Kind::Label, 8520, 4905 + 225 * k, 1935, 225).index(k).back(kBlack).fore(kCyan));
   // The object boxes, parked; the loader places them.
   for (const ObjectArray& array : {kPicture1, kPicture2, kPicture3, kPicture4, kPicture5, kPicture6})
     for (int k = 0; k < array.count; ++k) {
-      Spec box(array.name, Kind::PictureBox, 6240, 8520, array.size, array.size);
+      Control box(array.name, Kind::PictureBox, 6240, 8520, array.size, array.size);
       box.index(k).back(kBlack).hidden();
       if (array.name == kPicture1.name) box.pointer(Qt::CrossCursor);  // the bases
-      specs.push_back(box);
+      items.push_back(box);
     }
   for (int k = 0; k < 8; ++k) {
     const LegendEntry& entry = kLegend[k];
-    specs.push_back(Spec("leg", Kind::Image, entry.left, entry.top, entry.width, entry.height).index(k).hidden());
-    specs.push_back(Spec("Label1", Kind::Label, entry.captionLeft, entry.top, entry.captionWidth, 135, entry.caption)
+    items.push_back(Control("leg", Kind::Image, entry.left, entry.top, entry.width, entry.height).index(k).hidden());
+    items.push_back(Control("Label1", Kind::Label, entry.captionLeft, entry.top, entry.captionWidth, 135, entry.caption)
                         .index(k).fore(kCyan).back(kBlack).font(Face::SmallFonts, 6).hidden());
   }
-  specs.push_back(Spec("Label1", Kind::Label, 1680, 7920, 615, 135, "Lanes")
+  items.push_back(Control("Label1", Kind::Label, 1680, 7920, 615, 135, "Lanes")
                       .index(8).fore(kCyan).back(kBlack).font(Face::SmallFonts, 6).hidden());
   // The price panel, beyond the window's right edge until a base widens it.
   for (int k = 0; k < trade::kCommodityCount; ++k) {
     const int top = 360 + 225 * k;
-    specs.push_back(Spec("Label3", Kind::Label, 10920, top, 1695, 225, qs(maps::panelCommodity(k)))
+    items.push_back(Control("Label3", Kind::Label, 10920, top, 1695, 225, qs(maps::panelCommodity(k)))
                         .index(k).back(kBlack).fore(data::kLightGrey).hidden());
-    specs.push_back(Spec("Label23", Kind::Label, 12720, top, 615, 225)
+    items.push_back(Control("Label23", Kind::Label, 12720, top, 615, 225)
                         .index(k).align(Align::Right).transparent().fore(data::kLightGrey).hidden());
   }
-  return specs;
+  return items;
 }
 
 template <class T, std::size_t N>

@@ -12,7 +12,7 @@ namespace tarnwick {
 namespace {
 
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 
 constexpr int kBlue = 0xFF0000, kGreen = 0x00FF00, kOrange = 0x0080FF, kDarkRed = 0x000080;
 constexpr int kCyan = 0xFFFF00, kYellow = 0x00FFFF, kKusari = 0xFF80FF, kWhite = 0xFFFFFF, kRed = 0x0000FF;
@@ -64,16 +64,16 @@ constexpr std::array<Connection, 83> kConnections = {{
     {4560, 5400, 5400, 5160}, {5400, 4920, 5280, 4800}, {4200, 4920, 5040, 4680},
 }};
 
-std::vector<Spec> layoutTable() {
-  std::vector<Spec> specs = {
-      Spec("Combo1", Kind::ComboBox, 2400, 120, 2535, 315).hidden(),
-      Spec("Label27", Kind::Label, 120, 120, 3855, 255, "Put cursor over system for name, click for detail Map."),
-      Spec("Command1", Kind::Button, 5400, 120, 855, 255, "Back"),
-      Spec("QUIT", Kind::Button, 6360, 120, 735, 255, "Quit"),
-      Spec("Label23", Kind::Label, 1920, 1560, 495, 255, "TAU").fore(kBlue).transparent(),
-      Spec("Label24", Kind::Label, 3960, 5520, 735, 255, "OMEGA").fore(kBlue).transparent(),
-      Spec("Label25", Kind::Label, 5640, 2520, 615, 255, "SIGMA").fore(kBlue).transparent(),
-      Spec("Label26", Kind::Label, 6240, 1800, 975, 255, "OMICRON").fore(kBlue).transparent(),
+std::vector<Control> layoutTable() {
+  std::vector<Control> items = {
+      Control("Combo1", Kind::ComboBox, 2400, 120, 2535, 315).hidden(),
+      Control("Label27", Kind::Label, 120, 120, 3855, 255, "Put cursor over system for name, click for detail Map."),
+      Control("Command1", Kind::Button, 5400, 120, 855, 255, "Back"),
+      Control("QUIT", Kind::Button, 6360, 120, 735, 255, "Quit"),
+      Control("Label23", Kind::Label, 1920, 1560, 495, 255, "TAU").fore(kBlue).transparent(),
+      Control("Label24", Kind::Label, 3960, 5520, 735, 255, "OMEGA").fore(kBlue).transparent(),
+      Control("Label25", Kind::Label, 5640, 2520, 615, 255, "SIGMA").fore(kBlue).transparent(),
+      Control("Label26", Kind::Label, 6240, 1800, 975, 255, "OMICRON").fore(kBlue).transparent(),
   };
   // The legend: a colour square and its region's name, down the left edge.
   struct Entry {
@@ -91,20 +91,20 @@ std::vector<Spec> layoutTable() {
   };
   for (int row = 0; row < 9; ++row) {
     const int top = 720 + 360 * row;
-    specs.push_back(Spec(legend[row].square, Kind::Label, 120, top, 255, 255).back(legend[row].colour));
-    specs.push_back(Spec(legend[row].caption, Kind::Label, 480, top, row == 8 ? 975 : 1095, 255, legend[row].text));
+    items.push_back(Control(legend[row].square, Kind::Label, 120, top, 255, 255).back(legend[row].colour));
+    items.push_back(Control(legend[row].caption, Kind::Label, 480, top, row == 8 ? 975 : 1095, 255, legend[row].text));
   }
   // The storyline squares: white, inert.
   const std::pair<int, int> storyline[] = {{6120, 960}, {6120, 2040}, {6840, 1560}, {6840, 2760}};
   for (int s = 0; s < 4; ++s)
-    specs.push_back(Spec(QStringLiteral("Label%1").arg(17 + s), Kind::Label, storyline[s].first, storyline[s].second,
+    items.push_back(Control(QStringLiteral("Label%1").arg(17 + s), Kind::Label, storyline[s].first, storyline[s].second,
                          255, 255)
                         .back(kWhite));
   for (int i = 0; i < maps::kSystemCount; ++i)
-    specs.push_back(Spec("Command2", Kind::Button, kSquares[i].left, kSquares[i].top, 255, 255)
+    items.push_back(Control("Command2", Kind::Button, kSquares[i].left, kSquares[i].top, 255, 255)
                         .index(i)
                         .back(kSquares[i].colour));
-  return specs;
+  return items;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 using kit::Align;
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 
 constexpr int kRed = 0x0000FF;
 constexpr int kLightGreen = 0xC0FFC0;
@@ -50,39 +50,39 @@ const char* const kWarning =
 constexpr int kBackHeight = 1245;
 constexpr int rowsHeight(int rows) { return 1960 + 240 * rows; }
 
-std::vector<Spec> layoutTable() {
-  std::vector<Spec> specs = {
-      Spec("Label1", Kind::Label, 120, 120, 2895, 495,
+std::vector<Control> layoutTable() {
+  std::vector<Control> items = {
+      Control("Label1", Kind::Label, 120, 120, 2895, 495,
            "Choose system to peek at goodies...if it's not in the list it don't have none :))")
           .wrapped(),
-      Spec("Combo1", Kind::ComboBox, 120, 600, 2895, 315),
-      Spec("Info", Kind::Button, 3120, 120, 855, 255, "Get Info"),
-      Spec("Back", Kind::Button, 3120, 360, 855, 255, "Back"),
-      Spec("QUIT", Kind::Button, 3120, 600, 855, 255, "Quit"),
-      Spec("Label9", Kind::Label, 4080, 0, 7215, 855, kWarning).fore(kRed).wrapped(),
-      Spec("Label2", Kind::Label, 240, 1080, 1695, 255, "Ship Name"),
-      Spec("Label3", Kind::Label, 2400, 1080, 1215, 255, "Turrets"),
-      Spec("Label4", Kind::Label, 3840, 1080, 255, 255, "No").index(0),
-      Spec("Label5", Kind::Label, 4080, 1080, 255, 255, "Lvl").index(0).align(Align::Centre),
-      Spec("Label6", Kind::Label, 4440, 1080, 855, 255, "Guns"),
-      Spec("Label4", Kind::Label, 5880, 1080, 255, 255, "No").index(1),
-      Spec("Label5", Kind::Label, 6120, 1080, 255, 255, "Lvl").index(1).align(Align::Centre),
-      Spec("Label7", Kind::Label, 6600, 1080, 1215, 255, "Goodies"),
-      Spec("Label8", Kind::Label, 9240, 1080, 1215, 255, "Commodities"),
-      Spec("Label4", Kind::Label, 11040, 1080, 255, 255, "No").index(2),
+      Control("Combo1", Kind::ComboBox, 120, 600, 2895, 315),
+      Control("Info", Kind::Button, 3120, 120, 855, 255, "Get Info"),
+      Control("Back", Kind::Button, 3120, 360, 855, 255, "Back"),
+      Control("QUIT", Kind::Button, 3120, 600, 855, 255, "Quit"),
+      Control("Label9", Kind::Label, 4080, 0, 7215, 855, kWarning).fore(kRed).wrapped(),
+      Control("Label2", Kind::Label, 240, 1080, 1695, 255, "Ship Name"),
+      Control("Label3", Kind::Label, 2400, 1080, 1215, 255, "Turrets"),
+      Control("Label4", Kind::Label, 3840, 1080, 255, 255, "No").index(0),
+      Control("Label5", Kind::Label, 4080, 1080, 255, 255, "Lvl").index(0).align(Align::Centre),
+      Control("Label6", Kind::Label, 4440, 1080, 855, 255, "Guns"),
+      Control("Label4", Kind::Label, 5880, 1080, 255, 255, "No").index(1),
+      Control("Label5", Kind::Label, 6120, 1080, 255, 255, "Lvl").index(1).align(Align::Centre),
+      Control("Label7", Kind::Label, 6600, 1080, 1215, 255, "Goodies"),
+      Control("Label8", Kind::Label, 9240, 1080, 1215, 255, "Commodities"),
+      Control("Label4", Kind::Label, 11040, 1080, 255, 255, "No").index(2),
   };
   for (int r = 0; r < secrets::kMostLocations; ++r)
     for (int c = 0; c < Surprise::kColumns; ++c) {
       const Column& column = kColumnBoxes[c];
-      Spec box = Spec(QStringLiteral("Text%1").arg(c + 1), Kind::TextBox, column.left, 1320 + 240 * r,
+      Control box = Control(QStringLiteral("Text%1").arg(c + 1), Kind::TextBox, column.left, 1320 + 240 * r,
                       column.width, 285)
                      .index(r)
                      .back(column.colour)
                      .hidden();
       if (column.small) box.font(kit::Face::SmallFonts, 6.75);
-      specs.push_back(box);
+      items.push_back(box);
     }
-  return specs;
+  return items;
 }
 
 }  // namespace

@@ -10,16 +10,16 @@ namespace {
 
 using kit::Align;
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 
-Spec heading(int index, int left, int top, int width, const char* text) {
-  return Spec("Label1", Kind::Label, left, top, width, 255, text).index(index).align(Align::Right);
+Control heading(int index, int left, int top, int width, const char* text) {
+  return Control("Label1", Kind::Label, left, top, width, 255, text).index(index).align(Align::Right);
 }
-Spec box(int index, int left, int top, int width) {
-  return Spec("Text1", Kind::TextBox, left, top, width, 285).index(index).editable();
+Control box(int index, int left, int top, int width) {
+  return Control("Text1", Kind::TextBox, left, top, width, 285).index(index).editable();
 }
 
-const std::vector<Spec> kLayout = {
+const std::vector<Control> kLayout = {
     heading(5, 2640, 0, 375, "Amt"),      heading(6, 3240, 0, 375, "Lvl"),
     heading(0, 120, 240, 495, "Guns"),    box(1, 720, 240, 1815),
     box(2, 2640, 240, 495),               box(3, 3240, 240, 495),

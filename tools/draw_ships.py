@@ -180,8 +180,8 @@ def freighter(d, W, H, hull, trim, shape, rnd):
     # running lights
     d.ellipse([L1 - 4, cy - 2, L1, cy + 2], fill=(255, 80, 80))
 
-def ship(i, spec):
-    name, cls, W, H, hull, trim, shape = spec
+def ship(i, entry):
+    name, cls, W, H, hull, trim, shape = entry
     rnd = random.Random(1000 + i)
     img = Image.new("RGB", (W, H), (0, 0, 8))
     d = ImageDraw.Draw(img)
@@ -192,8 +192,8 @@ def ship(i, spec):
         fighter(d, W, H, hull, trim, shape, cls, rnd)
     return img
 
-for i, spec in enumerate(SHIPS):
-    img = ship(i, spec)
+for i, entry in enumerate(SHIPS):
+    img = ship(i, entry)
     if i % 5 in (1, 3) and sum(1 for k in range(i) if k % 5 in (1, 3)) < 12:
         img.convert("P", palette=Image.ADAPTIVE, colors=128).save(f"{OUT}/Image1_{i}.bmp")
     else:

@@ -8,31 +8,31 @@ namespace {
 
 using kit::Face;
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 
 // Three columns of 40 bases one line down, then a fourth of 41.
 constexpr int kColumnRows = 40;
 constexpr int kLastColumnFrom = 3 * kColumnRows;
 
-std::vector<Spec> layoutTable() {
-  std::vector<Spec> specs = {
-      Spec("Label1", Kind::Label, 120, 0, 975, 255, "Std Price is"),
-      Spec("Label2", Kind::Label, 1080, 0, 615, 255).font(Face::SansSerif, 8.25, true),
-      Spec("Command1", Kind::Button, 1920, 0, 855, 255, "Back"),
-      Spec("Command2", Kind::Button, 2880, 0, 855, 255, "Quit"),
-      Spec("Label5", Kind::Label, 3960, 0, 3735, 255, "Green indicates base sells item, blank is std price"),
+std::vector<Control> layoutTable() {
+  std::vector<Control> items = {
+      Control("Label1", Kind::Label, 120, 0, 975, 255, "Std Price is"),
+      Control("Label2", Kind::Label, 1080, 0, 615, 255).font(Face::SansSerif, 8.25, true),
+      Control("Command1", Kind::Button, 1920, 0, 855, 255, "Back"),
+      Control("Command2", Kind::Button, 2880, 0, 855, 255, "Quit"),
+      Control("Label5", Kind::Label, 3960, 0, 3735, 255, "Green indicates base sells item, blank is std price"),
   };
   for (int k = 0; k < trade::kBaseCount; ++k) {
     const bool last = k >= kLastColumnFrom;
     const int left = last ? 8040 : 120 + 2640 * (k / kColumnRows);
     const int top = last ? 120 + 240 * (k - kLastColumnFrom) : 360 + 240 * (k % kColumnRows);
-    specs.push_back(Spec("Label3", Kind::Label, left, top, 2055, 195).index(k).font(Face::SmallFonts, 6.75));
-    specs.push_back(Spec("Label4", Kind::Label, left + 2040, top, 495, 195)
+    items.push_back(Control("Label3", Kind::Label, left, top, 2055, 195).index(k).font(Face::SmallFonts, 6.75));
+    items.push_back(Control("Label4", Kind::Label, left + 2040, top, 495, 195)
                         .index(k)
                         .font(Face::SmallFonts, 6.75)
                         .back(data::kWhite));
   }
-  return specs;
+  return items;
 }
 
 }  // namespace

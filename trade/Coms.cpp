@@ -15,38 +15,38 @@ namespace {
 
 using kit::Align;
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 
 constexpr int kRowsPerColumn = 19;
 
-std::vector<Spec> layoutTable() {
-  std::vector<Spec> specs = {
-      Spec("Combo1", Kind::ComboBox, 120, 120, 3375, 315),
-      Spec("Command1", Kind::Button, 120, 480, 975, 375, "Get Info"),
-      Spec("Back1", Kind::Button, 1200, 480, 975, 375, "Back"),
-      Spec("QUIT", Kind::Button, 2280, 480, 855, 375, "QUIT"),
-      Spec("Label1", Kind::Label, 3480, 150, 735, 255, "SYSTEM").align(Align::Right),
-      Spec("Text1", Kind::TextBox, 4320, 120, 1575, 285),
-      Spec("Label2", Kind::Label, 3360, 510, 855, 255, "FACTION").align(Align::Right),
-      Spec("Text2", Kind::TextBox, 4320, 480, 1575, 285),
-      Spec("Label11", Kind::Label, 3600, 870, 615, 255, "HOUSE").align(Align::Right),
-      Spec("Text4", Kind::TextBox, 4320, 840, 1575, 285),
-      Spec("Label8", Kind::Label, 240, 960, 2895, 255, "Green prices means item is sold in base").fore(0xC00000),
-      Spec("Label4", Kind::Label, 240, 1440, 855, 255, "Commodity"),
-      Spec("Label6", Kind::Label, 2280, 1440, 615, 255, "Cost"),
-      Spec("Label5", Kind::Label, 3240, 1440, 855, 255, "Commodity"),
-      Spec("Label7", Kind::Label, 5160, 1440, 615, 255, "Cost"),
+std::vector<Control> layoutTable() {
+  std::vector<Control> items = {
+      Control("Combo1", Kind::ComboBox, 120, 120, 3375, 315),
+      Control("Command1", Kind::Button, 120, 480, 975, 375, "Get Info"),
+      Control("Back1", Kind::Button, 1200, 480, 975, 375, "Back"),
+      Control("QUIT", Kind::Button, 2280, 480, 855, 375, "QUIT"),
+      Control("Label1", Kind::Label, 3480, 150, 735, 255, "SYSTEM").align(Align::Right),
+      Control("Text1", Kind::TextBox, 4320, 120, 1575, 285),
+      Control("Label2", Kind::Label, 3360, 510, 855, 255, "FACTION").align(Align::Right),
+      Control("Text2", Kind::TextBox, 4320, 480, 1575, 285),
+      Control("Label11", Kind::Label, 3600, 870, 615, 255, "HOUSE").align(Align::Right),
+      Control("Text4", Kind::TextBox, 4320, 840, 1575, 285),
+      Control("Label8", Kind::Label, 240, 960, 2895, 255, "Green prices means item is sold in base").fore(0xC00000),
+      Control("Label4", Kind::Label, 240, 1440, 855, 255, "Commodity"),
+      Control("Label6", Kind::Label, 2280, 1440, 615, 255, "Cost"),
+      Control("Label5", Kind::Label, 3240, 1440, 855, 255, "Commodity"),
+      Control("Label7", Kind::Label, 5160, 1440, 615, 255, "Cost"),
   };
   for (int k = 0; k < trade::kCommodityCount; ++k) {
     const bool left = k < kRowsPerColumn;
     const int top = 1800 + 360 * (left ? k : k - kRowsPerColumn);
-    specs.push_back(Spec("Label3", Kind::Label, left ? 240 : 3240, top, left ? 1695 : 1575, 255,
+    items.push_back(Control("Label3", Kind::Label, left ? 240 : 3240, top, left ? 1695 : 1575, 255,
                          QString::fromUtf8(trade::kCommodities[k].data(), trade::kCommodities[k].size()))
                         .index(k)
                         .align(Align::Right));
-    specs.push_back(Spec("Text3", Kind::TextBox, left ? 2160 : 5040, top, 735, 285).index(k).back(data::kWhite));
+    items.push_back(Control("Text3", Kind::TextBox, left ? 2160 : 5040, top, 735, 285).index(k).back(data::kWhite));
   }
-  return specs;
+  return items;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace tarnwick {
 namespace {
 
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 
 const char* const kFactionNames[] = {
     "Ageira",   "ALG",     "Alliance",   "Armed Forces", "B Police", "BMM",     "Bounty Hunter", "Bowex",
@@ -36,23 +36,23 @@ constexpr const char* kLastRecords =
 
 constexpr const char* kColumns[] = {"Text1", "Text2", "Text3"};
 
-std::vector<Spec> layoutTable() {
-  std::vector<Spec> specs = {
-      Spec("Factiongo", Kind::ComboBox, 120, 120, 3615, 315),
-      Spec("Command1", Kind::Button, 3840, 120, 1095, 255, "Get Info"),
-      Spec("Back", Kind::Button, 5160, 120, 1095, 255, "Back"),
-      Spec("Quit", Kind::Button, 5160, 480, 1095, 255, "Quit"),
-      Spec("Label1", Kind::Label, 360, 840, 495, 255, "Base"),
-      Spec("Label2", Kind::Label, 3600, 840, 615, 255, "System"),
-      Spec("Label3", Kind::Label, 5160, 840, 615, 255, "Region"),
+std::vector<Control> layoutTable() {
+  std::vector<Control> items = {
+      Control("Factiongo", Kind::ComboBox, 120, 120, 3615, 315),
+      Control("Command1", Kind::Button, 3840, 120, 1095, 255, "Get Info"),
+      Control("Back", Kind::Button, 5160, 120, 1095, 255, "Back"),
+      Control("Quit", Kind::Button, 5160, 480, 1095, 255, "Quit"),
+      Control("Label1", Kind::Label, 360, 840, 495, 255, "Base"),
+      Control("Label2", Kind::Label, 3600, 840, 615, 255, "System"),
+      Control("Label3", Kind::Label, 5160, 840, 615, 255, "Region"),
   };
   for (int i = 0; i < Factions2::kRows; ++i) {
     const int top = 1200 + 360 * i;
-    specs.push_back(Spec("Text1", Kind::TextBox, 120, top, 3255, 285).index(i).hidden());
-    specs.push_back(Spec("Text2", Kind::TextBox, 3480, top, 1455, 285).index(i).hidden());
-    specs.push_back(Spec("Text3", Kind::TextBox, 5040, top, 1215, 285).index(i).hidden());
+    items.push_back(Control("Text1", Kind::TextBox, 120, top, 3255, 285).index(i).hidden());
+    items.push_back(Control("Text2", Kind::TextBox, 3480, top, 1455, 285).index(i).hidden());
+    items.push_back(Control("Text3", Kind::TextBox, 5040, top, 1215, 285).index(i).hidden());
   }
-  return specs;
+  return items;
 }
 
 }  // namespace

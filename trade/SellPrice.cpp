@@ -14,21 +14,21 @@ namespace tarnwick {
 namespace {
 
 using kit::Kind;
-using kit::Spec;
+using kit::Control;
 
-const std::vector<Spec> kLayout = {
-    Spec("goods", Kind::ComboBox, 120, 120, 2535, 315),
-    Spec("Command3", Kind::Button, 2760, 120, 735, 255, "Show"),
-    Spec("Command1", Kind::Button, 3600, 120, 735, 255, "Back"),
-    Spec("Command2", Kind::Button, 4440, 120, 735, 255, "Quit"),
-    Spec("Label1", Kind::Label, 1920, 600, 735, 255, "Std Price"),
-    Spec("Text1", Kind::TextBox, 2760, 600, 570, 285),
-    Spec("Label2", Kind::Label, 120, 960, 975, 255, "Base"),
-    Spec("Label3", Kind::Label, 4320, 960, 735, 255, "Price"),
-    Spec("Combo1", Kind::ComboBox, 120, 1320, 3375, 315),
-    Spec("Command4", Kind::Button, 3600, 1200, 615, 255, "up"),
-    Spec("Command5", Kind::Button, 3600, 1440, 615, 255, "down"),
-    Spec("Combo2", Kind::ComboBox, 4320, 1320, 975, 315),
+const std::vector<Control> kLayout = {
+    Control("goods", Kind::ComboBox, 120, 120, 2535, 315),
+    Control("Command3", Kind::Button, 2760, 120, 735, 255, "Show"),
+    Control("Command1", Kind::Button, 3600, 120, 735, 255, "Back"),
+    Control("Command2", Kind::Button, 4440, 120, 735, 255, "Quit"),
+    Control("Label1", Kind::Label, 1920, 600, 735, 255, "Std Price"),
+    Control("Text1", Kind::TextBox, 2760, 600, 570, 285),
+    Control("Label2", Kind::Label, 120, 960, 975, 255, "Base"),
+    Control("Label3", Kind::Label, 4320, 960, 735, 255, "Price"),
+    Control("Combo1", Kind::ComboBox, 120, 1320, 3375, 315),
+    Control("Command4", Kind::Button, 3600, 1200, 615, 255, "up"),
+    Control("Command5", Kind::Button, 3600, 1440, 615, 255, "down"),
+    Control("Combo2", Kind::ComboBox, 4320, 1320, 975, 315),
 };
 
 // The size Back leaves the window at, for every later visit.
