@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QStringList>
 
-#include "app/Windows.h"
+#include "kit/Windows.h"
 #include "app/program.h"
 #include "equipment/Ships2.h"
 #include "equipment/Weapons.h"

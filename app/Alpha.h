@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 
 namespace tarnwick {
 

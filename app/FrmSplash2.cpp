@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include "app/Alpha.h"
-#include "app/Windows.h"
+#include "kit/Windows.h"
 
 namespace tarnwick {
 

@@ -2,7 +2,7 @@
 // press or a click before the main menu.
 #pragma once
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 
 namespace tarnwick {
 

@@ -1,29 +1,9 @@
 #include "app/program.h"
 
 #include "app/FrmSplash2.h"
-#include "app/Windows.h"
-
-#include <unistd.h>
-
-#include <cstdio>
-#include <utility>
+#include "kit/Windows.h"
 
 namespace tarnwick {
-namespace {
-
-std::function<void()>& quitHandler() {
-  static std::function<void()> handler = [] {
-    std::fflush(nullptr);
-    ::_exit(0);
-  };
-  return handler;
-}
-
-}  // namespace
-
-void setQuitHandler(std::function<void()> handler) { quitHandler() = std::move(handler); }
-
-void quit() { quitHandler()(); }
 
 void start() {
   auto& splash = form<FrmSplash2>();

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "app/FrmSplash2.h"
-#include "app/Windows.h"
+#include "kit/Windows.h"
 #include "builder/tables/Tables.h"
 
 namespace tarnwick {

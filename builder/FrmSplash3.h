@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 
 namespace tarnwick {
 

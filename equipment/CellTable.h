@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 #include "data/Fields.h"
 
 class QLineEdit;

@@ -1,7 +1,7 @@
 #include "equipment/Mines.h"
 
-#include "app/Windows.h"
-#include "app/program.h"
+#include "kit/Windows.h"
+#include "kit/Quit.h"
 #include "equipment/Weapons.h"
 
 namespace tarnwick {

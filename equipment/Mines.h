@@ -2,7 +2,7 @@
 // fills the window on every visit.
 #pragma once
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 #include "equipment/CellTable.h"
 
 namespace tarnwick {

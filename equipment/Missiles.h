@@ -1,7 +1,7 @@
 // The missiles and torpedoes of one kind at a time, from "various.dll".
 #pragma once
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 #include "equipment/CellTable.h"
 
 namespace tarnwick {

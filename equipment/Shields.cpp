@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "app/Windows.h"
-#include "app/program.h"
+#include "kit/Windows.h"
+#include "kit/Quit.h"
 #include "equipment/Weapons.h"
 
 namespace tarnwick {

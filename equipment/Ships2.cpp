@@ -5,9 +5,9 @@
 #include <QLineEdit>
 
 #include "app/Alpha.h"
-#include "app/Pics.h"
-#include "app/Windows.h"
-#include "app/program.h"
+#include "kit/Pics.h"
+#include "kit/Windows.h"
+#include "kit/Quit.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"
 

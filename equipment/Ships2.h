@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 
 class QCheckBox;
 class QComboBox;

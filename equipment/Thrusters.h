@@ -1,7 +1,7 @@
 // The five thrusters: a fixed table that reads no file.
 #pragma once
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 
 namespace tarnwick {
 

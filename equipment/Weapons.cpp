@@ -3,8 +3,8 @@
 #include <QListWidget>
 
 #include "app/Alpha.h"
-#include "app/Windows.h"
-#include "app/program.h"
+#include "kit/Windows.h"
+#include "kit/Quit.h"
 #include "equipment/GunMakers.h"
 #include "equipment/Guns2.h"
 #include "equipment/Mines.h"

@@ -2,7 +2,7 @@
 // general-information panel (combat advice and the table of weapon levels).
 #pragma once
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 
 namespace tarnwick {
 

@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "app/Windows.h"
-#include "app/program.h"
+#include "kit/Windows.h"
+#include "kit/Quit.h"
 #include "data/Colours.h"
 #include "data/RecordFile.h"
 #include "maps/MapPosition.h"

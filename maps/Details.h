@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 #include "maps/SystemMap.h"
 #include "trade/TradeLists.h"
 

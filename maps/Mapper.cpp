@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "app/Alpha.h"
-#include "app/Windows.h"
-#include "app/program.h"
+#include "kit/Windows.h"
+#include "kit/Quit.h"
 #include "maps/Details.h"
 
 namespace tarnwick {

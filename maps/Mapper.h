@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 #include "maps/SystemMap.h"
 
 class QPushButton;

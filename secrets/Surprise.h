@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 #include "secrets/SecretItems.h"
 
 class QComboBox;

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "app/Windows.h"
+#include "kit/Windows.h"
 #include "secrets/SecretItems.h"
 
 namespace tarnwick {

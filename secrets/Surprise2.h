@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 #include "data/Fields.h"
 
 class QLineEdit;

@@ -1,6 +1,6 @@
 #include "tests/Tour.h"
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

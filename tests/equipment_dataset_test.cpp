@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/Windows.h"
+#include "kit/Windows.h"
 #include "equipment/GunMakers.h"
 #include "equipment/Guns2.h"
 #include "equipment/Missiles.h"

@@ -11,8 +11,8 @@
 #include <set>
 
 #include "app/Alpha.h"
-#include "app/Pics.h"
-#include "app/Windows.h"
+#include "kit/Pics.h"
+#include "kit/Windows.h"
 #include "app/program.h"
 #include "equipment/GunMakers.h"
 #include "equipment/Guns2.h"

@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-#include "app/Windows.h"
+#include "kit/Windows.h"
 #include "maps/Details.h"
 #include "maps/MapPrices.h"
 #include "maps/Mapper.h"

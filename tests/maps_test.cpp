@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "app/Alpha.h"
-#include "app/Windows.h"
+#include "kit/Windows.h"
 #include "app/program.h"
 #include "data/Colours.h"
 #include "maps/Details.h"

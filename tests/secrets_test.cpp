@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "app/Alpha.h"
-#include "app/Windows.h"
+#include "kit/Windows.h"
 #include "app/program.h"
 #include "secrets/Surprise.h"
 #include "secrets/Surprise2.h"

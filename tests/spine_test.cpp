@@ -11,7 +11,7 @@
 
 #include "app/Alpha.h"
 #include "app/FrmSplash2.h"
-#include "app/Windows.h"
+#include "kit/Windows.h"
 #include "app/program.h"
 #include "data/Colours.h"
 #include "tests/TestSupport.h"

@@ -2,7 +2,7 @@
 // price table.
 #include <QPushButton>
 
-#include "app/Windows.h"
+#include "kit/Windows.h"
 #include "maps/Details.h"
 #include "maps/Mapper.h"
 #include "tests/Tour.h"

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QPixmap>
 
-#include "app/Windows.h"
+#include "kit/Windows.h"
 #include "tests/TestSupport.h"
 #include "tests/Tour.h"
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "app/Alpha.h"
-#include "app/Windows.h"
+#include "kit/Windows.h"
 #include "app/program.h"
 #include "data/Colours.h"
 #include "tests/TestSupport.h"

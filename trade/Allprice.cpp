@@ -1,6 +1,6 @@
 #include "trade/Allprice.h"
 
-#include "app/program.h"
+#include "kit/Quit.h"
 #include "data/Colours.h"
 
 namespace tarnwick {

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 #include "trade/TradeLists.h"
 
 namespace tarnwick {

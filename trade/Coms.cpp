@@ -4,8 +4,8 @@
 #include <QLineEdit>
 
 #include "app/Alpha.h"
-#include "app/Windows.h"
-#include "app/program.h"
+#include "kit/Windows.h"
+#include "kit/Quit.h"
 #include "data/Colours.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 #include "trade/TradeLists.h"
 
 class QComboBox;

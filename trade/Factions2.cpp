@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "app/Alpha.h"
-#include "app/Windows.h"
-#include "app/program.h"
+#include "kit/Windows.h"
+#include "kit/Quit.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"
 #include "trade/RecordRun.h"

@@ -3,8 +3,8 @@
 #include <QComboBox>
 
 #include "app/Alpha.h"
-#include "app/Windows.h"
-#include "app/program.h"
+#include "kit/Windows.h"
+#include "kit/Quit.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"
 #include "trade/RecordRun.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 
 class QComboBox;
 

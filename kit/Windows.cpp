@@ -1,4 +1,4 @@
-#include "app/Windows.h"
+#include "kit/Windows.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,9 +16,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Pics.h"
-#include "app/Windows.h"
-#include "app/program.h"
+#include "kit/Pics.h"
+#include "kit/Windows.h"
+#include "kit/Quit.h"
 
 namespace tarnwick::kit {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/Pics.h"
+#include "kit/Pics.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -9,7 +9,7 @@
 
 #include <QPixmap>
 
-#include "app/FormKit.h"
+#include "kit/FormKit.h"
 
 namespace tarnwick {
 

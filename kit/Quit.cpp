@@ -1,0 +1,25 @@
+#include "kit/Quit.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <utility>
+
+namespace tarnwick {
+namespace {
+
+std::function<void()>& quitHandler() {
+  static std::function<void()> handler = [] {
+    std::fflush(nullptr);
+    ::_exit(0);
+  };
+  return handler;
+}
+
+}  // namespace
+
+void setQuitHandler(std::function<void()> handler) { quitHandler() = std::move(handler); }
+
+void quit() { quitHandler()(); }
+
+}  // namespace tarnwick
