@@ -1,10 +1,10 @@
 # make run: install what is missing, build, write the data set beside the
 #           program and start it.
 # make test: install what is missing, build with the sanitizers, run every test.
-.PHONY: all deps build run test builder clean
+.PHONY: all deps build run test builder bench clean
 
 DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev googletest \
-        clang libclang-rt-14-dev fonts-liberation fonts-liberation2 xvfb xauth
+        clang libclang-rt-14-dev libbenchmark-dev fonts-liberation fonts-liberation2 xvfb xauth
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -39,5 +39,11 @@ test: deps
 	  ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS); \
 	status=$$?; rm -rf $$runtime; exit $$status
 
+# make bench: speed and memory figures, printed side by side; nothing fails on them.
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_BUILD_BENCH=ON
+	cmake --build build-bench -j $(JOBS) --target tarnwick_bench
+	cd build-bench && QT_QPA_PLATFORM=offscreen ./bench/tarnwick_bench
+
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-bench

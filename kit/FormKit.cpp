@@ -5,9 +5,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/Actions.h"
 #include "kit/Pics.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
@@ -262,6 +265,7 @@ Form::Form(const QString& name, const QString& caption, int left, int top, int c
   setAutoFillBackground(true);
   if (left >= 0) moveTo(left, top);
   applyOuterSize(clientWidth + m_frameWidth, clientHeight + m_frameHeight);
+  attachActions(*this);
 }
 
 void Form::build(const std::vector<Control>& items) {
@@ -373,6 +377,43 @@ void Form::closeEvent(QCloseEvent* event) {
 void Form::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+bool Form::pressBack() {
+  if (auto* button = qobject_cast<QAbstractButton*>(m_back)) {
+    if (!button->isEnabled()) return false;
+    button->click();
+    return true;
+  }
+  if (auto* label = qobject_cast<Label*>(m_back)) {
+    emit label->clicked();
+    return true;
+  }
+  return false;
+}
+
+QMenu* Form::actionMenu() {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("actionMenu"));
+  for (const WindowAction* action : actionsFor(*this)) {
+    QAction* entry = menu->addAction(action->name);
+    entry->setShortcut(action->key);
+    entry->setToolTip(action->description);
+    const QString name = action->name;
+    QObject::connect(entry, &QAction::triggered, this, [this, name] { runAction(*this, name); });
+  }
+  return menu;
+}
+
+void Form::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = actionMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (menu->isEmpty()) {
+    delete menu;
+    return;
+  }
+  menu->popup(event->globalPos());
+  event->accept();
 }
 
 void onClick(QWidget* control, QObject* context, std::function<void()> handler) {

@@ -20,6 +20,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace tarnwick::kit {
@@ -184,6 +185,17 @@ class Form : public QWidget {
   // window hides instead (the windows shown beside the system map).
   void setCloseHides(bool hides) { m_closeHides = hides; }
 
+  // The control whose click is the window's Back (a button, or a clickable
+  // label); the Back of the window actions presses it.
+  void setBackControl(QWidget* control) { m_back = control; }
+  QWidget* backControl() const { return m_back; }
+  // Presses Back as a click would; false when the window has none.
+  bool pressBack();
+
+  // The right-click menu of the window's background: the window actions that
+  // apply here, each with its key. The caller owns it.
+  QMenu* actionMenu();
+
  signals:
   // A click on the window's own background (or on a line, which lets clicks through).
   void clicked();
@@ -191,12 +203,14 @@ class Form : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void applyOuterSize(int outerWidth, int outerHeight);
   int m_frameWidth;
   int m_frameHeight;
   bool m_closeHides = false;
+  QWidget* m_back = nullptr;
 };
 
 // Connects a control's click (a button's, a label's, or a window's

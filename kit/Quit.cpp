@@ -1,8 +1,7 @@
 #include "kit/Quit.h"
 
-#include <unistd.h>
-
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace tarnwick {
@@ -11,7 +10,7 @@ namespace {
 std::function<void()>& quitHandler() {
   static std::function<void()> handler = [] {
     std::fflush(nullptr);
-    ::_exit(0);
+    std::_Exit(0);
   };
   return handler;
 }

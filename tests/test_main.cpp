@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "app/WindowActions.h"
 #include "app/program.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // No test may end the process.
   tarnwick::setQuitHandler([] {});
+  tarnwick::registerWindowActions();
   return RUN_ALL_TESTS();
 }

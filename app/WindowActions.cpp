@@ -1,0 +1,18 @@
+#include "app/WindowActions.h"
+
+#include "kit/Actions.h"
+#include "kit/FormKit.h"
+#include "kit/Quit.h"
+
+namespace tarnwick {
+
+void registerWindowActions() {
+  kit::registerAction({QStringLiteral("Back"), QKeySequence(Qt::Key_Escape),
+                       QStringLiteral("Leave this screen as its Back button does"),
+                       [](kit::Form& form) { return form.backControl() != nullptr; },
+                       [](kit::Form& form) { form.pressBack(); }});
+  kit::registerAction({QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                       QStringLiteral("End the program"), {}, [](kit::Form&) { quit(); }});
+}
+
+}  // namespace tarnwick

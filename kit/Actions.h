@@ -1,0 +1,42 @@
+// Window actions: every key and right-click menu entry that the program adds
+// to its windows. An action is registered once; the shortcut on every window,
+// the right-click menu of every window's background and the keys page all
+// read this one list, so none of them can drift from the others. Not for the
+// buttons of a layout, which stay the windows' own.
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace tarnwick::kit {
+
+class Form;
+
+struct WindowAction {
+  QString name;          // what the menu and the keys page call it: "Back", "Quit"
+  QKeySequence key;      // empty for an action that has no key
+  QString description;   // one line for the keys page
+  // Whether the action does something on this window; empty: on every window.
+  std::function<bool(Form&)> appliesTo;
+  std::function<void(Form&)> run;
+};
+
+// Adds an action (or replaces the one of the same name) on every window,
+// those that exist already and those created later.
+void registerAction(WindowAction action);
+const std::vector<WindowAction>& windowActions();
+
+// The actions that do something on a window, in the order they were registered.
+std::vector<const WindowAction*> actionsFor(Form& form);
+
+// Runs the named action on a window; false when there is none or it does not
+// apply there.
+bool runAction(Form& form, const QString& name);
+
+// Gives a window its QActions for the registered keys; the kit calls it for
+// every window it makes.
+void attachActions(Form& form);
+
+}  // namespace tarnwick::kit
