@@ -10,10 +10,9 @@ Each ship is drawn four times larger on a clear layer, with a soft glow behind
 its engines on a second layer; the two are then measured, shrunk if need be to
 leave a margin of open space on every side, and set in the middle of a star
 field, so no picture cuts its ship or its engine glow at an edge. Ship i is
-Image1_i, a GIF or (twelve of them) an 8-bit BMP, at the pixel
-size given in the table below.
+Image1_i, a GIF or (twelve of them) an 8-bit BMP, at the pixel size given in
+the table below.
 """
-import math
 import random
 import sys
 
