@@ -488,6 +488,22 @@ TEST_F(Equipment, EveryShipHasItsOwnPictureAndTheBoxGrowsToIt) {
   EXPECT_EQ(kit::pictureName(&ships), "hangar");
 }
 
+TEST_F(Equipment, NoShipPictureCutsItsShipAtAnEdge) {
+  // A ship or its engine glow running into an edge looks cut off: the outermost
+  // rows and columns of every picture are dark empty space, one colour throughout.
+  for (int k = 0; k < 31; ++k) {
+    const QImage image = form<Pics>().picture(kit::controlName("Image1", k)).toImage();
+    ASSERT_FALSE(image.isNull()) << k;
+    const QRgb space = image.pixel(0, 0);
+    EXPECT_LT(qGray(space), 16) << k;
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    int cut = 0;
+    for (int x = 0; x <= right; ++x) cut += (image.pixel(x, 0) != space) + (image.pixel(x, bottom) != space);
+    for (int y = 0; y <= bottom; ++y) cut += (image.pixel(0, y) != space) + (image.pixel(right, y) != space);
+    EXPECT_EQ(cut, 0) << "Image1(" << k << ")";
+  }
+}
+
 TEST_F(Equipment, EveryQuitEndsTheProgram) {
   int quits = 0;
   setQuitHandler([&] { ++quits; });

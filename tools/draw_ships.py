@@ -1,9 +1,28 @@
-# Draws the ship pictures and the hangar background (our own artwork).
-# Usage: python3 tools/draw_ships.py assets   (needs python3-pil)
-import random, math, sys
+#!/usr/bin/env python3
+"""Draws the 31 ship pictures and the ships window's hangar background (our own artwork).
+
+Run from the project folder with python3 and python3-pil (Debian: apt-get install python3-pil):
+    python3 tools/draw_ships.py assets
+The pictures are committed; the build does not run this script. Every random
+choice comes from a fixed seed, so a rerun writes the same pictures.
+
+Each ship is drawn four times larger on a clear layer, with a soft glow behind
+its engines on a second layer; the two are then measured, shrunk if need be to
+leave a margin of open space on every side, and set in the middle of a star
+field, so no picture cuts its ship or its engine glow at an edge. Ship i is
+Image1_i, a GIF or (twelve of them) an 8-bit BMP, at the pixel size given in
+the table below.
+"""
+import random
+import sys
+
 from PIL import Image, ImageDraw, ImageFilter
 
-OUT = sys.argv[1]
+OUT = sys.argv[1] if len(sys.argv) > 1 else "assets"
+SCALE = 4     # drawing resolution per picture pixel
+MARGIN = 4    # open space, in picture pixels, kept round every ship
+SPACE = (0, 0, 8)
+
 LF, HF, VHF, FR = "LF", "HF", "VHF", "FR"
 # name, class, width px, height px, hull colour, trim colour, shape variant
 SHIPS = [
@@ -40,29 +59,93 @@ SHIPS = [
  ("Wolfhound", HF, 205, 140, (100,100,80), (190,220,120), "twinboom"),
 ]
 
+
 def shade(c, f):
     return tuple(max(0, min(255, int(v * f))) for v in c)
 
-def stars(d, w, h, rnd):
-    for _ in range(w * h // 180):
-        x, y = rnd.randrange(w), rnd.randrange(h)
-        g = rnd.randrange(90, 255)
-        d.point((x, y), fill=(g, g, min(255, g + 20)))
+
+class Pen:
+    """Draws in picture pixels on a layer SCALE times larger, with room round the picture for anything
+    that overhangs it; outline widths are picture pixels too. Engine glows are collected apart."""
+
+    def __init__(self, w, h):
+        self.pad = max(w, h) // 2
+        size = ((w + 2 * self.pad) * SCALE, (h + 2 * self.pad) * SCALE)
+        self.layer = Image.new("RGBA", size, (0, 0, 0, 0))
+        self.draw = ImageDraw.Draw(self.layer)
+        self.glows = []
+
+    def xy(self, pts):
+        flat = [c for p in pts for c in p] if isinstance(pts[0], (tuple, list)) else list(pts)
+        return [(v + self.pad) * SCALE for v in flat]
+
+    def polygon(self, pts, fill, outline):
+        self.draw.polygon(self.xy(pts), fill=fill, outline=outline, width=SCALE)
+
+    def line(self, pts, fill, width=1):
+        self.draw.line(self.xy(pts), fill=fill, width=int(width * SCALE))
+
+    def rectangle(self, box, fill=None, outline=None):
+        self.draw.rectangle(self.xy(box), fill=fill, outline=outline, width=SCALE)
+
+    def rounded_rectangle(self, box, radius, fill=None, outline=None):
+        self.draw.rounded_rectangle(self.xy(box), radius=radius * SCALE, fill=fill, outline=outline, width=SCALE)
+
+    def ellipse(self, box, fill=None, outline=None, width=1):
+        self.draw.ellipse(self.xy(box), fill=fill, outline=outline, width=int(width * SCALE))
+
+    def glow(self, cx, cy, rx, ry):
+        self.glows.append((cx, cy, rx, ry))
+
+    def picture(self):
+        """The ship over its glow, still at drawing resolution."""
+        halo = Image.new("RGBA", self.layer.size, (0, 0, 0, 0))
+        d = ImageDraw.Draw(halo)
+        blur = 1
+        for cx, cy, rx, ry in self.glows:
+            box = self.xy([cx - rx * 2.2, cy - ry * 1.5, cx + rx * 0.8, cy + ry * 1.5])
+            d.ellipse(box, fill=(70, 150, 255, 190))
+            blur = max(blur, ry * SCALE * 0.9)
+        halo = halo.filter(ImageFilter.GaussianBlur(blur))
+        return Image.alpha_composite(halo, self.layer)
+
+
+def stars(img, rnd):
+    """A star field that leaves the outermost two rows and columns empty."""
+    w, h = img.size
+    d = ImageDraw.Draw(img)
+    for _ in range(w * h // 170):
+        x, y = rnd.randrange(2, w - 2), rnd.randrange(2, h - 2)
+        g = rnd.randrange(70, 256)
+        colour = (g, g, min(255, g + 20)) if rnd.random() < 0.8 else (min(255, g + 20), g, max(0, g - 30))
+        d.point((x, y), fill=colour)
+        if g > 235 and 3 <= x < w - 3 and 3 <= y < h - 3:  # a bright star shines into its neighbours
+            dim = shade(colour, 0.35)
+            d.point([(x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)], fill=dim)
+
 
 def poly(d, pts, fill, outline):
     d.polygon(pts, fill=fill, outline=outline)
 
+
 def mirror(pts, cy):
     return [(x, 2 * cy - y) for x, y in pts]
 
+
 def engines(d, x, cy, offsets, r, hull):
+    """Nozzles at the stern x, their flames and, behind them, a soft glow."""
     for off in offsets:
-        d.rectangle([x - r * 1.6, cy + off - r, x + r, cy + off + r], fill=shade(hull, 0.6), outline=shade(hull, 0.35))
-        d.ellipse([x - r * 2.6, cy + off - r * 0.7, x - r * 1.2, cy + off + r * 0.7], fill=(120, 200, 255))
+        y = cy + off
+        d.glow(x - r * 1.6, y, r * 1.4, r)
+        d.rectangle([x - r * 1.6, y - r, x + r, y + r], fill=shade(hull, 0.6), outline=shade(hull, 0.35))
+        d.ellipse([x - r * 2.6, y - r * 0.7, x - r * 1.2, y + r * 0.7], fill=(120, 200, 255))
+        d.ellipse([x - r * 2.2, y - r * 0.35, x - r * 1.4, y + r * 0.35], fill=(225, 245, 255))
+
 
 def cockpit(d, x, cy, l, w):
     d.ellipse([x - l, cy - w, x + l, cy + w], fill=(40, 160, 220), outline=(200, 240, 255))
     d.line([x - l * 0.4, cy - w * 0.5, x + l * 0.5, cy - w * 0.2], fill=(220, 250, 255))
+
 
 def fighter(d, W, H, hull, trim, shape, cls, rnd):
     cy = H / 2
@@ -133,6 +216,7 @@ def fighter(d, W, H, hull, trim, shape, cls, rnd):
 def freighter(d, W, H, hull, trim, shape, rnd):
     cy = H / 2
     L0, L1 = W * 0.08, W * 0.93
+    nose = L1 if shape in ("barge", "tanker") else L1 - W * 0.05
     dark, light = shade(hull, 0.5), shade(hull, 1.25)
     if shape == "barge":
         hh = H * 0.30
@@ -177,47 +261,65 @@ def freighter(d, W, H, hull, trim, shape, rnd):
         poly(d, [(L1 - W * 0.1, cy - hh * 1.6), (L1, cy - hh * 0.6), (L1, cy + hh * 0.6), (L1 - W * 0.1, cy + hh * 1.6)], light, dark)
         cockpit(d, L1 - W * 0.05, cy, W * 0.025, hh * 0.5)
         engines(d, L0, cy, [-hh * 0.5, hh * 0.5], hh * 0.5, hull)
-    # running lights
-    d.ellipse([L1 - 4, cy - 2, L1, cy + 2], fill=(255, 80, 80))
+    # a running light on the nose
+    d.ellipse([nose - 5, cy - 2, nose - 1, cy + 2], fill=(255, 80, 80))
+
 
 def ship(i, entry):
-    name, cls, W, H, hull, trim, shape = entry
+    name, cls, w, h, hull, trim, shape = entry
     rnd = random.Random(1000 + i)
-    img = Image.new("RGB", (W, H), (0, 0, 8))
-    d = ImageDraw.Draw(img)
-    stars(d, W, H, rnd)
+    img = Image.new("RGB", (w, h), SPACE)
+    stars(img, rnd)
+    pen = Pen(w, h)
     if cls == FR:
-        freighter(d, W, H, hull, trim, shape, rnd)
+        freighter(pen, w, h, hull, trim, shape, rnd)
     else:
-        fighter(d, W, H, hull, trim, shape, cls, rnd)
+        fighter(pen, w, h, hull, trim, shape, cls, rnd)
+    art = pen.picture()
+    box = art.getchannel("A").point(lambda a: 255 if a > 3 else 0).getbbox()
+    art = art.crop(box)
+    fit = min(1.0, (w - 2 * MARGIN) * SCALE / art.width, (h - 2 * MARGIN) * SCALE / art.height)
+    size = (max(1, round(art.width * fit / SCALE)), max(1, round(art.height * fit / SCALE)))
+    art = art.convert("RGBa").resize(size, Image.BOX).convert("RGBA")
+    img.paste(art, ((w - size[0]) // 2, (h - size[1]) // 2), art)
     return img
 
-for i, entry in enumerate(SHIPS):
-    img = ship(i, entry)
-    if i % 5 in (1, 3) and sum(1 for k in range(i) if k % 5 in (1, 3)) < 12:
-        img.convert("P", palette=Image.ADAPTIVE, colors=128).save(f"{OUT}/Image1_{i}.bmp")
-    else:
-        img.convert("P", palette=Image.ADAPTIVE, colors=64).save(f"{OUT}/Image1_{i}.gif")
 
-# The ships window's background: a light hangar bay.
-W, H = 516, 321
-bg = Image.new("RGB", (W, H))
-d = ImageDraw.Draw(bg)
-for y in range(H):
-    g = int(222 - 28 * y / H)
-    d.line([0, y, W, y], fill=(g - 6, g, g + 8))
-for x in range(0, W, 43):
-    d.line([x, 0, x, H * 0.72], fill=(196, 202, 212))
-for y in range(0, int(H * 0.72), 37):
-    d.line([0, y, W, y], fill=(205, 210, 220))
-floor = int(H * 0.72)
-d.rectangle([0, floor, W, H], fill=(176, 180, 186))
-for k in range(-8, 20):
-    d.line([W / 2 + k * 18, floor, W / 2 + k * 70, H], fill=(160, 164, 172))
-for y in (floor + 12, floor + 34, floor + 66):
-    d.line([0, y, W, y], fill=(162, 166, 174))
-for x in range(24, W, 96):
-    d.rectangle([x, 6, x + 50, 10], fill=(250, 250, 236))
-d.line([0, floor, W, floor], fill=(120, 126, 136), width=2)
-bg = bg.filter(ImageFilter.SMOOTH)
-bg.save(f"{OUT}/hangar.jpg", quality=82)
+def main():
+    bitmaps = 0
+    for i, entry in enumerate(SHIPS):
+        kind = "gif"
+        if i % 5 in (1, 3) and bitmaps < 12:
+            kind, bitmaps = "bmp", bitmaps + 1
+        img = ship(i, entry).quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+        img.save(f"{OUT}/Image1_{i}.{kind}")
+    hangar()
+
+
+def hangar():
+    """The ships window's background: a light hangar bay."""
+    W, H = 516, 321
+    bg = Image.new("RGB", (W, H))
+    d = ImageDraw.Draw(bg)
+    for y in range(H):
+        g = int(222 - 28 * y / H)
+        d.line([0, y, W, y], fill=(g - 6, g, g + 8))
+    for x in range(0, W, 43):
+        d.line([x, 0, x, H * 0.72], fill=(196, 202, 212))
+    for y in range(0, int(H * 0.72), 37):
+        d.line([0, y, W, y], fill=(205, 210, 220))
+    floor = int(H * 0.72)
+    d.rectangle([0, floor, W, H], fill=(176, 180, 186))
+    for k in range(-8, 20):
+        d.line([W / 2 + k * 18, floor, W / 2 + k * 70, H], fill=(160, 164, 172))
+    for y in (floor + 12, floor + 34, floor + 66):
+        d.line([0, y, W, y], fill=(162, 166, 174))
+    for x in range(24, W, 96):
+        d.rectangle([x, 6, x + 50, 10], fill=(250, 250, 236))
+    d.line([0, floor, W, floor], fill=(120, 126, 136), width=2)
+    bg = bg.filter(ImageFilter.SMOOTH)
+    bg.save(f"{OUT}/hangar.jpg", quality=82)
+
+
+if __name__ == "__main__":
+    main()
