@@ -4,7 +4,8 @@
 .PHONY: all deps build run test builder bench clean
 
 DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev googletest \
-        clang libclang-rt-14-dev libbenchmark-dev fonts-liberation fonts-liberation2 xvfb xauth
+        clang libclang-rt-14-dev libbenchmark-dev fonts-liberation fonts-liberation2 xvfb xauth \
+        desktop-file-utils appstream dpkg-dev file
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -44,6 +45,26 @@ bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_BUILD_BENCH=ON
 	cmake --build build-bench -j $(JOBS) --target tarnwick_bench
 	cd build-bench && QT_QPA_PLATFORM=offscreen ./bench/tarnwick_bench
+
+# make install: the program folder under PREFIX's lib/, launchers in bin/, the
+#               desktop entry, icons, metadata and manual page under share/.
+# make uninstall: removes what the last make install put there.
+# make package: the Debian package build/tarnwick_VERSION_ARCH.deb.
+.PHONY: install uninstall package
+PREFIX ?= /usr/local
+# Builds as the user; installs through sudo only where the user cannot write.
+AS_OWNER = $(shell d="$(DESTDIR)$(PREFIX)"; while [ ! -e "$$d" ]; do d=$$(dirname "$$d"); done; \
+                   [ -w "$$d" ] || echo $(SUDO))
+
+install: build
+	$(AS_OWNER) env DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+	sed 's|^|$(DESTDIR)|' build/install_manifest.txt > build/packaging/installed.txt
+
+uninstall:
+	$(AS_OWNER) cmake -DMANIFEST=build/packaging/installed.txt -P packaging/Uninstall.cmake
+
+package: build
+	cmake --build build --target package
 
 clean:
 	rm -rf build build-test build-bench

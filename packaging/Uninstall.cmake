@@ -1,0 +1,28 @@
+# Removes what an installation put there, as its manifest lists it: the files
+# first, then the folders it created, deepest first, where they are empty.
+# The manifest lists full paths, DESTDIR included.
+# cmake -DMANIFEST=build/packaging/installed.txt -P Uninstall.cmake
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} does not exist")
+endif()
+file(STRINGS "${MANIFEST}" entries)
+set(folders)
+foreach(entry IN LISTS entries)
+  if(IS_DIRECTORY "${entry}" AND NOT IS_SYMLINK "${entry}")
+    list(APPEND folders "${entry}")
+  elseif(EXISTS "${entry}" OR IS_SYMLINK "${entry}")
+    message(STATUS "Removing ${entry}")
+    file(REMOVE "${entry}")
+  endif()
+endforeach()
+list(SORT folders ORDER DESCENDING)
+foreach(folder IN LISTS folders)
+  file(GLOB left LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
+  if(left)
+    message(STATUS "Keeping ${folder}: it holds other files")
+  else()
+    message(STATUS "Removing ${folder}")
+    file(REMOVE_RECURSE "${folder}")
+  endif()
+endforeach()
+file(REMOVE "${MANIFEST}")
