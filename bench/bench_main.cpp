@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include "bench/BenchSupport.h"
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
@@ -12,5 +14,7 @@ int main(int argc, char** argv) {
   if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   ::benchmark::RunSpecifiedBenchmarks();
   ::benchmark::Shutdown();
+  // The figures that have a yardstick or an aim, side by side.
+  tarnwick::bench::printSummary();
   return 0;
 }
