@@ -10,7 +10,7 @@
 namespace tarnwick::bench {
 namespace {
 
-constexpr int kStartRuns = 11;
+constexpr int kStartRuns = 15;
 constexpr int kMemoryRuns = 3;
 constexpr int kDataSetRuns = 11;
 
