@@ -1,6 +1,7 @@
 // The in-process figures of make bench. Each *_bench.cpp in this folder adds
 // its own benchmarks; they run in one QApplication, with the data set written
-// once into a scratch folder beside the program's working directory.
+// once into a scratch folder (bench::dataFolder() of BenchSupport.h). The
+// figures that have a yardstick or an aim close the run in a small table.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -42,6 +43,8 @@ long peakKiB() {
 
 void afterFirstPaint(QWidget* window, std::function<void()> then) {
   window->installEventFilter(new FirstPaint(window, std::move(then)));
+  // A platform that never paints fails the run rather than hanging make bench.
+  QTimer::singleShot(std::chrono::minutes(1), [] { std::_Exit(1); });
 }
 
 void reportPeakMemoryAndExit() {
