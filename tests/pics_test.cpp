@@ -93,7 +93,13 @@ TEST(Pics, CompiledInStoreNamesEveryPictureOnce) {
     EXPECT_TRUE(names.contains(name)) << name;
     EXPECT_FALSE(store.picture(name).isNull()) << name;
   }
-  for (const QString& name : names) EXPECT_FALSE(name.contains('@')) << name.toStdString();
+  for (const QString& name : names) {
+    EXPECT_FALSE(name.contains('@')) << name.toStdString();
+    // A double-resolution file must be exactly twice its picture, or the
+    // controls would show it at another size on a dense screen.
+    EXPECT_EQ(store.picture(name, 2).deviceIndependentSize(), QSizeF(store.picture(name, 1).size()))
+        << name.toStdString();
+  }
   EXPECT_TRUE(store.picture("nothing").isNull());
 }
 
