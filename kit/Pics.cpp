@@ -1,35 +1,55 @@
 #include "kit/Pics.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace tarnwick {
 namespace {
 
-// "Image1_0" -> "Image1(0)"; other names stay as they are.
+const QString kDoubleSuffix = QStringLiteral("@2x");
+
+// "Image1_0" -> "Image1(0)"; other names stay as they are. Plain string work:
+// a regular expression here would cost start-up more than the rest of it.
 QString imageName(const QString& baseName) {
-  static const QRegularExpression member(QStringLiteral("^(.*)_(\\d+)$"));
-  const auto match = member.match(baseName);
-  return match.hasMatch() ? kit::controlName(match.captured(1), match.captured(2).toInt()) : baseName;
+  const qsizetype underscore = baseName.lastIndexOf(u'_');
+  const QStringView digits = QStringView(baseName).mid(underscore + 1);
+  const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+  if (underscore < 1 || digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isDigit)) return baseName;
+  return kit::controlName(baseName.left(underscore), digits.toInt());
 }
 
 }  // namespace
 
-Pics::Pics() : kit::Form("pics", "pics", 0, 0, 3000, 3000) {
-  const QDir folder(QStringLiteral(":/pics"));
-  for (const QFileInfo& file : folder.entryInfoList(QDir::Files, QDir::Name)) {
-    auto* image = new kit::Label(this);
-    image->setObjectName(imageName(file.completeBaseName()));
-    image->setProperty("picture", image->objectName());
-    image->setPixmap(QPixmap(file.filePath()));
-    image->hide();
+Pics::Pics(const QString& folder) : kit::Form("pics", "pics", 0, 0, 3000, 3000) {
+  // Only names and files here: decoding waits for the first screen that asks.
+  for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
+    QString base = file.completeBaseName();
+    const bool isDouble = base.endsWith(kDoubleSuffix);
+    if (isDouble) base.chop(kDoubleSuffix.size());
+    Picture& picture = m_pictures[imageName(base)];
+    (isDouble ? picture.doubleFile : picture.file) = file.filePath();
   }
+  // A double-resolution file without its ordinary one names no picture.
+  m_pictures.removeIf([](const auto& entry) { return entry.value().file.isEmpty(); });
 }
 
-QPixmap Pics::picture(const QString& name) const {
-  const auto* image = control<QLabel>(name);
-  return image ? image->pixmap() : QPixmap();
+QPixmap Pics::picture(const QString& name) { return picture(name, qApp->devicePixelRatio()); }
+
+QPixmap Pics::picture(const QString& name, qreal devicePixelRatio) {
+  const auto found = m_pictures.find(name);
+  if (found == m_pictures.end()) return {};
+  Picture& picture = *found;
+  if (devicePixelRatio > 1 && !picture.doubleFile.isEmpty()) {
+    if (picture.doubleDecoded.isNull()) {
+      picture.doubleDecoded.load(picture.doubleFile);
+      picture.doubleDecoded.setDevicePixelRatio(2);
+    }
+    if (!picture.doubleDecoded.isNull()) return picture.doubleDecoded;
+  }
+  if (picture.decoded.isNull()) picture.decoded.load(picture.file);
+  return picture.decoded;
 }
 
 }  // namespace tarnwick
