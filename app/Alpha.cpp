@@ -12,6 +12,7 @@
 #include "trade/Coms.h"
 #include "trade/Factions2.h"
 #include "trade/SellPrice.h"
+#include "data/Colours.h"
 
 namespace tarnwick {
 namespace {
@@ -20,8 +21,8 @@ using kit::Align;
 using kit::Kind;
 using kit::Control;
 
-constexpr int kDarkBlue = 0xC00000;
-constexpr int kWhiteText = 0xFFFFFF;
+using data::kDarkBlue;
+constexpr int kWhiteText = data::kWhite;
 const QString kCredit = QStringLiteral("Made by the Tarnwick crew");
 
 
