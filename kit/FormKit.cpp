@@ -1,19 +1,19 @@
 #include "kit/FormKit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QAbstractItemView>
-#include <QIcon>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -93,6 +93,12 @@ class Edge : public QWidget {
   }
 };
 
+bool isEnter(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 // Presses a button for Enter in a drop-down list (see onEnter).
 class EnterPresses : public QObject {
  public:
@@ -102,9 +108,7 @@ class EnterPresses : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || !m_button) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (!isEnter(event) || !m_button) return false;
     if (watched == m_list) {
       m_button->click();
       return true;
@@ -127,6 +131,10 @@ class KeyboardTip : public QObject {
   explicit KeyboardTip(QAbstractButton* button) : QObject(button), m_button(button) { button->installEventFilter(this); }
 
   bool eventFilter(QObject*, QEvent* event) override {
+    if (isEnter(event)) {
+      m_button->click();
+      return true;
+    }
     switch (event->type()) {
       case QEvent::FocusIn:
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) show();
@@ -135,14 +143,6 @@ class KeyboardTip : public QObject {
       case QEvent::Hide:
         if (QLabel* tip = label(false)) tip->hide();
         break;
-      case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-          m_button->click();
-          return true;
-        }
-        break;
-      }
       default: break;
     }
     return false;
