@@ -21,8 +21,7 @@ using kit::Align;
 using kit::Kind;
 using kit::Control;
 
-using data::kDarkBlue;
-constexpr int kWhiteText = data::kWhite;
+using data::kDarkBlue, data::kWhite;
 const QString kCredit = QStringLiteral("Made by the Tarnwick crew");
 
 
@@ -40,9 +39,9 @@ std::vector<Control> layoutTable() {
       button("Guns", 6, "Weaponry"),
       button("Command2", 7, "Secrets"),
       button("Command1", 8, "Quit"),
-      Control("Label1", Kind::Label, 120, 120, 1455, 255, "Tarnwick 2.3").align(Align::Centre).fore(kWhiteText),
-      Control("Label2", Kind::Label, 120, 4800, 1455, 495, kCredit).align(Align::Centre).fore(kWhiteText).wrapped(),
-      Control("Label3", Kind::Label, 1920, 120, 6015, 2655).fore(kWhiteText).wrapped(),
+      Control("Label1", Kind::Label, 120, 120, 1455, 255, "Tarnwick 2.3").align(Align::Centre).fore(kWhite),
+      Control("Label2", Kind::Label, 120, 4800, 1455, 495, kCredit).align(Align::Centre).fore(kWhite).wrapped(),
+      Control("Label3", Kind::Label, 1920, 120, 6015, 2655).fore(kWhite).wrapped(),
   };
 }
 
