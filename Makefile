@@ -26,6 +26,7 @@ build: deps
 	cmake --build build -j $(JOBS)
 
 run: build
+	./build/tarnwick-dataset build
 	./build/tarnwick
 
 builder: build

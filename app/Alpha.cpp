@@ -12,6 +12,7 @@
 #include "trade/Coms.h"
 #include "trade/Factions2.h"
 #include "trade/SellPrice.h"
+#include "data/Colours.h"
 
 namespace tarnwick {
 namespace {
@@ -20,8 +21,7 @@ using kit::Align;
 using kit::Kind;
 using kit::Control;
 
-constexpr int kDarkBlue = 0xC00000;
-constexpr int kWhiteText = 0xFFFFFF;
+using data::kDarkBlue, data::kWhite;
 const QString kCredit = QStringLiteral("Made by the Tarnwick crew");
 
 
@@ -39,9 +39,9 @@ std::vector<Control> layoutTable() {
       button("Guns", 6, "Weaponry"),
       button("Command2", 7, "Secrets"),
       button("Command1", 8, "Quit"),
-      Control("Label1", Kind::Label, 120, 120, 1455, 255, "Tarnwick 2.3").align(Align::Centre).fore(kWhiteText),
-      Control("Label2", Kind::Label, 120, 4800, 1455, 495, kCredit).align(Align::Centre).fore(kWhiteText).wrapped(),
-      Control("Label3", Kind::Label, 1920, 120, 6015, 2655).fore(kWhiteText).wrapped(),
+      Control("Label1", Kind::Label, 120, 120, 1455, 255, "Tarnwick 2.3").align(Align::Centre).fore(kWhite),
+      Control("Label2", Kind::Label, 120, 4800, 1455, 495, kCredit).align(Align::Centre).fore(kWhite).wrapped(),
+      Control("Label3", Kind::Label, 1920, 120, 6015, 2655).fore(kWhite).wrapped(),
   };
 }
 

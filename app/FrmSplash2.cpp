@@ -4,6 +4,7 @@
 
 #include "app/Alpha.h"
 #include "kit/Windows.h"
+#include "data/Colours.h"
 
 namespace tarnwick {
 
@@ -21,7 +22,7 @@ std::vector<Control> splashLayout(const QString& warning, const QString& version
       Control("lblWarning", Kind::Label, 0, 3720, 4215, 195, warning)
           .align(Align::Centre)
           .font(Face::Arial, 8.25)
-          .fore(0xFF0000),
+          .fore(data::kBlue),
       Control("Label1", Kind::Label, 120, 4080, 1095, 255, version).font(Face::SansSerif, 8.25, true),
       Control("lblCopyright", Kind::Label, 1800, 4080, 2415, 255, creditLine())
           .align(Align::Right)

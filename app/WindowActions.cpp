@@ -9,7 +9,7 @@ namespace tarnwick {
 void registerWindowActions() {
   kit::registerAction({QStringLiteral("Back"), QKeySequence(Qt::Key_Escape),
                        QStringLiteral("Leave this screen as its Back button does"),
-                       [](kit::Form& form) { return form.backControl() != nullptr; },
+                       [](kit::Form& form) { return form.hasBack(); },
                        [](kit::Form& form) { form.pressBack(); }});
   kit::registerAction({QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                        QStringLiteral("End the program"), {}, [](kit::Form&) { quit(); }});

@@ -3,6 +3,7 @@
 #include "kit/Windows.h"
 #include "kit/Quit.h"
 #include "equipment/Weapons.h"
+#include "data/Colours.h"
 
 namespace tarnwick {
 namespace {
@@ -16,9 +17,9 @@ using equipment::Column;
 std::vector<Column> columns() {
   const Align right = Align::Right;
   return {
-      {"Text1", 120, 975, 0xC0FFC0, Align::Left, 0}, {"Text2", 1200, 855, kit::kDefault, right, 2},
-      {"Text3", 2160, 495, kit::kDefault, right, 3}, {"Text4", 2760, 615, 0xC0C0FF, right, 6},
-      {"Text5", 3480, 615, 0xFFFFC0, right, 7},      {"Text6", 4200, 375, kit::kDefault, right, 8},
+      {"Text1", 120, 975, data::kLightGreen, Align::Left, 0}, {"Text2", 1200, 855, kit::kDefault, right, 2},
+      {"Text3", 2160, 495, kit::kDefault, right, 3}, {"Text4", 2760, 615, data::kLightRed, right, 6},
+      {"Text5", 3480, 615, data::kLightCyan, right, 7},      {"Text6", 4200, 375, kit::kDefault, right, 8},
       {"Text8", 4680, 615, kit::kDefault, right, 9}, {"Text9", 5400, 855, kit::kDefault, Align::Left, 4},
   };
 }
@@ -45,6 +46,7 @@ Mines::Mines() : kit::Form("Mines", "Mines", -1, -1, 6300, 4530), m_table(column
   build(m_table.items(false));
   m_table.bind(*this);
   kit::onClick(control("Back"), this, [this] { form<Weapons>().returnFrom(this, Weapons::kShortHeight); });
+  setBackControl(control("Back"));
   kit::onClick(control("Quit"), this, [] { quit(); });
 }
 

@@ -3,6 +3,7 @@
 #include "kit/Windows.h"
 #include "kit/Quit.h"
 #include "equipment/Weapons.h"
+#include "data/Colours.h"
 
 namespace tarnwick {
 namespace {
@@ -15,9 +16,9 @@ using equipment::Column;
 std::vector<Column> columns() {
   const Align right = Align::Right;
   return {
-      {"Text1", 120, 975, 0xC0FFC0, Align::Left, 0}, {"Text2", 1200, 855, kit::kDefault, right, 2},
-      {"Text3", 2160, 615, kit::kDefault, right, 3}, {"Text4", 2880, 615, 0xC0C0FF, right, 6},
-      {"Text5", 3600, 735, 0xFFFFC0, right, 7},      {"Text6", 4440, 615, kit::kDefault, right, 8},
+      {"Text1", 120, 975, data::kLightGreen, Align::Left, 0}, {"Text2", 1200, 855, kit::kDefault, right, 2},
+      {"Text3", 2160, 615, kit::kDefault, right, 3}, {"Text4", 2880, 615, data::kLightRed, right, 6},
+      {"Text5", 3600, 735, data::kLightCyan, right, 7},      {"Text6", 4440, 615, kit::kDefault, right, 8},
       {"Text7", 5160, 495, kit::kDefault, right, 9}, {"Text8", 5760, 615, kit::kDefault, right, 10},
       {"Text9", 6480, 495, kit::kDefault, right, 11}, {"Text10", 7080, 615, kit::kDefault, right, 12},
   };
@@ -73,6 +74,7 @@ Missiles::Missiles() : kit::Form("Missiles", "Missiles", -1, -1, 7800, 450), m_t
     form<Weapons>().returnFrom(this, Weapons::kShortHeight);
   });
   kit::onClick(control("Quit"), this, [] { quit(); });
+  setBackControl(control("Back"));
 }
 
 void Missiles::hiderows() { m_table.showRows(0, m_table.rowCount() - 1, false); }

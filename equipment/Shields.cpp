@@ -5,6 +5,7 @@
 #include "kit/Windows.h"
 #include "kit/Quit.h"
 #include "equipment/Weapons.h"
+#include "data/Colours.h"
 
 namespace tarnwick {
 namespace {
@@ -14,10 +15,7 @@ using kit::Kind;
 using kit::Control;
 using equipment::Column;
 
-constexpr int kYellow = 0x00FFFF;
-constexpr int kLightYellow = 0xC0FFFF;
-constexpr int kLightGreen = 0xC0FFC0;
-constexpr int kLightCyan = 0xFFFFC0;
+using data::kLightCyan, data::kLightGreen, data::kLightYellow, data::kYellow;
 constexpr int kRows = 10;
 constexpr int kGroupLefts[] = {2160, 4440, 6720};
 
@@ -54,8 +52,8 @@ std::vector<Control> layoutTable() {
       Control("Back", Kind::Button, 7080, 120, 855, 255, "Back"),
       Control("Quit", Kind::Button, 8040, 120, 855, 255, "Quit"),
       Control("Label5", Kind::Label, 2160, 480, 2175, 255, "Freighter").align(Align::Centre).back(kYellow).hidden(),
-      Control("Label6", Kind::Label, 4440, 480, 2175, 255, "Light Fighter").align(Align::Centre).back(0x80FF80).hidden(),
-      Control("Label7", Kind::Label, 6720, 480, 2175, 255, "Heavy Fighter").align(Align::Centre).back(0xFFFF80).hidden(),
+      Control("Label6", Kind::Label, 4440, 480, 2175, 255, "Light Fighter").align(Align::Centre).back(data::kPaleGreen).hidden(),
+      Control("Label7", Kind::Label, 6720, 480, 2175, 255, "Heavy Fighter").align(Align::Centre).back(data::kPaleCyan).hidden(),
       Control("Label1", Kind::Label, 120, 740, 495, 255, "Name").hidden(),
       Control("Label8", Kind::Label, 1560, 740, 495, 255, "Level").hidden(),
       Control("Label10", Kind::Label, 120, 480, 8775, 975).transparent().wrapped().hidden(),
@@ -93,6 +91,7 @@ Shields::Shields() : kit::Form("Shields", "Shields", -1, -1, 9000, 4785), m_tabl
     form<Weapons>().returnFrom(this, Weapons::kShortHeight);
   });
   kit::onClick(control("Quit"), this, [] { quit(); });
+  setBackControl(control("Back"));
 }
 
 void Shields::showType(int first) {

@@ -1,5 +1,6 @@
 #include "equipment/Ships2.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include "kit/Quit.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"
+#include "data/Colours.h"
 
 namespace tarnwick {
 namespace {
@@ -18,9 +20,7 @@ using kit::Align;
 using kit::Kind;
 using kit::Control;
 
-constexpr int kRed = 0x0000FF;
-constexpr int kBlue = 0xFF0000;
-constexpr int kBlack = 0x000000;
+using data::kBlack, data::kBlue, data::kRed;
 constexpr int kPictureLeft = 3720;
 constexpr int kPictureTop = 360;
 
@@ -116,12 +116,15 @@ Ships2::Ships2() : kit::Form("Ships2", "Ships", -1, -1, 7740, 4815) {
   for (int i = 0; i < 4; ++i) {
     m_check1[i] = control<QCheckBox>("Check1", i);
     m_check1[i]->setEnabled(false);  // they show a state; the player cannot change it
+    kit::showAsEnabled(m_check1[i]);
   }
   for (int i = 0; i < 6; ++i) m_label20[i] = control("Label20", i);
   m_picture1 = control<kit::Label>("Picture1");
 
   kit::onClick(control("Get"), this, [this] { getInfo(); });
   kit::onClick(control("Back1"), this, [this] { form<Alpha>().returnFrom(this); });
+  setBackControl(control("Back1"));
+  kit::onEnter(m_combo1, control<QAbstractButton>("Get"));
   kit::onClick(control("QUIT"), this, [] { quit(); });
 }
 

@@ -6,13 +6,12 @@
 #include "kit/Windows.h"
 #include "kit/Quit.h"
 #include "equipment/Weapons.h"
+#include "data/Colours.h"
 
 namespace tarnwick {
 namespace {
 
-constexpr int kLightGreen = 0xC0FFC0;
-constexpr int kLightRed = 0xC0C0FF;
-constexpr int kLightCyan = 0xFFFFC0;
+using data::kLightCyan, data::kLightGreen, data::kLightRed;
 
 }  // namespace
 
@@ -79,6 +78,7 @@ TableScreen::TableScreen(const QString& name, const QString& caption, int client
   kit::onClick(control("Command1"), this, [this] {
     form<Weapons>().returnFrom(this, m_constants.backHeight, m_constants.backResetsPanel);
   });
+  setBackControl(control("Command1"));
   kit::onClick(control("Command2"), this, [] { quit(); });
 }
 

@@ -43,6 +43,7 @@ std::vector<Control> layoutTable() {
 Thrusters::Thrusters() : kit::Form("Thrusters", "Thrusters", -1, -1, 4575, 2655) {
   build(layoutTable());
   kit::onClick(control("Back"), this, [this] { form<Weapons>().returnFrom(this, Weapons::kTallHeight); });
+  setBackControl(control("Back"));
   kit::onClick(control("Quit"), this, [] { quit(); });
 }
 

@@ -13,6 +13,7 @@
 #include "equipment/Thrusters.h"
 #include "equipment/Trts2.h"
 #include "equipment/Turrets.h"
+#include "data/Colours.h"
 
 namespace tarnwick {
 namespace {
@@ -20,13 +21,8 @@ namespace {
 using kit::Kind;
 using kit::Control;
 
-constexpr int kDarkGreen = 0x004000;
-constexpr int kBlue = 0xFF0000;
-constexpr int kDarkRed = 0x000080;
-constexpr int kBrownOrange = 0x0040C0;
-constexpr int kLightYellow = 0x80FFFF;
-constexpr int kDarkPurple = 0x400040;
-constexpr int kPurple = 0x800080;
+using data::kBlue, data::kBrownOrange, data::kDarkPurple, data::kDarkRed, data::kDeepGreen, data::kPaleYellow,
+    data::kPurple;
 
 // The general-information panel: these labels and List1.
 const char* const kPanelLabels[] = {"Label1", "Label2", "Label3", "Label4", "Label5",
@@ -52,11 +48,11 @@ std::vector<Control> layoutTable() {
       button("Command7", 120, 960, 735, "Back"),
       button("QUIT", 960, 960, 735, "QUIT"),
       Control("Label11", Kind::Label, 2280, 960, 3855, 255, "Most guns found, and as accurate as I could get it :))"),
-      advice("Label1", 2280, 1320, 4335, kDarkGreen, "Different weapons work better against different shield types :  "),
-      advice("Label2", 2640, 1680, 4335, kDarkGreen, "Pulse, Photon and Laser work best against Positron shields."),
-      advice("Label5", 2640, 1920, 4335, kDarkGreen, "Tachyon and Neutron work best against Molecular shields."),
-      advice("Label6", 2640, 2160, 4335, kDarkGreen, "Particle and Plasma work best against Graviton shields."),
-      advice("Label7", 2640, 2400, 4335, kDarkGreen, "Pulse weapons only really damage shields."),
+      advice("Label1", 2280, 1320, 4335, kDeepGreen, "Different weapons work better against different shield types :  "),
+      advice("Label2", 2640, 1680, 4335, kDeepGreen, "Pulse, Photon and Laser work best against Positron shields."),
+      advice("Label5", 2640, 1920, 4335, kDeepGreen, "Tachyon and Neutron work best against Molecular shields."),
+      advice("Label6", 2640, 2160, 4335, kDeepGreen, "Particle and Plasma work best against Graviton shields."),
+      advice("Label7", 2640, 2400, 4335, kDeepGreen, "Pulse weapons only really damage shields."),
       advice("Label8", 2280, 2760, 5295, kBlue,
              "The further from the centre you go, the more danger you will find, and the"),
       advice("Label3", 2280, 3000, 5415, kBlue, "more powerful enemies and weaponry."),
@@ -69,11 +65,11 @@ std::vector<Control> layoutTable() {
       advice("Label10", 2280, 3960, 5535, kBrownOrange,
              "If you take a mission, no enemies will attack you except the targets!"),
       Control("Label4", Kind::Label, 120, 1440, 2055, 255, " Level           Buy          Sell")
-          .back(kLightYellow)
+          .back(kPaleYellow)
           .fore(kDarkPurple)
           .bordered()
           .hidden(),
-      Control("List1", Kind::ListBox, 120, 1800, 2055, 2370).back(kLightYellow).fore(kPurple).hidden(),
+      Control("List1", Kind::ListBox, 120, 1800, 2055, 2370).back(kPaleYellow).fore(kPurple).hidden(),
   };
 }
 
@@ -123,6 +119,7 @@ Weapons::Weapons() : kit::Form("Weapons", "Weaponry, firepower and costs", -1, -
   });
   kit::onClick(control("Command10"), this, [this] { showInstead(form<Thrusters>()); });
   kit::onClick(control("Command7"), this, [this] { form<Alpha>().returnFrom(this, 1950); });
+  setBackControl(control("Command7"));
   kit::onClick(control("QUIT"), this, [] { quit(); });
 }
 

@@ -1,23 +1,31 @@
 #include "kit/FormKit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
 
+#include "data/Colours.h"
 #include "kit/Actions.h"
 #include "kit/Pics.h"
 #include "kit/Windows.h"
@@ -26,10 +34,161 @@
 namespace tarnwick::kit {
 namespace {
 
+// The Fusion style with two changes: a drop-down list opens as a list below
+// (or above) its box that scrolls past its visible rows, not as a column of
+// every item laid over the box; and a button with keyboard focus wears a
+// plain dark ring instead of a faint tint.
+class Look : public QProxyStyle {
+ public:
+  Look() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    const State focus = State_HasFocus | State_KeyboardFocusChange;
+    if (element != CE_PushButton || (option->state & focus) != focus) return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(oleColor(data::kSteelBlue), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+    painter->restore();
+  }
+};
+
+// A drop-down list of about twenty rows, never taller than a third of its screen.
+class DropDown : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  static constexpr int kRows = 20;
+
+  void showPopup() override {
+    const int row = std::max({1, view()->sizeHintForRow(0), fontMetrics().height()});
+    const int third = (screen() ? screen()->availableGeometry().height() : 768) / 3;
+    setMaxVisibleItems(std::clamp(third / row - 1, 3, kRows));
+    QComboBox::showPopup();
+  }
+};
+
+// The thin border of a window without a title bar: drawn over the controls
+// at the window's edge, transparent to the mouse.
+class Edge : public QWidget {
+ public:
+  explicit Edge(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("windowEdge"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(oleColor(data::kDarkGrey));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
+bool isEnter(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Presses a button for Enter in a drop-down list (see onEnter).
+class EnterPresses : public QObject {
+ public:
+  EnterPresses(QComboBox* list, QAbstractButton* button) : QObject(list), m_list(list), m_button(button) {
+    list->installEventFilter(this);
+    list->view()->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!isEnter(event) || !m_button) return false;
+    if (watched == m_list) {
+      m_button->click();
+      return true;
+    }
+    // The open list chooses the highlighted item on this Enter; the button
+    // is pressed once the choice is made.
+    QMetaObject::invokeMethod(m_button, &QAbstractButton::click, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  QComboBox* m_list;
+  QPointer<QAbstractButton> m_button;
+};
+
+// The tool tip of a button with keyboard focus, and Enter as a press (see
+// reachByKeyboard).
+class KeyboardTip : public QObject {
+ public:
+  explicit KeyboardTip(QAbstractButton* button) : QObject(button), m_button(button) { button->installEventFilter(this); }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (isEnter(event)) {
+      m_button->click();
+      return true;
+    }
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) show();
+        break;
+      case QEvent::FocusOut:
+      case QEvent::Hide:
+        if (QLabel* tip = label(false)) tip->hide();
+        break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  // The window's one tip label, made on first need.
+  QLabel* label(bool make) const {
+    QWidget* window = m_button->window();
+    auto* tip = window->findChild<QLabel*>(QStringLiteral("focusTip"), Qt::FindDirectChildrenOnly);
+    if (tip || !make) return tip;
+    tip = new QLabel(window);
+    tip->setObjectName(QStringLiteral("focusTip"));
+    tip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tip->setForegroundRole(QPalette::ToolTipText);
+    tip->setBackgroundRole(QPalette::ToolTipBase);
+    tip->setPalette(QApplication::palette("QToolTip"));
+    tip->setFont(QApplication::font("QTipLabel"));
+    tip->setAutoFillBackground(true);
+    tip->setFrameStyle(QFrame::Box | QFrame::Plain);
+    tip->setMargin(2);
+    return tip;
+  }
+
+  void show() {
+    if (m_button->toolTip().isEmpty()) return;
+    QLabel* tip = label(true);
+    tip->setText(m_button->toolTip());
+    tip->adjustSize();
+    // Below and to the right of the button, as a pointer's tip sits; inside the window.
+    const QRect window = m_button->window()->rect();
+    QPoint at = m_button->geometry().bottomRight() + QPoint(2, 2);
+    at.setX(std::clamp(at.x(), 0, std::max(0, window.width() - tip->width())));
+    if (at.y() + tip->height() > window.height()) at.setY(m_button->geometry().top() - tip->height() - 2);
+    tip->move(at);
+    tip->raise();
+    tip->show();
+  }
+
+  QAbstractButton* m_button;
+};
+
 // One look on every machine: the Fusion style and the default form font.
 void ensureLook() {
   static const bool done = [] {
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new Look);
     QApplication::setFont(font(Face::SansSerif, 8.25));
     return true;
   }();
@@ -190,7 +349,10 @@ int twips(const QWidget* control, const char* property) { return control->proper
 
 void setBackColor(QWidget* control, int ole) {
   control->setProperty("backColor", ole);
-  setColourRoles(control, {QPalette::Window, QPalette::Base, QPalette::Button}, ole, false);
+  // A window's colour is its background only: its buttons keep the standard
+  // face and its boxes their own colour unless the layout gives them one.
+  if (control->isWindow()) setColourRoles(control, {QPalette::Window}, ole, false);
+  else setColourRoles(control, {QPalette::Window, QPalette::Base, QPalette::Button}, ole, false);
   if (qobject_cast<QLabel*>(control) || qobject_cast<QCheckBox*>(control) || control->isWindow())
     control->setAutoFillBackground(ole != kDefault || control->isWindow());
 }
@@ -260,8 +422,10 @@ Form::Form(const QString& name, const QString& caption, int left, int top, int c
   setWindowTitle(caption);
   if (frame == Frame::Titled)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-  else
+  else {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+    m_edge = new Edge(this);
+  }
   setAutoFillBackground(true);
   if (left >= 0) moveTo(left, top);
   applyOuterSize(clientWidth + m_frameWidth, clientHeight + m_frameHeight);
@@ -306,9 +470,9 @@ QWidget* Form::add(const Control& item) {
       break;
     }
     case Kind::ComboBox: {
-      auto* combo = new QComboBox(this);
+      auto* combo = new DropDown(this);
       combo->setEditable(false);
-      combo->setMaxVisibleItems(8);
+      combo->setMaxVisibleItems(DropDown::kRows);
       control = combo;
       break;
     }
@@ -345,6 +509,14 @@ void Form::setPicture(const QString& name) {
   setPalette(background);
 }
 
+void Form::setSizeable() {
+  m_sizeable = true;
+  setWindowFlags(windowFlags() & ~Qt::MSWindowsFixedSizeDialogHint);
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  applyOuterSize(outerWidth(), outerHeight());
+}
+
 void Form::setOuterWidth(int twips) { applyOuterSize(twips, outerHeight()); }
 
 void Form::setOuterHeight(int twips) { applyOuterSize(outerWidth(), twips); }
@@ -362,7 +534,32 @@ int Form::outerHeight() const { return twips(this, "twipsHeight"); }
 void Form::applyOuterSize(int outerWidth, int outerHeight) {
   setProperty("twipsWidth", outerWidth);
   setProperty("twipsHeight", outerHeight);
-  setFixedSize(std::max(0, toPixels(outerWidth - m_frameWidth)), std::max(0, toPixels(outerHeight - m_frameHeight)));
+  const QSize client(std::max(0, toPixels(outerWidth - m_frameWidth)), std::max(0, toPixels(outerHeight - m_frameHeight)));
+  if (m_sizeable) resize(client);
+  else setFixedSize(client);
+}
+
+void Form::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The logo is every window's icon; the image store is asked only once a
+  // window shows, as the store itself never does.
+  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(QIcon(form<Pics>().picture("Image2")));
+  if (m_edge) {
+    m_edge->setGeometry(rect());
+    m_edge->raise();
+  }
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (m_edge) m_edge->setGeometry(rect());
+  if (!m_sizeable) return;
+  const QSize set(toPixels(outerWidth() - m_frameWidth), toPixels(outerHeight() - m_frameHeight));
+  if (event->size() == set) return;
+  // The user dragged the border: the window's size is now theirs, and the
+  // program's next width or height changes only the one it sets.
+  setProperty("twipsWidth", event->size().width() * kTwipsPerPixel + m_frameWidth);
+  setProperty("twipsHeight", event->size().height() * kTwipsPerPixel + m_frameHeight);
 }
 
 void Form::closeEvent(QCloseEvent* event) {
@@ -387,6 +584,10 @@ bool Form::pressBack() {
   }
   if (auto* label = qobject_cast<Label*>(m_back)) {
     emit label->clicked();
+    return true;
+  }
+  if (!m_back && m_closeHides) {
+    hide();
     return true;
   }
   return false;
@@ -414,6 +615,22 @@ void Form::contextMenuEvent(QContextMenuEvent* event) {
   }
   menu->popup(event->globalPos());
   event->accept();
+}
+
+void showAsEnabled(QWidget* control) {
+  QPalette palette = control->palette();
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto r = static_cast<QPalette::ColorRole>(role);
+    palette.setBrush(QPalette::Disabled, r, palette.brush(QPalette::Active, r));
+  }
+  control->setPalette(palette);
+}
+
+void onEnter(QComboBox* list, QAbstractButton* button) { new EnterPresses(list, button); }
+
+void reachByKeyboard(QAbstractButton* button) {
+  button->setFocusPolicy(Qt::TabFocus);
+  new KeyboardTip(button);
 }
 
 void onClick(QWidget* control, QObject* context, std::function<void()> handler) {

@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <vector>
 
+class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 class QMenu;
@@ -147,6 +148,19 @@ void setTabStops(QWidget* listBox, std::vector<int> stops);
 void setText(QWidget* control, const QString& text);
 QString text(const QWidget* control);
 
+// A control the player cannot change (a check box that shows a state),
+// drawn as clearly as one that can be changed.
+void showAsEnabled(QWidget* control);
+
+// Enter in a drop-down list presses the button beside it: on the closed list
+// at once, in the open list after Enter has chosen the highlighted item.
+void onEnter(QComboBox* list, QAbstractButton* button);
+
+// A graphical button the keyboard reaches by Tab alone (a click does not
+// leave a focus mark on it): Enter or Space presses it, and while it has the
+// focus its tool tip shows beside it, as pointing at it shows it.
+void reachByKeyboard(QAbstractButton* button);
+
 // A window of the program. Created on first use, afterwards only hidden and
 // shown. Its design size is the client area; the sizes the program sets while
 // running are outer sizes (frame included), as the twipsWidth/twipsHeight
@@ -169,6 +183,10 @@ class Form : public QWidget {
   // top left corner of the client area; remembered in "picture".
   void setPicture(const QString& pictureName);
 
+  // A window with a sizeable border: the user may resize it; a size the
+  // program sets still applies. The default is a fixed size.
+  void setSizeable();
+
   void setOuterWidth(int twips);
   void setOuterHeight(int twips);
   void moveTo(int left, int top);
@@ -189,6 +207,9 @@ class Form : public QWidget {
   // label); the Back of the window actions presses it.
   void setBackControl(QWidget* control) { m_back = control; }
   QWidget* backControl() const { return m_back; }
+  // Whether the window has a Back: a back control, or else the window hides
+  // when closed (the pop-ups beside the system map), and Back hides it.
+  bool hasBack() const { return m_back != nullptr || m_closeHides; }
   // Presses Back as a click would; false when the window has none.
   bool pressBack();
 
@@ -202,6 +223,8 @@ class Form : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -210,7 +233,9 @@ class Form : public QWidget {
   int m_frameWidth;
   int m_frameHeight;
   bool m_closeHides = false;
+  bool m_sizeable = false;
   QWidget* m_back = nullptr;
+  QWidget* m_edge = nullptr;  // the thin border of a window without a title bar
 };
 
 // Connects a control's click (a button's, a label's, or a window's

@@ -21,9 +21,9 @@ using kit::Face;
 using kit::Kind;
 using kit::Control;
 
-constexpr int kBlack = 0x000000, kGrey = 0x808080, kGreen = 0x00FF00, kYellow = 0x00FFFF, kCyan = 0xFFFF00;
-constexpr int kRed = 0x0000FF, kOrange = 0x0080FF, kDarkGreen = 0x008000, kBlue = 0xFF0000, kPaleCyan = 0xFFFF80;
-constexpr int kHighlight = 100;  // a dark red behind the chosen list line
+using data::kBlack, data::kBlue, data::kCyan, data::kDarkGreen, data::kGreen, data::kGrey, data::kOrange,
+    data::kPaleCyan, data::kRed, data::kYellow;
+constexpr int kHighlight = data::kDeepRed;  // behind the chosen list line
 constexpr int kFirstWidth = 10890;
 constexpr int kClientHeight = 9150;
 
@@ -166,8 +166,6 @@ Details::Details() : kit::Form("Details", "Details", 45, 330, kFirstWidth, kClie
   for (const auto& [name, top] : rows) addLine(name, 360, top, 8360, top, kGrey);
   for (const auto& [name, left] : columns) addLine(name, left, 360, left, 8360, kGrey);
   build(layoutTable());
-  // The buttons keep the standard face on the black window.
-  for (auto* button : findChildren<QPushButton*>()) kit::setBackColor(button, kit::kDefault);
   for (int k = 0; k < maps::kMostLanes; ++k) m_line19[k] = addLine(kit::controlName("Line19", k), 6480, 8880, 6600, 8880, kBlue, 3);
   addLine("Line20", 1440, 7950, 1560, 7950, kBlue, 3)->hide();
   for (int k = 0; k < 8; ++k) kit::setPicture(control<QLabel>("leg", k), kLegend[k].picture);
@@ -233,6 +231,7 @@ Details::Details() : kit::Form("Details", "Details", 45, 330, kFirstWidth, kClie
     hide();
     form<Mapper>().show();
   });
+  setBackControl(control("Back"));
   kit::onClick(control("QUIT"), this, [this] {
     tom();
     quit();

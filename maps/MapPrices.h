@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "trade/TradeLists.h"
+#include "data/Colours.h"
 
 namespace tarnwick::maps {
 
@@ -22,7 +23,7 @@ int standardPrice(int k);
 
 // The text colour of a price against commodity k's standard price: green
 // above, yellow equal, red below (an empty price reads as 0, so red).
-inline constexpr int kHighColour = 65280, kStdColour = 65535, kLowColour = 255;
+inline constexpr int kHighColour = data::kGreen, kStdColour = data::kYellow, kLowColour = data::kRed;
 int priceColour(std::string_view price, int k);
 
 // Names on the map that have no price record, and the kind the information

@@ -1,12 +1,14 @@
 #include "maps/Mapper.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "app/Alpha.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
 #include "maps/Details.h"
+#include "data/Colours.h"
 
 namespace tarnwick {
 namespace {
@@ -14,8 +16,8 @@ namespace {
 using kit::Kind;
 using kit::Control;
 
-constexpr int kBlue = 0xFF0000, kGreen = 0x00FF00, kOrange = 0x0080FF, kDarkRed = 0x000080;
-constexpr int kCyan = 0xFFFF00, kYellow = 0x00FFFF, kKusari = 0xFF80FF, kWhite = 0xFFFFFF, kRed = 0x0000FF;
+using data::kBlue, data::kCyan, data::kDarkRed, data::kGreen, data::kLightPink, data::kOrange, data::kPalePink,
+    data::kRed, data::kWhite, data::kYellow;
 
 // Each system's square: its place and its region's colour, by system index.
 struct Square {
@@ -29,8 +31,8 @@ constexpr std::array<Square, maps::kSystemCount> kSquares = {{
     {2880, 960, kOrange},   {5040, 960, kOrange},   {5040, 5640, kOrange},  {6840, 4920, kOrange},
     {6840, 3840, kDarkRed}, {4320, 600, kOrange},   {6120, 5640, kOrange},  {4680, 3840, kCyan},
     {4680, 4200, kCyan},    {3240, 4200, kCyan},    {3240, 3840, kCyan},    {3600, 2760, kCyan},
-    {4320, 2760, kCyan},    {3960, 2040, kKusari},  {3960, 2400, kKusari},  {3600, 2040, kKusari},
-    {4320, 2040, kKusari},  {3960, 1680, kKusari},  {3960, 1320, kKusari},  {4680, 1320, kWhite},
+    {4320, 2760, kCyan},    {3960, 2040, kPalePink},  {3960, 2400, kPalePink},  {3600, 2040, kPalePink},
+    {4320, 2040, kPalePink},  {3960, 1680, kPalePink},  {3960, 1320, kPalePink},  {4680, 1320, kWhite},
     {3960, 3480, kYellow},  {3600, 3840, kYellow},  {3960, 3120, kYellow},  {4320, 3840, kYellow},
     {4680, 3120, kWhite},   {5400, 4560, kRed},     {5040, 4200, kRed},     {5040, 4560, kRed},
     {5760, 4200, kRed},     {5400, 4920, kRed},     {6840, 600, kDarkRed},
@@ -64,6 +66,15 @@ constexpr std::array<Connection, 83> kConnections = {{
     {4560, 5400, 5400, 5160}, {5400, 4920, 5280, 4800}, {4200, 4920, 5040, 4680},
 }};
 
+// A colour square of the map: flat, its colour inside a thin dark edge, so a
+// pale square shows on the light window as clearly as a strong one. A
+// system's square wears a thicker dark edge while it has keyboard focus.
+QString squareStyle(const char* type, int colour) {
+  const QString edge = kit::oleColor(data::kDarkGrey).name();
+  return QStringLiteral("%1 { background: %2; border: 1px solid %3; } %1:focus { border: 3px solid %4; }")
+      .arg(QLatin1String(type), kit::oleColor(colour).name(), edge, kit::oleColor(data::kBlack).name());
+}
+
 std::vector<Control> layoutTable() {
   std::vector<Control> items = {
       Control("Combo1", Kind::ComboBox, 2400, 120, 2535, 315).hidden(),
@@ -83,7 +94,7 @@ std::vector<Control> layoutTable() {
     const char* text;
   };
   const Entry legend[] = {
-      {"Label1", 0xFFC0FF, "Label8", "Kusari"},         {"Label2", kRed, "Label9", "Rheinland"},
+      {"Label1", kLightPink, "Label8", "Kusari"},         {"Label2", kRed, "Label9", "Rheinland"},
       {"Label3", kYellow, "Label10", "Liberty"},        {"Label4", kCyan, "Label11", "Indy Worlds"},
       {"Label5", kGreen, "Label12", "Border Worlds"},   {"Label6", kBlue, "Label13", "Bretonia"},
       {"Label7", kOrange, "Label14", "Edge Worlds"},    {"Label16", kDarkRed, "Label15", "Unknown"},
@@ -124,13 +135,18 @@ Mapper::Mapper() : kit::Form("Mapper", "Map", 195, 330, 7200, 6105) {
   for (int i = 0; i < maps::kSystemCount; ++i) {
     m_command2[i] = control<QPushButton>("Command2", i);
     // A graphical square: its face is its region's colour, flat, as in the legend.
-    m_command2[i]->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid #505050; }")
-                                     .arg(kit::oleColor(kSquares[i].colour).name()));
+    m_command2[i]->setStyleSheet(squareStyle("QPushButton", kSquares[i].colour));
+    kit::reachByKeyboard(m_command2[i]);
     // The menu names the squares before it shows the map; they carry the names from the start too.
     m_command2[i]->setToolTip(systems->itemText(i));
     kit::onClick(m_command2[i], this, [this, i] { form<Details>().LoadSystemMap(i, m_command2[i]->toolTip()); });
   }
+  // The legend's swatches and the storyline squares wear the systems' edge.
+  for (auto* square : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+    if (square->text().isEmpty() && kit::backColor(square) != kit::kDefault)
+      square->setStyleSheet(squareStyle("QLabel", kit::backColor(square)));
   kit::onClick(control("Command1"), this, [this] { form<Alpha>().returnFrom(this); });
+  setBackControl(control("Command1"));
   kit::onClick(control("QUIT"), this, [] { quit(); });
 }
 

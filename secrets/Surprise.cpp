@@ -1,11 +1,13 @@
 #include "secrets/Surprise.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 
 #include "app/Alpha.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
+#include "data/Colours.h"
 
 namespace tarnwick {
 namespace {
@@ -14,11 +16,7 @@ using kit::Align;
 using kit::Kind;
 using kit::Control;
 
-constexpr int kRed = 0x0000FF;
-constexpr int kLightGreen = 0xC0FFC0;
-constexpr int kLightYellow = 0xC0FFFF;
-constexpr int kLightCyan = 0xFFFFC0;
-constexpr int kLightOrange = 0xC0E0FF;
+using data::kLightCyan, data::kLightGreen, data::kLightOrange, data::kLightYellow, data::kRed;
 
 const char* const kSystems[] = {
     "Bering",        "California",  "Cambridge",     "Cortez",        "Dresden",  "Dublin",   "Galileo",
@@ -87,7 +85,12 @@ std::vector<Control> layoutTable() {
 
 }  // namespace
 
-Surprise::Surprise() : kit::Form("Surprise", "Secret Items", 1080, 1935, 11400, 1515 - kit::kFrameHeight) {
+// The client width: the design's 11400 would cut the last column's right
+// edge (11040 + 375), so the window reaches past it by the table's left margin.
+constexpr int kClientWidth = 11040 + 375 + 120;
+
+Surprise::Surprise() : kit::Form("Surprise", "Secret Items", 1080, 1935, kClientWidth, 1515 - kit::kFrameHeight) {
+  setSizeable();
   build(layoutTable());
   m_combo1 = control<QComboBox>("Combo1");
   for (const char* system : kSystems) m_combo1->addItem(system);
@@ -97,6 +100,8 @@ Surprise::Surprise() : kit::Form("Surprise", "Secret Items", 1080, 1935, 11400, 
 
   kit::onClick(control("Info"), this, [this] { getInfo(); });
   kit::onClick(control("Back"), this, [this] { back(); });
+  setBackControl(control("Back"));
+  kit::onEnter(m_combo1, control<QAbstractButton>("Info"));
   kit::onClick(control("QUIT"), this, [] { quit(); });
 }
 

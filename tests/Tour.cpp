@@ -4,11 +4,15 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 namespace tarnwick::tour {
 namespace {
@@ -91,6 +95,26 @@ QStringList captionsCutOff(QWidget* window) {
   return cut;
 }
 
+double contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QStringList buttonsHardToRead(QWidget* window) {
+  QStringList hard;
+  for (auto* button : window->findChildren<QPushButton*>()) {
+    if (!button->isVisibleTo(window) || button->text().isEmpty()) continue;
+    const QPalette& palette = button->palette();
+    const double ratio = contrast(palette.color(QPalette::Button), palette.color(QPalette::ButtonText));
+    if (ratio < 4.5) hard << QStringLiteral("%1 %2:1").arg(button->objectName()).arg(ratio, 0, 'f', 1);
+  }
+  return hard;
+}
+
 void choose(QWidget* window, const QString& comboName, const QString& item) {
   auto* combo = window->findChild<QComboBox*>(comboName);
   if (combo) combo->setCurrentIndex(combo->findText(item, Qt::MatchExactly));
@@ -98,6 +122,31 @@ void choose(QWidget* window, const QString& comboName, const QString& item) {
 
 void press(QWidget* window, const QString& buttonName) {
   if (auto* button = window->findChild<QAbstractButton*>(buttonName)) button->click();
+}
+
+QWidget* withListOpen(QWidget* window, const QString& comboName) {
+  auto* combo = window->findChild<QComboBox*>(comboName);
+  if (!combo) return nullptr;
+  window->show();
+  combo->showPopup();
+  QWidget* popup = combo->view()->window();
+  const QPixmap under = window->grab();
+  const QPixmap list = popup->grab();
+  // Both in the window's coordinates; the picture grows where the list reaches past the window.
+  const QRect listRect(window->mapFromGlobal(popup->geometry().topLeft()), popup->size());
+  const QRect all = window->rect().united(listRect);
+  QPixmap picture(all.size());
+  picture.fill(Qt::darkGray);
+  QPainter painter(&picture);
+  painter.drawPixmap(-all.topLeft(), under);
+  painter.drawPixmap(listRect.topLeft() - all.topLeft(), list);
+  painter.end();
+  combo->hidePopup();
+  auto* shot = new QLabel(window, Qt::Window);
+  shot->setObjectName(window->objectName() + "-" + comboName + "-open");
+  shot->setPixmap(picture);
+  shot->resize(picture.size());
+  return shot;
 }
 
 }  // namespace tarnwick::tour

@@ -7,6 +7,7 @@
 // window created yet; it returns the window to capture.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -26,9 +27,21 @@ const std::vector<const Stop*>& stops();
 // with the fonts in use, one line each ("Label3(7) 'construction machinery'").
 QStringList captionsCutOff(QWidget* window);
 
+// The contrast of two colours as the web's accessibility guidelines reckon
+// it, from 1 (none) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b);
+
+// The visible buttons of a window whose caption has less than 4.5:1 contrast
+// with its face, one line each ("Command1 2.4:1").
+QStringList buttonsHardToRead(QWidget* window);
+
 // Picks the item of a drop-down list whose text is given, as a player would.
 void choose(QWidget* window, const QString& comboName, const QString& item);
 // Presses a button of a window by name.
 void press(QWidget* window, const QString& buttonName);
+
+// A picture of a shown window with one of its drop-down lists open, as the
+// player sees them together; a window of its own, owned by the window.
+QWidget* withListOpen(QWidget* window, const QString& comboName);
 
 }  // namespace tarnwick::tour

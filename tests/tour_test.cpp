@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QApplication>
 #include <QPixmap>
 
+#include "kit/FormKit.h"
 #include "kit/Windows.h"
 #include "tests/TestSupport.h"
 #include "tests/Tour.h"
@@ -22,6 +24,43 @@ TEST(Tour, EveryWindowRendersWithCaptionsThatFit) {
     const QString file = QStringLiteral(TARNWICK_TOUR_DIR "/%1.png").arg(stop->name);
     EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
     EXPECT_EQ(tarnwick::tour::captionsCutOff(window).join("; ").toStdString(), "") << stop->name.toStdString();
+    EXPECT_EQ(tarnwick::tour::buttonsHardToRead(window).join("; ").toStdString(), "") << stop->name.toStdString();
+    EXPECT_FALSE(window->windowIcon().isNull()) << stop->name.toStdString();
   }
+  tarnwick::destroyWindows();
+}
+
+// Run by its own test with QT_SCALE_FACTOR=2 (skipped at scale 1): a few
+// windows at double density, their logical sizes as the layouts give them.
+TEST(TourAtScale2, SomeWindowsRenderSharpAtTheirLayoutSizes) {
+  if (qApp->devicePixelRatio() < 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+  tarnwick::testing::ProgramFolder folder;
+  folder.writeDataSet();
+  const QString dir = QStringLiteral(TARNWICK_TOUR_DIR "/scale2");
+  QDir().mkpath(dir);
+  const QStringList names = {"frmSplash2", "Alpha-focus", "Mapper-focus-NewLondon", "Details-NewLondon",
+                             "Ships2-Anubis", "Coms-Aberdeen"};
+  int rendered = 0;
+  for (const auto* stop : tarnwick::tour::stops()) {
+    if (!names.contains(stop->name)) continue;
+    tarnwick::destroyWindows();
+    auto* window = qobject_cast<tarnwick::kit::Form*>(stop->show());
+    ASSERT_NE(window, nullptr) << stop->name.toStdString();
+    window->show();
+    const QPixmap picture = window->grab();
+    EXPECT_EQ(picture.devicePixelRatio(), 2.0) << stop->name.toStdString();
+    EXPECT_EQ(picture.size(), window->size() * 2) << stop->name.toStdString();
+    for (QWidget* control : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (!control->property("twipsLeft").isValid()) continue;
+      using tarnwick::kit::toPixels;
+      using tarnwick::kit::twips;
+      const QRect laidOut(toPixels(twips(control, "twipsLeft")), toPixels(twips(control, "twipsTop")),
+                          toPixels(twips(control, "twipsWidth")), toPixels(twips(control, "twipsHeight")));
+      EXPECT_EQ(control->geometry(), laidOut) << stop->name.toStdString() << " " << control->objectName().toStdString();
+    }
+    EXPECT_TRUE(picture.save(dir + "/" + stop->name + ".png"));
+    ++rendered;
+  }
+  EXPECT_EQ(rendered, names.size());
   tarnwick::destroyWindows();
 }

@@ -46,6 +46,7 @@ Allprice::Allprice() : kit::Form("Allprice", "Prices", 60, 345, 10650, 10155) {
     m_label4[k] = control<QLabel>("Label4", k);
   }
   kit::onClick(control("Command1"), this, [this] { back(); });
+  setBackControl(control("Command1"));
   kit::onClick(control("Command2"), this, [] { quit(); });
 }
 

@@ -1,5 +1,6 @@
 #include "trade/Coms.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -31,7 +32,7 @@ std::vector<Control> layoutTable() {
       Control("Text2", Kind::TextBox, 4320, 480, 1575, 285),
       Control("Label11", Kind::Label, 3600, 870, 615, 255, "HOUSE").align(Align::Right),
       Control("Text4", Kind::TextBox, 4320, 840, 1575, 285),
-      Control("Label8", Kind::Label, 240, 960, 2895, 255, "Green prices means item is sold in base").fore(0xC00000),
+      Control("Label8", Kind::Label, 240, 960, 2895, 255, "Green prices means item is sold in base").fore(data::kDarkBlue),
       Control("Label4", Kind::Label, 240, 1440, 855, 255, "Commodity"),
       Control("Label6", Kind::Label, 2280, 1440, 615, 255, "Cost"),
       Control("Label5", Kind::Label, 3240, 1440, 855, 255, "Commodity"),
@@ -80,6 +81,8 @@ Coms::Coms() : kit::Form("Coms", "Commodity Prices and Sellers", 4110, 495, 6015
 
   kit::onClick(control("Command1"), this, [this] { getInfo(); });
   kit::onClick(control("Back1"), this, [this] { form<Alpha>().returnFrom(this); });
+  setBackControl(control("Back1"));
+  kit::onEnter(m_combo1, control<QAbstractButton>("Command1"));
   kit::onClick(control("QUIT"), this, [] { quit(); });
 }
 

@@ -1,5 +1,6 @@
 #include "trade/Factions2.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <algorithm>
@@ -75,6 +76,8 @@ Factions2::Factions2() : kit::Form("Factions2", "Factions", -1, -1, 6345, 870 - 
 
   kit::onClick(control("Command1"), this, [this] { getInfo(); });
   kit::onClick(control("Back"), this, [this] { form<Alpha>().returnFrom(this); });
+  setBackControl(control("Back"));
+  kit::onEnter(m_factiongo, control<QAbstractButton>("Command1"));
   kit::onClick(control("Quit"), this, [] { quit(); });
 }
 

@@ -1,5 +1,6 @@
 #include "trade/SellPrice.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 
 #include "app/Alpha.h"
@@ -58,6 +59,8 @@ SellPrice::SellPrice() : kit::Form("SellPrice", "Sell Prices of Commodities", -1
   kit::onClick(control("Command4"), this, [this] { step(-1); });
   kit::onClick(control("Command5"), this, [this] { step(+1); });
   kit::onClick(control("Command1"), this, [this] { back(); });
+  setBackControl(control("Command1"));
+  kit::onEnter(m_goods, control<QAbstractButton>("Command3"));
   kit::onClick(control("Command2"), this, [] { quit(); });
 }
 
