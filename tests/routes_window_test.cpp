@@ -86,7 +86,10 @@ TEST_F(RoutesWindow, OpensFromComsWithItsBaseBesideIt) {
   for (QAction* entry : menu->actions()) entries << entry->text() + "=" + entry->shortcut().toString();
   EXPECT_TRUE(entries.contains("Trade Routes=Ctrl+T")) << entries.join(", ").toStdString();
 
-  ASSERT_TRUE(kit::runAction(coms, "Trade Routes"));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&coms));
+  coms.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&coms));
+  QTest::keyClick(&coms, Qt::Key_T, Qt::ControlModifier);
   auto& routes = form<Routes>();
   EXPECT_TRUE(routes.isVisible());
   EXPECT_TRUE(coms.isVisible()) << "the routes stand beside the screen";

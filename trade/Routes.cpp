@@ -119,6 +119,11 @@ std::vector<int> widthsOf(const Model& model) {
   return widths;
 }
 
+// The row of the model behind a sorted table.
+int sourceRow(const QTableView* view, const QModelIndex& index) {
+  return static_cast<const QSortFilterProxyModel*>(view->model())->mapToSource(index).row();
+}
+
 QSortFilterProxyModel* sorted(QObject* parent, QAbstractItemModel* model) {
   auto* proxy = new QSortFilterProxyModel(parent);
   proxy->setSourceModel(model);
@@ -169,18 +174,17 @@ Routes::Routes() : kit::Form("Routes", "Trade Routes", 1500, 1500, kClientWidth,
           {"Total/jump", 960, [](const RoundTrip& r) { return QVariant(r.profitPerJump()); }},
       },
       this);
-  m_tradesSorted = sorted(this, m_trades);
-  m_tripsSorted = sorted(this, m_trips);
+  // Shown best first: trades by profit per unit, round trips by their total.
   constexpr int kTradeProfit = 7, kTripTotal = 7;
-  m_tradesView = makeTable(this, kTradesPlace, m_tradesSorted, kTradeProfit, widthsOf(*m_trades));
-  m_tripsView = makeTable(this, kTripsPlace, m_tripsSorted, kTripTotal, widthsOf(*m_trips));
+  m_tradesView = makeTable(this, kTradesPlace, sorted(this, m_trades), kTradeProfit, widthsOf(*m_trades));
+  m_tripsView = makeTable(this, kTripsPlace, sorted(this, m_trips), kTripTotal, widthsOf(*m_trips));
   m_lastTable = m_tradesView;
 
   for (QTableView* view : {m_tradesView, m_tripsView}) {
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this, view](const QModelIndex& current) { showPathOf(view, current); });
     connect(view, &QAbstractItemView::doubleClicked, this, [this, view](const QModelIndex& index) {
-      const int row = static_cast<const QSortFilterProxyModel*>(view->model())->mapToSource(index).row();
+      const int row = sourceRow(view, index);
       if (row < 0) return;
       showOnMap(view == m_tradesView ? m_trades->rows()[row].sellAt : m_trips->rows()[row].out.sellAt);
     });
@@ -227,10 +231,11 @@ void Routes::refresh() {
   if (m_universe->market.system[origin] == routes::kLeftOut)
     hint = QStringLiteral("The system of %1 is not on the map: no routes lead from it.").arg(baseName(origin));
   else
-    hint = QStringLiteral("%1 trades and %2 round trips within %3 jumps; double-click a row to show it on the map.")
+    hint = QStringLiteral("%1 trades and %2 round trips within %3 %4; double-click a row to show it on the map.")
                .arg(m_trades->rowCount())
                .arg(m_trips->rowCount())
-               .arg(limit);
+               .arg(limit)
+               .arg(limit == 1 ? "jump" : "jumps");
   if (const int leftOut = m_universe->market.leftOut)
     hint += QStringLiteral(" %1 bases left out: their system is not on the map.").arg(leftOut);
   kit::setText(control("Hint"), hint);
@@ -238,7 +243,7 @@ void Routes::refresh() {
 
 void Routes::showPathOf(const QTableView* view, const QModelIndex& index) {
   m_lastTable = view;
-  const int row = static_cast<const QSortFilterProxyModel*>(view->model())->mapToSource(index).row();
+  const int row = sourceRow(view, index);
   QString line;
   if (m_universe && row >= 0) {
     const auto& market = m_universe->market;

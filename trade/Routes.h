@@ -18,7 +18,6 @@
 #include "trade/ResultModel.h"
 
 class QComboBox;
-class QSortFilterProxyModel;
 class QTableView;
 
 namespace tarnwick {
@@ -62,8 +61,6 @@ class Routes : public kit::Form {
   QTableView* m_tripsView;
   TradesModel* m_trades;
   TripsModel* m_trips;
-  QSortFilterProxyModel* m_tradesSorted;
-  QSortFilterProxyModel* m_tripsSorted;
   const QTableView* m_lastTable;
   // What the tables show was computed from this read.
   std::unique_ptr<routes::Universe> m_universe;
