@@ -6,9 +6,9 @@
 // (maps::jumpDestination), so a route never disagrees with a click on the
 // map. Jumps are one way, as Jump To is; each keeps whether a gate, a hole or
 // both lead there. Shortest ways are breadth-first over all 47 systems; of
-// several equally short ways the one through the systems earliest in the
-// system list is kept, every time. Plain C++, no Qt; nothing is kept between
-// reads.
+// several equally short ways the one kept jumps first to the system earliest
+// in the system list, and so on jump by jump, every time. Plain C++, no Qt;
+// nothing is kept between reads.
 #pragma once
 
 #include <array>
