@@ -12,8 +12,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "routes/JumpGraph.h"

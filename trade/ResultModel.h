@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -14,7 +15,17 @@ namespace tarnwick {
 
 // The shown rows of any table model, in its order, as tab-separated lines
 // under a line of headings.
-QString tableTsv(const QAbstractItemModel& model);
+inline QString tableTsv(const QAbstractItemModel& model) {
+  QStringList lines, cells;
+  for (int c = 0; c < model.columnCount(); ++c) cells << model.headerData(c, Qt::Horizontal).toString();
+  lines << cells.join('\t');
+  for (int r = 0; r < model.rowCount(); ++r) {
+    cells.clear();
+    for (int c = 0; c < model.columnCount(); ++c) cells << model.index(r, c).data().toString();
+    lines << cells.join('\t');
+  }
+  return lines.join('\n') + '\n';
+}
 
 template <class Row>
 class ResultModel : public QAbstractTableModel {

@@ -279,18 +279,6 @@ void Routes::showOnMap(int base) {
   m_screen = &map;
 }
 
-QString tableTsv(const QAbstractItemModel& model) {
-  QStringList lines, cells;
-  for (int c = 0; c < model.columnCount(); ++c) cells << model.headerData(c, Qt::Horizontal).toString();
-  lines << cells.join('\t');
-  for (int r = 0; r < model.rowCount(); ++r) {
-    cells.clear();
-    for (int c = 0; c < model.columnCount(); ++c) cells << model.index(r, c).data().toString();
-    lines << cells.join('\t');
-  }
-  return lines.join('\n') + '\n';
-}
-
 void registerRoutesAction() {
   kit::registerAction({QStringLiteral("Trade Routes"), QKeySequence(Qt::CTRL | Qt::Key_T),
                        QStringLiteral("Best trades from a base, within a number of jumps"), {},
