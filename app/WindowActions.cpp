@@ -3,6 +3,7 @@
 #include "kit/Actions.h"
 #include "kit/FormKit.h"
 #include "kit/Quit.h"
+#include "trade/Routes.h"
 
 namespace tarnwick {
 
@@ -13,6 +14,8 @@ void registerWindowActions() {
                        [](kit::Form& form) { form.pressBack(); }});
   kit::registerAction({QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                        QStringLiteral("End the program"), {}, [](kit::Form&) { quit(); }});
+  // Ctrl+T: the trade routes beside the current screen.
+  registerRoutesAction();
 }
 
 }  // namespace tarnwick

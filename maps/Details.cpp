@@ -12,6 +12,7 @@
 #include "secrets/Surprise2.h"
 #include "trade/Allprice.h"
 #include "trade/Coms.h"
+#include "trade/Routes.h"
 
 namespace tarnwick {
 namespace {
@@ -366,6 +367,7 @@ void Details::bert(int k) {
   control("gotoo")->hide();
   const auto base = maps::findBase(key);
   if (!base) return;  // a name the base list does not know: no prices to show
+  m_lastBase = *base;
   control("Label28")->show();
 
   const BasePrices prices = readBasePrices(data::ReadRecord("alpha.dll", 360, *base + 1));
@@ -384,6 +386,7 @@ void Details::bert(int k) {
     m_label3[c]->show();
     m_label23[c]->show();
   }
+  setPriceHints(m_label23, *base);
   setOuterWidth(kPanelWidth);
   for (int n = 0; n < 6; ++n) control("Label24", n)->show();
 }
@@ -397,6 +400,7 @@ void Details::showPriceTable(int k) {
     kit::setText(table.baseName(j), qs(trade::kBaseList[j]));
     kit::setText(table.price(j), QString::fromStdString(prices.cells[j].text));
     kit::setBackColor(table.price(j), prices.cells[j].sold ? data::kLightGreen : data::kWhite);
+    table.price(j)->setToolTip(qs(routes::standardHint(routes::tradePrice(prices.cells[j].price), k)));
   }
   table.moveTo(0, 0);
   table.show();

@@ -35,6 +35,8 @@ class Details : public kit::Form {
 
   // The system drawn last.
   int systemShown() const { return m_system; }
+  // The base of the base list last shown by bert, -1 before the first.
+  int lastBase() const { return m_lastBase; }
 
  private:
   void setLegendShown(bool shown);
@@ -45,6 +47,7 @@ class Details : public kit::Form {
   void showPriceTable(int k);
 
   int m_system = -1;
+  int m_lastBase = -1;
   std::array<kit::Label*, maps::kMostBases> m_picture1{};
   std::array<kit::Label*, maps::kMostBases> m_label17{};
   std::array<kit::Label*, maps::kMostSecrets> m_picture2{};

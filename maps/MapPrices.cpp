@@ -4,6 +4,7 @@
 
 #include "data/Fields.h"
 #include "data/RecordFile.h"
+#include "maps/SystemMap.h"
 
 namespace tarnwick::maps {
 
@@ -57,15 +58,25 @@ std::string nonTradingKind(std::string_view name) {
   return name == "Prison Station Mitchell" || name == "Ryuku Base" || name == "Tekagi's Base" ? "Base:" : "Miner:";
 }
 
-std::optional<int> findBase(std::string_view name) {
+namespace {
+
+// The last exact match of a list, or failing that its first loose match.
+template <std::size_t N>
+std::optional<int> findName(const std::array<std::string_view, N>& list, std::string_view name) {
   std::optional<int> exact, similar;
   const std::string wanted = loose(name);
-  for (int i = 0; i < trade::kBaseCount; ++i) {
-    if (trade::kBaseList[i] == name) exact = i;
-    else if (!similar && loose(trade::kBaseList[i]) == wanted) similar = i;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (list[i] == name) exact = static_cast<int>(i);
+    else if (!similar && loose(list[i]) == wanted) similar = static_cast<int>(i);
   }
   return exact ? exact : similar;
 }
+
+}  // namespace
+
+std::optional<int> findBase(std::string_view name) { return findName(trade::kBaseList, name); }
+
+std::optional<int> findSystem(std::string_view name) { return findName(kSystemList, name); }
 
 PriceTable readPriceTable(int k) {
   const data::FieldList prices = data::SplitFields(data::ReadRecord("goob1.dll", 690, k + 1));
@@ -77,8 +88,9 @@ PriceTable readPriceTable(int k) {
     const std::string& price = prices.at(2 + j);
     if (price.empty()) continue;
     PriceCell& cell = table.cells[j];
+    cell.price = price;
     if (price != table.standard) cell.text = price;
-    if (flags.at(2 + j) == "2") cell = {price, true};
+    if (flags.at(2 + j) == "2") cell = {price, true, price};
   }
   return table;
 }

@@ -35,12 +35,16 @@ std::string nonTradingKind(std::string_view name);
 // name compared without regard to case, blanks and hyphens (the map writes
 // some names differently); nothing when neither finds it.
 std::optional<int> findBase(std::string_view name);
+// Position of a system in the system list, compared the same way (the base
+// records write some systems with blanks around the hyphen).
+std::optional<int> findSystem(std::string_view name);
 
 // One commodity's row of the price table: the standard price and, per base of
 // the base list, the cell's caption and whether the base sells it (a green cell).
 struct PriceCell {
   std::string text;
   bool sold = false;
+  std::string price;  // the base's price as stored, also where the cell stays empty
 };
 struct PriceTable {
   std::string standard;

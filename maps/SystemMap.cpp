@@ -48,32 +48,41 @@ constexpr Kind kSuns{"suns.dll", 30, "sunz.dll", 48, kMostSuns, kSunBox.left, kS
 
 double number(const data::FieldList& fields, std::size_t i) { return data::LeadingNumber(fields.at(i)); }
 
+// A kind's two files, each opened on first need. A read of one system opens
+// and closes its own; a read of every system shares one pair for them all.
+struct KindFiles {
+  data::RecordFile index, objects;
+};
+
 // Reads system i's range of one kind and hands each object record, split
 // into fields, to place() with its member index. Returns whether the index
 // record names a range at all (its first record is not 0).
 template <class Place>
-bool readRange(const Kind& kind, int i, Place place) {
-  const data::FieldList index = data::SplitFields(data::ReadRecord(kind.indexFile, kind.indexLength, i + 1));
+bool readRange(const Kind& kind, int i, Place place, KindFiles* shared = nullptr) {
+  KindFiles own;
+  KindFiles& files = shared ? *shared : own;
+  if (!files.index.isOpen()) files.index.open(kind.indexFile, kind.indexLength);
+  const data::FieldList index = data::SplitFields(files.index.read(i + 1));
   const long long first = data::recordNumber(number(index, 1));
   const long long last = data::recordNumber(number(index, 2));
   if (first == 0) return false;
-  data::RecordFile objects;
-  objects.open(kind.objectFile, kind.objectLength);
+  data::RecordFile& objects = files.objects;
+  if (!objects.isOpen()) objects.open(kind.objectFile, kind.objectLength);
   for (long long r = first; r <= last && r - first < kind.most; ++r) {
     const std::string record = objects.read(r);
     if (!record.empty()) place(static_cast<int>(r - first), data::SplitFields(record));
   }
-  objects.close();
   return true;
 }
 
 // A named object at x, y (fields 2 and 3) with an icon.
 template <class IconOf>
-bool readObjects(const Kind& kind, int i, double zoom, std::vector<MapObject>& into, IconOf iconOf) {
+bool readObjects(const Kind& kind, int i, double zoom, std::vector<MapObject>& into, IconOf iconOf,
+                 KindFiles* shared = nullptr) {
   return readRange(kind, i, [&](int member, const data::FieldList& fields) {
     into.push_back({member, MapPosition(kind.leftOffset, number(fields, 1), zoom),
                     MapPosition(kind.topOffset, number(fields, 2), zoom), fields.at(0), iconOf(fields)});
-  });
+  }, shared);
 }
 
 // An icon code of field 4 that names one of the given pictures; any other code shows none.
@@ -120,6 +129,16 @@ SystemMap readSystemMap(int i) {
   map.hasGates = readObjects(kGates, i, z, map.gates, fixedIcon("gate"));
   map.hasSuns = readObjects(kSuns, i, z, map.suns, iconByCode({"sun", "sunb", "sung", "sunn", "sunr", "suny"}));
   return map;
+}
+
+std::array<SystemJumps, kSystemCount> readAllJumps() {
+  std::array<SystemJumps, kSystemCount> jumps;
+  KindFiles holes, gates;
+  for (int i = 0; i < kSystemCount; ++i) {
+    readObjects(kHoles, i, 1, jumps[i].holes, fixedIcon("hol"), &holes);
+    readObjects(kGates, i, 1, jumps[i].gates, fixedIcon("gate"), &gates);
+  }
+  return jumps;
 }
 
 namespace {

@@ -57,6 +57,14 @@ inline constexpr int kMostHoles = 6, kMostGates = 5, kMostSuns = 3;
 // Reads the fourteen map files for system index i (0 to 46).
 SystemMap readSystemMap(int i);
 
+// Only the jump holes and gates, of every system i at jumps[i], read as
+// readSystemMap reads them (their places are not needed and left at zoom 1),
+// each file opened once for all systems.
+struct SystemJumps {
+  std::vector<MapObject> holes, gates;
+};
+std::array<SystemJumps, kSystemCount> readAllJumps();
+
 // The picture of a base by its name, and its line in the map base list (the
 // nameless miners leave their line empty).
 std::string baseIcon(std::string_view name);

@@ -10,6 +10,7 @@
 #include "data/Colours.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"
+#include "trade/Routes.h"
 
 namespace tarnwick {
 namespace {
@@ -52,17 +53,6 @@ std::vector<Control> layoutTable() {
 
 }  // namespace
 
-BasePrices readBasePrices(std::string record) {
-  BasePrices base;
-  data::TakeField(record);  // the base name is not shown
-  base.faction = data::TakeField(record);
-  base.system = data::TakeField(record);
-  base.house = data::TakeField(record);
-  for (auto& price : base.prices) price = data::TakeField(record);
-  for (auto& sold : base.sold) sold = data::TakeField(record) == "Yes";
-  return base;
-}
-
 Coms::Coms() : kit::Form("Coms", "Commodity Prices and Sellers", 4110, 495, 6015, 8895) {
   build(layoutTable());
   // The frame around the two columns, the divider and a rule under each heading.
@@ -90,6 +80,7 @@ void Coms::getInfo() {
   const int i = m_combo1->currentIndex();
   if (i < 0) return;
   stripper(data::ReadRecord("alpha.dll", 360, i + 1));
+  setPriceHints(m_text3, i);
 }
 
 void Coms::stripper(const std::string& record) {

@@ -6,20 +6,13 @@
 #include <string>
 
 #include "kit/FormKit.h"
+#include "trade/BasePrices.h"
 #include "trade/TradeLists.h"
 
 class QComboBox;
 class QLineEdit;
 
 namespace tarnwick {
-
-// What one base record shows, taken field by field from the front.
-struct BasePrices {
-  std::string faction, system, house;
-  std::array<std::string, trade::kCommodityCount> prices;
-  std::array<bool, trade::kCommodityCount> sold{};  // flag "Yes", exactly
-};
-BasePrices readBasePrices(std::string record);
 
 class Coms : public kit::Form {
   Q_OBJECT

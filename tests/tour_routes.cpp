@@ -1,0 +1,25 @@
+// Tour stops of the trade routes window: before a base is chosen, and from
+// the base prices screen with a trade chosen.
+#include <QComboBox>
+#include <QTableView>
+
+#include "kit/Windows.h"
+#include "tests/Tour.h"
+#include "trade/Coms.h"
+#include "trade/Routes.h"
+
+namespace tarnwick {
+namespace {
+
+tour::Stop empty("Routes-nothing-chosen", [] { return &form<Routes>(); });
+tour::Stop fromComs("Routes-Planet-New-London", [] {
+  auto& coms = form<Coms>();
+  coms.baseList()->setCurrentIndex(126);
+  auto& routes = form<Routes>();
+  routes.openFrom(coms);
+  routes.trades()->setCurrentIndex(routes.trades()->model()->index(0, 0));
+  return &routes;
+});
+
+}  // namespace
+}  // namespace tarnwick

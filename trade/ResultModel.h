@@ -1,0 +1,87 @@
+// A table of rows computed elsewhere, for a QTableView behind a
+// QSortFilterProxyModel: each column has a heading, a width in twips and a
+// value taken from the row. Numbers show right-aligned (fractions with one
+// decimal) and every column sorts by its value, not its text, through
+// ResultModel::kSortRole. Holds only what it shows; computes nothing.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace tarnwick {
+
+// The shown rows of any table model, in its order, as tab-separated lines
+// under a line of headings.
+inline QString tableTsv(const QAbstractItemModel& model) {
+  QStringList lines, cells;
+  for (int c = 0; c < model.columnCount(); ++c) cells << model.headerData(c, Qt::Horizontal).toString();
+  lines << cells.join('\t');
+  for (int r = 0; r < model.rowCount(); ++r) {
+    cells.clear();
+    for (int c = 0; c < model.columnCount(); ++c) cells << model.index(r, c).data().toString();
+    lines << cells.join('\t');
+  }
+  return lines.join('\n') + '\n';
+}
+
+template <class Row>
+class ResultModel : public QAbstractTableModel {
+ public:
+  static constexpr int kSortRole = Qt::UserRole;
+
+  struct Column {
+    QString heading;
+    int width;  // twips
+    std::function<QVariant(const Row&)> value;
+  };
+
+  ResultModel(std::vector<Column> columns, QObject* parent)
+      : QAbstractTableModel(parent), m_columns(std::move(columns)) {}
+
+  void setRows(std::vector<Row> rows) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+  }
+  const std::vector<Row>& rows() const { return m_rows; }
+  const std::vector<Column>& columns() const { return m_columns; }
+
+  QString toTsv() const { return tableTsv(*this); }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+    const QVariant value = m_columns[index.column()].value(m_rows[index.row()]);
+    const bool number = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::Double;
+    switch (role) {
+      case Qt::DisplayRole:
+        return value.typeId() == QMetaType::Double ? QString::number(value.toDouble(), 'f', 1) : value.toString();
+      case kSortRole:
+        return value;
+      case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+      default:
+        return {};
+    }
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount()) return {};
+    return m_columns[section].heading;
+  }
+
+ private:
+  std::vector<Column> m_columns;
+  std::vector<Row> m_rows;
+};
+
+}  // namespace tarnwick

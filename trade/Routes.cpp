@@ -1,0 +1,288 @@
+#include "trade/Routes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+
+#include "app/Alpha.h"
+#include "kit/Actions.h"
+#include "kit/Quit.h"
+#include "kit/Windows.h"
+#include "maps/Details.h"
+#include "maps/MapPrices.h"
+#include "maps/Mapper.h"
+#include "secrets/Surprise2.h"
+#include "trade/Allprice.h"
+#include "trade/Coms.h"
+
+namespace tarnwick {
+namespace {
+
+using kit::Align;
+using kit::Control;
+using kit::Kind;
+using routes::RoundTrip;
+using routes::Trade;
+
+constexpr int kClientWidth = 11400;
+constexpr int kClientHeight = 8280;
+// How many screens a Back may lead through before the main menu stands.
+constexpr int kDeepestScreen = 3;
+
+std::vector<Control> layoutTable() {
+  return {
+      Control("OriginCaption", Kind::Label, 120, 165, 855, 255, "Origin base"),
+      Control("Origin", Kind::ComboBox, 1020, 120, 3375, 315),
+      Control("JumpLimitCaption", Kind::Label, 4560, 165, 1095, 255, "Jumps at most").align(Align::Right),
+      Control("JumpLimit", Kind::ComboBox, 5760, 120, 615, 315),
+      Control("Back", Kind::Button, 9240, 120, 975, 315, "Back"),
+      Control("QUIT", Kind::Button, 10305, 120, 975, 315, "Quit"),
+      Control("Hint", Kind::Label, 120, 570, 11160, 255).fore(0xC00000),
+      Control("TradesCaption", Kind::Label, 120, 900, 5535, 255, "Trades: buy here, sell there"),
+      Control("RoundTripsCaption", Kind::Label, 120, 5100, 5535, 255, "Round trips: out and back with a load each way"),
+      Control("PathLine", Kind::Label, 120, 7620, 11160, 495).wrapped(),
+  };
+}
+
+// The tables, placed as the controls of the layout are.
+struct TablePlace {
+  const char* name;
+  int left, top, width, height;
+};
+constexpr TablePlace kTradesPlace{"Trades", 120, 1140, 11160, 3840};
+constexpr TablePlace kTripsPlace{"RoundTrips", 120, 5340, 11160, 2160};
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+QString baseName(int base) { return qs(trade::kBaseList[base]); }
+QString commodityName(int c) { return qs(trade::kCommodities[c]); }
+
+// Windows that stand beside a screen rather than being one.
+bool standsBeside(const QWidget* window) {
+  return qobject_cast<const Routes*>(window) || qobject_cast<const Allprice*>(window) ||
+         qobject_cast<const Surprise2*>(window);
+}
+
+// The screen shown now, if any.
+kit::Form* standingScreen() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* screen = qobject_cast<kit::Form*>(window);
+    if (screen && screen->isVisible() && !standsBeside(screen)) return screen;
+  }
+  return nullptr;
+}
+
+// Leaves a screen as its Back would, and the screen that leads to in turn,
+// until the main menu stands. A screen without a Back control of its own
+// returns to the main menu as most Backs do.
+void leaveToMainMenu(kit::Form* screen) {
+  auto& menu = form<Alpha>();
+  for (int step = 0; screen && screen != &menu && step < kDeepestScreen; ++step) {
+    if (!screen->pressBack()) {
+      menu.returnFrom(screen);
+      return;
+    }
+    screen = standingScreen();
+  }
+}
+
+QTableView* makeTable(kit::Form* window, const TablePlace& place, QAbstractItemModel* model, int sortColumn,
+                      const std::vector<int>& widths) {
+  auto* view = new QTableView(window);
+  view->setObjectName(place.name);
+  kit::place(view, place.left, place.top, place.width, place.height);
+  view->setFont(kit::font(kit::Face::SansSerif, 8.25));
+  view->setModel(model);
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setWordWrap(false);
+  view->setAlternatingRowColors(true);
+  view->verticalHeader()->hide();
+  view->verticalHeader()->setDefaultSectionSize(QFontMetrics(view->font()).height() + 3);
+  view->horizontalHeader()->setFont(view->font());
+  view->horizontalHeader()->setHighlightSections(false);
+  view->horizontalHeader()->setStretchLastSection(true);
+  for (int c = 0; c < static_cast<int>(widths.size()); ++c) view->setColumnWidth(c, kit::toPixels(widths[c]));
+  view->sortByColumn(sortColumn, Qt::DescendingOrder);
+  view->setSortingEnabled(true);
+  return view;
+}
+
+template <class Model>
+std::vector<int> widthsOf(const Model& model) {
+  std::vector<int> widths;
+  for (const auto& column : model.columns()) widths.push_back(column.width);
+  return widths;
+}
+
+// The row of the model behind a sorted table.
+int sourceRow(const QTableView* view, const QModelIndex& index) {
+  return static_cast<const QSortFilterProxyModel*>(view->model())->mapToSource(index).row();
+}
+
+QSortFilterProxyModel* sorted(QObject* parent, QAbstractItemModel* model) {
+  auto* proxy = new QSortFilterProxyModel(parent);
+  proxy->setSourceModel(model);
+  proxy->setSortRole(Routes::TradesModel::kSortRole);
+  return proxy;
+}
+
+}  // namespace
+
+Routes::Routes() : kit::Form("Routes", "Trade Routes", 1500, 1500, kClientWidth, kClientHeight) {
+  build(layoutTable());
+  setCloseHides(true);
+  setBackControl(control("Back"));
+  m_origin = control<QComboBox>("Origin");
+  for (auto name : trade::kBaseList) m_origin->addItem(qs(name));
+  m_origin->setCurrentIndex(-1);
+  m_jumpLimit = control<QComboBox>("JumpLimit");
+  for (int n = 0; n <= routes::kMostJumps; ++n) m_jumpLimit->addItem(QString::number(n));
+  m_jumpLimit->setCurrentIndex(routes::kDefaultJumps);
+
+  const auto systemOf = [this](int base) {
+    const int system = m_universe ? m_universe->market.system[base] : routes::kLeftOut;
+    return system == routes::kLeftOut ? QString() : qs(maps::kSystemList[system]);
+  };
+  m_trades = new TradesModel(
+      {
+          {"Commodity", 1740, [](const Trade& t) { return QVariant(commodityName(t.commodity)); }},
+          {"Buy at", 1980, [](const Trade& t) { return QVariant(baseName(t.buyAt)); }},
+          {"Buy price", 780, [](const Trade& t) { return QVariant(t.buyPrice); }},
+          {"Sell at", 1980, [](const Trade& t) { return QVariant(baseName(t.sellAt)); }},
+          {"System", 1260, [systemOf](const Trade& t) { return QVariant(systemOf(t.sellAt)); }},
+          {"Jumps", 540, [](const Trade& t) { return QVariant(t.jumps); }},
+          {"Sell price", 780, [](const Trade& t) { return QVariant(t.sellPrice); }},
+          {"Profit/unit", 840, [](const Trade& t) { return QVariant(t.profit()); }},
+          {"Profit/jump", 900, [](const Trade& t) { return QVariant(t.profitPerJump()); }},
+      },
+      this);
+  m_trips = new TripsModel(
+      {
+          {"Go to", 1980, [](const RoundTrip& r) { return QVariant(baseName(r.out.sellAt)); }},
+          {"System", 1260, [systemOf](const RoundTrip& r) { return QVariant(systemOf(r.out.sellAt)); }},
+          {"Carry out", 1740, [](const RoundTrip& r) { return QVariant(commodityName(r.out.commodity)); }},
+          {"Profit", 720, [](const RoundTrip& r) { return QVariant(r.out.profit()); }},
+          {"Carry back", 1740, [](const RoundTrip& r) { return QVariant(commodityName(r.back.commodity)); }},
+          {"Profit", 720, [](const RoundTrip& r) { return QVariant(r.back.profit()); }},
+          {"Jumps", 600, [](const RoundTrip& r) { return QVariant(r.jumps()); }},
+          {"Total", 780, [](const RoundTrip& r) { return QVariant(r.total()); }},
+          {"Total/jump", 960, [](const RoundTrip& r) { return QVariant(r.profitPerJump()); }},
+      },
+      this);
+  // Shown best first: trades by profit per unit, round trips by their total.
+  constexpr int kTradeProfit = 7, kTripTotal = 7;
+  m_tradesView = makeTable(this, kTradesPlace, sorted(this, m_trades), kTradeProfit, widthsOf(*m_trades));
+  m_tripsView = makeTable(this, kTripsPlace, sorted(this, m_trips), kTripTotal, widthsOf(*m_trips));
+  m_lastTable = m_tradesView;
+
+  for (QTableView* view : {m_tradesView, m_tripsView}) {
+    connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this, view](const QModelIndex& current) { showPathOf(view, current); });
+    connect(view, &QAbstractItemView::doubleClicked, this, [this, view](const QModelIndex& index) {
+      const int row = sourceRow(view, index);
+      if (row < 0) return;
+      showOnMap(view == m_tradesView ? m_trades->rows()[row].sellAt : m_trips->rows()[row].out.sellAt);
+    });
+  }
+  connect(m_origin, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+  connect(m_jumpLimit, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+  kit::onClick(control("Back"), this, [this] { hide(); });
+  kit::onClick(control("QUIT"), this, [] { quit(); });
+  refresh();
+}
+
+Routes::~Routes() = default;
+
+void Routes::openFrom(kit::Form& screen) {
+  if (&screen != this) m_screen = standsBeside(&screen) ? standingScreen() : &screen;
+  int base = -1;
+  if (auto* coms = qobject_cast<Coms*>(&screen)) base = coms->baseList()->currentIndex();
+  else if (auto* map = qobject_cast<Details*>(&screen)) base = map->lastBase();
+  if (base >= 0) {
+    const QSignalBlocker quiet(m_origin);
+    m_origin->setCurrentIndex(base);
+    refresh();
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void Routes::refresh() {
+  const int origin = m_origin->currentIndex();
+  const int limit = m_jumpLimit->currentIndex();
+  m_universe.reset();
+  kit::setText(control("PathLine"), QString());
+  if (origin < 0) {
+    m_trades->setRows({});
+    m_trips->setRows({});
+    kit::setText(control("Hint"), "Choose an origin base to see what to carry where, and how many jumps away.");
+    return;
+  }
+  m_universe = std::make_unique<routes::Universe>(routes::readUniverse());
+  m_trades->setRows(routes::bestTrades(*m_universe, origin, limit));
+  m_trips->setRows(routes::roundTrips(*m_universe, origin, limit));
+  QString hint;
+  if (m_universe->market.system[origin] == routes::kLeftOut)
+    hint = QStringLiteral("The system of %1 is not on the map: no routes lead from it.").arg(baseName(origin));
+  else
+    hint = QStringLiteral("%1 trades and %2 round trips within %3 %4; double-click a row to show it on the map.")
+               .arg(m_trades->rowCount())
+               .arg(m_trips->rowCount())
+               .arg(limit)
+               .arg(limit == 1 ? "jump" : "jumps");
+  if (const int leftOut = m_universe->market.leftOut)
+    hint += QStringLiteral(" %1 bases left out: their system is not on the map.").arg(leftOut);
+  kit::setText(control("Hint"), hint);
+}
+
+void Routes::showPathOf(const QTableView* view, const QModelIndex& index) {
+  m_lastTable = view;
+  const int row = sourceRow(view, index);
+  QString line;
+  if (m_universe && row >= 0) {
+    const auto& market = m_universe->market;
+    const auto way = [&](const Trade& t) {
+      return qs(routes::pathLine(m_universe->graph, market.system[t.buyAt], market.system[t.sellAt]));
+    };
+    if (view == m_tradesView) {
+      line = way(m_trades->rows()[row]);
+    } else {
+      const RoundTrip& trip = m_trips->rows()[row];
+      line = QStringLiteral("Out: %1. Back: %2.").arg(way(trip.out), way(trip.back));
+    }
+  }
+  kit::setText(control("PathLine"), line);
+}
+
+QString Routes::toTsv() const { return tableTsv(*m_lastTable->model()); }
+
+void Routes::showOnMap(int base) {
+  if (!m_universe || base < 0 || base >= trade::kBaseCount) return;
+  const int system = m_universe->market.system[base];
+  if (system == routes::kLeftOut) return;
+  leaveToMainMenu(m_screen && m_screen->isVisible() ? m_screen.data() : standingScreen());
+  form<Alpha>().control<QPushButton>("Map")->click();
+  form<Mapper>().system(system)->click();
+  auto& map = form<Details>();
+  for (int k = 0; k < maps::kMostBases; ++k) {
+    if (maps::findBase(kit::text(map.control("Label17", k)).toStdString()) != base) continue;
+    map.tom();
+    map.bert(k);
+    break;
+  }
+  m_screen = &map;
+}
+
+void registerRoutesAction() {
+  kit::registerAction({QStringLiteral("Trade Routes"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                       QStringLiteral("Best trades from a base, within a number of jumps"), {},
+                       [](kit::Form& screen) { form<Routes>().openFrom(screen); }});
+}
+
+}  // namespace tarnwick
