@@ -5,6 +5,7 @@
 #include "app/Alpha.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
+#include "kit/TableText.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"
 #include "trade/RecordRun.h"
@@ -59,6 +60,11 @@ SellPrice::SellPrice() : kit::Form("SellPrice", "Sell Prices of Commodities", -1
   kit::onClick(control("Command5"), this, [this] { step(+1); });
   kit::onClick(control("Command1"), this, [this] { back(); });
   kit::onClick(control("Command2"), this, [] { quit(); });
+  setCopier([this] {
+    std::vector<QStringList> rows;
+    for (int i = 0; i < m_combo1->count(); ++i) rows.push_back({m_combo1->itemText(i), m_combo2->itemText(i)});
+    return kit::tsv(kit::texts(*this, {"Label2", "Label3"}), rows);
+  });
 }
 
 void SellPrice::showListing() {
