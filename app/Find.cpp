@@ -262,9 +262,12 @@ void Find::open(const QString& typed) {
   names.reserve(m_findables.size());
   for (const auto& findable : m_findables) names.push_back(findable.name.toStdString());
   m_matcher.emplace(names);
-  if (m_text1->text() == typed) refresh();
+  // Opened by a key alone, Find offers the last text again, chosen, so that
+  // typing replaces it.
+  if (typed.isEmpty() || m_text1->text() == typed) refresh();
   else m_text1->setText(typed);  // refreshes
-  m_text1->end(false);
+  if (typed.isEmpty()) m_text1->selectAll();
+  else m_text1->end(false);
   show();
   raise();
   activateWindow();

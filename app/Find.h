@@ -45,7 +45,8 @@ class Find : public kit::Form {
  public:
   Find();
 
-  // Reads the names afresh, puts typed into the box and shows the window.
+  // Reads the names afresh, puts typed into the box (or keeps the text there
+  // when typed is empty) and shows the window.
   void open(const QString& typed = {});
   // Opens the match of a row of the list: Find closes, the screens go back
   // to the main menu, and the menu and the screen are pressed.

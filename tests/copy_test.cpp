@@ -8,16 +8,30 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "app/Keys.h"
+#include "equipment/GunMakers.h"
 #include "equipment/Guns2.h"
+#include "equipment/Mines.h"
+#include "equipment/Missiles.h"
+#include "equipment/Shields.h"
+#include "equipment/Ships2.h"
+#include "equipment/Thrusters.h"
+#include "equipment/Trts2.h"
+#include "equipment/Turrets.h"
+#include "equipment/Weapons.h"
 #include "kit/Actions.h"
 #include "kit/Windows.h"
+#include "maps/Details.h"
 #include "maps/Mapper.h"
+#include "secrets/Surprise.h"
 #include "tests/TestSupport.h"
+#include "trade/Allprice.h"
 #include "trade/Coms.h"
 #include "trade/Factions2.h"
+#include "trade/SellPrice.h"
 
 namespace tarnwick {
 namespace {
@@ -51,7 +65,8 @@ TEST_F(CopyTest, CtrlCCopiesTheShownTableAsTabSeparatedLines) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&factions));
   QApplication::clipboard()->clear();
   QTest::keyClick(&factions, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Base\tSystem\tRegion\nBirmingham Station\tManchester\tBretonia\n");
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+            "Base\tSystem\tRegion\nBirmingham Station\tManchester\tBretonia\n");
 
   // Only the rows of the level shown, under the table's own headings.
   auto& guns = form<Guns2>();
@@ -96,6 +111,126 @@ TEST_F(CopyTest, F1ListsEveryRegisteredActionWithItsKey) {
   for (const char* name : {"Back", "Quit", "Find", "Copy", "Keys"})
     EXPECT_EQ(listed.filter(QStringLiteral("\t%1\t").arg(name)).size(), 1) << name;
   EXPECT_TRUE(listed.contains(QStringLiteral("F1\tKeys\tList every key and what it does")));
+}
+
+}  // namespace
+}  // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+// Every screen with a table copies it under its own headings, one line per
+// row it shows.
+TEST_F(CopyTest, EveryTableCopiesUnderItsHeadings) {
+  struct Case {
+    const char* name;
+    std::function<kit::Form&()> show;
+    const char* heading;
+    const char* firstRow;
+    int rows;
+  };
+  const Case cases[] = {
+      {"sell prices",
+       []() -> kit::Form& {
+         auto& w = form<SellPrice>();
+         w.goods()->setCurrentIndex(w.goods()->findText("diamonds"));
+         press(w, "Command3");
+         return w;
+       },
+       "Base\tPrice", "Birmingham Station\t999", 92},
+      {"map price panel",
+       []() -> kit::Form& {
+         auto& w = form<Details>();
+         w.LoadSystemMap(maps::systemIndex("New London"), "New London");
+         w.bert(0);
+         return w;
+       },
+       "Commodity\tPrice\tSold", "alien artifacts\t270\tNo", 38},
+      {"price table",
+       []() -> kit::Form& {
+         emit form<Details>().control<kit::Label>("Label3", 10)->clicked();
+         return form<Allprice>();
+       },
+       "Base\tPrice", "Aberdeen Border Station\t", 161},
+      {"secret items",
+       []() -> kit::Form& {
+         auto& w = form<Surprise>();
+         w.systems()->setCurrentIndex(w.systems()->findText("Kyushu"));
+         press(w, "Info");
+         return w;
+       },
+       "Ship Name\tTurrets\tNo\tLvl\tGuns\tNo\tLvl\tGoodies\tCommodities\tNo",
+       "Shoki\tScrambler 1\t2\t5\tSunfury 1\t2\t5\tGuardian shield\tBoron\t55", 2},
+      {"ship",
+       []() -> kit::Form& {
+         auto& w = form<Ships2>();
+         auto* ships = w.control<QComboBox>("Combo1");
+         ships->setCurrentIndex(ships->findText("Rhino"));
+         press(w, "Get");
+         return w;
+       },
+       "Ship\tMaker\tReg\tClass\tGun/Missile\tCost\tTurrets\tShield\tOptimum Lvl\tMaximum "
+       "Lvl\tNano/Batts\tCargo\tRequired level to use/buy",
+       "Rhino\t\u00a0Liberty\tRH2\tFreighter\t3\t38000\t2\t2800\t3\t4\t28\t125\t9", 1},
+      {"missiles",
+       []() -> kit::Form& {
+         press(form<Missiles>(), "Homing");
+         return form<Missiles>();
+       },
+       "Name\tLauncher $\tMissile $\tHull Dmg\tShield Dmg\tBlast\tTurn\tSpeed\tRefire\tRange",
+       "Stalker\t900\t30\t420\t210\t16\t4.1\t95\t0.5\t1000", 5},
+      {"mines",
+       []() -> kit::Form& {
+         form<Mines>().fill();
+         return form<Mines>();
+       },
+       "Name\tLauncher $\tMissile$\tHull\tShield\tBlast\tSpeed\tType", "Drone\t750\t25\t326\t163\t16\t60\tStandard",
+       10},
+      {"shields",
+       []() -> kit::Form& {
+         press(form<Shields>(), "Graviton");
+         return form<Shields>();
+       },
+       "Name\tLevel\tFreighter Cost\tFreighter Shield\tFreighter Regen\tLight Fighter Cost\tLight Fighter "
+       "Shield\tLight Fighter Regen\tHeavy Fighter Cost\tHeavy Fighter Shield\tHeavy Fighter Regen",
+       "Sentry\t1\t1270\t765\t17\t1000\t600\t13\t1080\t654\t14", 10},
+      {"thrusters", []() -> kit::Form& { return form<Thrusters>(); }, "Name\tCost\tDrain Rate\tMax Spd",
+       "Thruster\t500\t165\t200", 5},
+      {"weapon levels",
+       []() -> kit::Form& {
+         press(form<Weapons>(), "Command6");
+         return form<Weapons>();
+       },
+       "Level\tBuy\tSell", "1\t      500\t    150", 12},
+      {"guns by maker",
+       []() -> kit::Form& {
+         press(form<GunMakers>(), "Command3", 7);
+         return form<GunMakers>();
+       },
+       "Gun Name\tLevel\tType\tHull\tShield\tRange\tSpeed\tRate\tDrain",
+       "FlameCurse Mk I\t6\tPhoton\t82\t41\t625\t700\t5.88\t25", 4},
+      {"turrets by level",
+       []() -> kit::Form& {
+         press(form<Turrets>(), "Command5", 1);
+         return form<Turrets>();
+       },
+       "Turret Name\tMaker\tType\tHull\tShield\tRange\tSpeed\tRate\tDrain",
+       "Gunslinger\tKusari\tParticle\t22\t11\t650\t670\t6.67\t7", 3},
+      {"turrets by maker",
+       []() -> kit::Form& {
+         press(form<Trts2>(), "Command3", 11);
+         return form<Trts2>();
+       },
+       "Gun Name\tLevel\tType\tHull\tShield\tRange\tSpeed\tRate\tDrain",
+       "Disinfector\t7\tPulse\t31\t154\t650\t630\t5\t37", 2},
+  };
+  for (const auto& c : cases) {
+    const QStringList lines = copy(c.show()).split('\n');
+    ASSERT_GE(lines.size(), 2) << c.name;
+    EXPECT_EQ(lines[0].toStdString(), c.heading) << c.name;
+    EXPECT_EQ(lines[1].toStdString(), c.firstRow) << c.name;
+    EXPECT_EQ(lines.size() - 2, c.rows) << c.name;  // the heading, and nothing after the last line feed
+  }
 }
 
 }  // namespace

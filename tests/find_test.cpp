@@ -130,14 +130,15 @@ TEST_F(FindTest, TypingOnTheMenuOrCtrlFOpensFindAndEscClosesIt) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
   QTest::keyClick(&menu, Qt::Key_F, Qt::ControlModifier);
   EXPECT_TRUE(find.isVisible());
+  EXPECT_EQ(find.textBox()->selectedText(), "r");  // offered again, to be typed over
   ASSERT_TRUE(QTest::qWaitForWindowActive(&find));
   QTest::keyClick(&find, Qt::Key_Escape);
   EXPECT_FALSE(find.isVisible());
 }
 
 // Each kind of match opens its screen in the state a player would bring it
-// to; the screen's Backs then lead home. Each case starts where the one
-// before left off, so Enter also leaves every kind of screen.
+// to, by Enter and by a double-click; the screen's Backs then lead home. The
+// second opening stays, so that the next case's leaves every kind of screen.
 TEST_F(FindTest, EnterOnEachKindOpensItsScreenAndBackLeadsHome) {
   folder.writeDataSet();
   struct Case {
@@ -199,7 +200,14 @@ TEST_F(FindTest, EnterOnEachKindOpensItsScreenAndBackLeadsHome) {
       auto& find = typeIntoFind(c.typed);
       ASSERT_GT(find.matches()->count(), 0) << c.typed;
       EXPECT_EQ(find.matches()->item(0)->text(), c.label) << c.typed;
-      QTest::keyClick(find.textBox(), Qt::Key_Return);
+      if (visit == 0) {
+        QTest::keyClick(find.textBox(), Qt::Key_Return);
+      } else {
+        QListWidget* list = find.matches();
+        const QPoint row = list->visualItemRect(list->item(0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+      }
       EXPECT_EQ(visibleWindows(), c.windows) << c.typed;
       c.check();
       if (visit == 1) break;  // the next case's Enter leaves this screen
