@@ -66,7 +66,7 @@ void choose(const kit::Form& window, const QString& comboName, int index) {
 }
 
 // The Back buttons of the screens, for a window that names no back control.
-QWidget* backButton(const kit::Form& window) {
+const char* backButton(const kit::Form& window) {
   static const std::pair<const char*, const char*> buttons[] = {
       {"Coms", "Back1"},         {"SellPrice", "Command1"}, {"Factions2", "Back"},      {"Weapons", "Command7"},
       {"Guns2", "Command1"},     {"GunMakers", "Command1"}, {"Turrets", "Command1"},   {"Trts2", "Command1"},
@@ -74,7 +74,7 @@ QWidget* backButton(const kit::Form& window) {
       {"Ships2", "Back1"},       {"Mapper", "Command1"},    {"Details", "Back"},       {"Allprice", "Command1"},
       {"Surprise", "Back"}};
   for (const auto& [windowName, button] : buttons)
-    if (window.objectName() == windowName) return window.control(button);
+    if (window.objectName() == windowName) return button;
   return nullptr;
 }
 
@@ -86,11 +86,8 @@ void leave(kit::Form& window) {
     return;
   }
   if (window.pressBack()) return;
-  if (auto* back = qobject_cast<QAbstractButton*>(backButton(window))) {
-    back->click();
-    return;
-  }
-  window.hide();
+  if (const char* back = backButton(window)) press(window, back);
+  else window.hide();
 }
 
 // The window of the weaponry menu's button, reached from the main menu.
@@ -278,11 +275,13 @@ void Find::refresh() {
   m_list1->clear();
   m_rows.clear();
   const QString typed = m_text1->text();
+  QStringList labels;
   if (m_matcher)
     for (const auto& match : m_matcher->match(typed.toStdString())) {
       m_rows.push_back(match.name);
-      m_list1->addItem(m_findables[static_cast<std::size_t>(match.name)].label());
+      labels << m_findables[static_cast<std::size_t>(match.name)].label();
     }
+  m_list1->addItems(labels);  // at once: one change of the list, however many rows
   if (!m_rows.empty()) m_list1->setCurrentRow(0);
   kit::setText(control("Label2"), m_rows.empty() ? (typed.trimmed().isEmpty() ? kEmptyHint : kNothingHint) : kOpenHint);
 }

@@ -5,6 +5,7 @@
 
 #include "app/Find.h"
 #include "app/Keys.h"
+#include "kit/TableText.h"
 #include "kit/Windows.h"
 #include "kit/Actions.h"
 #include "kit/FormKit.h"
@@ -27,6 +28,7 @@ void registerWindowActions() {
                        QStringLiteral("Copy the table this window shows, as tab-separated lines"),
                        [](kit::Form& form) { return static_cast<bool>(form.copier()); },
                        [](kit::Form& form) { QGuiApplication::clipboard()->setText(form.copier()()); }});
+  kit::letCopyPassEmptyBoxes();
   kit::registerAction({QStringLiteral("Keys"), QKeySequence(Qt::Key_F1), QStringLiteral("List every key and what it does"),
                        {}, [](kit::Form&) { form<Keys>().open(); }});
 }

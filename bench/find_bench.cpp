@@ -57,6 +57,13 @@ void BM_FindFurtherCharacter(benchmark::State& state) {
 }
 BENCHMARK(BM_FindFurtherCharacter)->Unit(benchmark::kMillisecond);
 
+// Reading every name, as Find does when it opens.
+void BM_FindReadNames(benchmark::State& state) {
+  useDataSet();
+  for (auto _ : state) benchmark::DoNotOptimize(tarnwick::findables());
+}
+BENCHMARK(BM_FindReadNames)->Unit(benchmark::kMillisecond);
+
 // The matching alone, over every name, without widgets.
 void BM_FindMatchOnly(benchmark::State& state) {
   useDataSet();

@@ -1,5 +1,9 @@
 #include "kit/TableText.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include "kit/FormKit.h"
 
 namespace tarnwick::kit {
@@ -19,7 +23,35 @@ void appendLine(QString& out, const QStringList& cells) {
   out += QChar('\n');
 }
 
+// Hands Ctrl+C on a read-only box without a selection to the window's
+// shortcuts, where the window has a table to copy.
+class EmptyBoxCopy : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box || !box->isReadOnly() || box->hasSelectedText()) return false;
+    if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) return false;
+    auto* window = qobject_cast<Form*>(box->window());
+    if (!window || !window->copier()) return false;
+    event->ignore();
+    return true;
+  }
+};
+
 }  // namespace
+
+void letCopyPassEmptyBoxes() {
+  static auto* filter = [] {
+    auto* made = new EmptyBoxCopy(qApp);
+    qApp->installEventFilter(made);
+    return made;
+  }();
+  (void)filter;
+}
 
 QString tsv(const QStringList& heading, const std::vector<QStringList>& rows) {
   QString out;

@@ -25,4 +25,9 @@ std::vector<QStringList> shownRows(const Form& window, const QStringList& arrays
 // A table whose headings are labels of the window: both of the above.
 QString tableText(const Form& window, const QStringList& headingLabels, const QStringList& arrays, int rows);
 
+// Lets Ctrl+C reach the window's Copy from a read-only box that has the focus
+// but no text selected, which would otherwise take the key and copy nothing.
+// Once, for the whole program.
+void letCopyPassEmptyBoxes();
+
 }  // namespace tarnwick::kit

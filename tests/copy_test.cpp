@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -64,7 +65,9 @@ TEST_F(CopyTest, CtrlCCopiesTheShownTableAsTabSeparatedLines) {
   factions.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&factions));
   QApplication::clipboard()->clear();
-  QTest::keyClick(&factions, Qt::Key_C, Qt::ControlModifier);
+  // A box clicked into, with nothing selected in it, leaves the key to the window.
+  factions.cell(0, 1)->setFocus();
+  QTest::keyClick(factions.cell(0, 1), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
             "Base\tSystem\tRegion\nBirmingham Station\tManchester\tBretonia\n");
 
