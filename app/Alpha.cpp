@@ -1,9 +1,11 @@
 #include "app/Alpha.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QStringList>
 
 #include "kit/Windows.h"
+#include "app/Find.h"
 #include "app/program.h"
 #include "equipment/Ships2.h"
 #include "equipment/Weapons.h"
@@ -113,6 +115,16 @@ void Alpha::returnFrom(QWidget* screen, int width) {
   screen->hide();
   setOuterWidth(width);
   show();
+}
+
+void Alpha::keyPressEvent(QKeyEvent* event) {
+  const QString typed = event->text();
+  const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (!command && typed.size() == 1 && typed[0].isPrint() && !typed[0].isSpace()) {
+    openFind(typed);
+    return;
+  }
+  kit::Form::keyPressEvent(event);
 }
 
 void Alpha::openScreen(QWidget& screen, const std::function<void()>& setUp) {

@@ -22,6 +22,10 @@ class Alpha : public kit::Form {
   // menu's width (narrow unless told otherwise) and show the menu.
   void returnFrom(QWidget* screen, int width = kNarrowWidth);
 
+ protected:
+  // A character that no button takes opens Find with it typed.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   // Makes the menu narrow and hides it, prepares the screen (where the
   // button does) and shows it.

@@ -39,6 +39,12 @@ void CellTable::bind(const kit::Form& window) {
     for (const auto& column : m_columns) m_cells[r].push_back(window.control<QLineEdit>(column.array, r));
 }
 
+QStringList CellTable::arrays() const {
+  QStringList names;
+  for (const auto& column : m_columns) names << column.array;
+  return names;
+}
+
 void CellTable::showRows(int from, int last, bool shown) {
   for (int r = std::max(from, 0); r <= last && r < m_rows; ++r)
     for (QLineEdit* cell : m_cells[r]) cell->setVisible(shown);

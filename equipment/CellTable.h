@@ -50,6 +50,8 @@ class CellTable {
   int rowCount() const { return m_rows; }
   int columnCount() const { return static_cast<int>(m_columns.size()); }
   QLineEdit* cell(int row, int column) const { return m_cells[row][column]; }
+  // The cell arrays' names, column by column.
+  QStringList arrays() const;
 
   // Shows or hides every cell of rows from to last (inclusive).
   void showRows(int from, int last, bool shown);

@@ -66,6 +66,8 @@ std::vector<Control> layoutTable() {
 
 }  // namespace
 
+const TableScreenConstants& Guns2::levelTable() { return tableConstants(); }
+
 Guns2::Guns2() : TableScreen("Guns2", "Guns", 9075, 930, tableConstants(), layoutTable()) {}
 
 }  // namespace tarnwick

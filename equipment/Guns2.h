@@ -9,6 +9,9 @@ class Guns2 : public TableScreen {
   Q_OBJECT
  public:
   Guns2();
+
+  // The file and the run of records of each level button.
+  static const TableScreenConstants& levelTable();
 };
 
 }  // namespace tarnwick

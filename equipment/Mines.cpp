@@ -2,6 +2,7 @@
 
 #include "kit/Windows.h"
 #include "kit/Quit.h"
+#include "kit/TableText.h"
 #include "equipment/Weapons.h"
 #include "data/Colours.h"
 
@@ -48,8 +49,12 @@ Mines::Mines() : kit::Form("Mines", "Mines", -1, -1, 6300, 4530), m_table(column
   kit::onClick(control("Back"), this, [this] { form<Weapons>().returnFrom(this, Weapons::kShortHeight); });
   setBackControl(control("Back"));
   kit::onClick(control("Quit"), this, [] { quit(); });
+  setCopier([this] {
+    return kit::tableText(*this, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label8", "Label9"},
+                          m_table.arrays(), m_table.rowCount());
+  });
 }
 
-void Mines::fill() { m_table.fill("various.dll", 120, 20, 29); }
+void Mines::fill() { m_table.fill("various.dll", 120, kFirstRecord, kLastRecord); }
 
 }  // namespace tarnwick

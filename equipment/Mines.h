@@ -10,6 +10,8 @@ namespace tarnwick {
 class Mines : public kit::Form {
   Q_OBJECT
  public:
+  static constexpr int kFirstRecord = 20, kLastRecord = 29;  // of "various.dll"
+
   Mines();
 
   // Reads the ten mine records into the rows; visibility and height stay.

@@ -2,6 +2,7 @@
 
 #include "kit/Windows.h"
 #include "kit/Quit.h"
+#include "kit/TableText.h"
 #include "equipment/Weapons.h"
 #include "data/Colours.h"
 
@@ -24,15 +25,7 @@ std::vector<Column> columns() {
   };
 }
 
-// The kind buttons and their runs of records.
-struct KindRun {
-  const char* button;
-  const char* caption;
-  int left;
-  int first;
-  int last;
-};
-constexpr KindRun kKinds[] = {
+constexpr Missiles::KindRun kKinds[] = {
     {"Standard", "Standard", 120, 13, 17}, {"Homing", "Homing", 1200, 8, 12}, {"Disruptor", "Disruptor", 2280, 1, 3},
     {"EMP", "EMP", 3360, 4, 7},            {"Command1", "Torpedo", 4440, 18, 19},
 };
@@ -58,6 +51,8 @@ std::vector<Control> layoutTable() {
 
 }  // namespace
 
+std::span<const Missiles::KindRun> Missiles::kinds() { return kKinds; }
+
 Missiles::Missiles() : kit::Form("Missiles", "Missiles", -1, -1, 7800, 450), m_table(columns(), 5, 960, 360) {
   build(layoutTable());
   build(m_table.items(false));
@@ -75,6 +70,11 @@ Missiles::Missiles() : kit::Form("Missiles", "Missiles", -1, -1, 7800, 450), m_t
   });
   kit::onClick(control("Quit"), this, [] { quit(); });
   setBackControl(control("Back"));
+  setCopier([this] {
+    return kit::tableText(*this, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9",
+                                  "Label10"},
+                          m_table.arrays(), m_table.rowCount());
+  });
 }
 
 void Missiles::hiderows() { m_table.showRows(0, m_table.rowCount() - 1, false); }

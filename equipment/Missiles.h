@@ -1,6 +1,8 @@
 // The missiles and torpedoes of one kind at a time, from "various.dll".
 #pragma once
 
+#include <span>
+
 #include "kit/FormKit.h"
 #include "equipment/CellTable.h"
 
@@ -10,6 +12,16 @@ class Missiles : public kit::Form {
   Q_OBJECT
  public:
   static constexpr int kEntryHeight = 1020;  // the button line only
+
+  // The kind buttons and their runs of records.
+  struct KindRun {
+    const char* button;
+    const char* caption;
+    int left;
+    int first;
+    int last;
+  };
+  static std::span<const KindRun> kinds();
 
   Missiles();
 

@@ -4,6 +4,7 @@
 
 #include "kit/Windows.h"
 #include "kit/Quit.h"
+#include "kit/TableText.h"
 #include "equipment/Weapons.h"
 #include "data/Colours.h"
 
@@ -38,13 +39,7 @@ const char* const kInfo[] = {
     "Molecular protects best against Particle and Plasma; worst against Neutron and Tachyon",
 };
 
-// The type buttons and the first record of each type's ten.
-struct TypeRun {
-  const char* button;
-  int left;
-  int first;
-};
-constexpr TypeRun kTypes[] = {{"Graviton", 120, 30}, {"Positron", 1440, 40}, {"Molecular", 2760, 50}};
+constexpr Shields::TypeRun kTypes[] = {{"Graviton", 120, 30}, {"Positron", 1440, 40}, {"Molecular", 2760, 50}};
 
 std::vector<Control> layoutTable() {
   std::vector<Control> items = {
@@ -74,6 +69,8 @@ std::vector<Control> layoutTable() {
 
 }  // namespace
 
+std::span<const Shields::TypeRun> Shields::types() { return kTypes; }
+
 Shields::Shields() : kit::Form("Shields", "Shields", -1, -1, 9000, 4785), m_table(columns(), kRows, 1080, 360) {
   build(layoutTable());
   build(m_table.items(true));
@@ -92,6 +89,14 @@ Shields::Shields() : kit::Form("Shields", "Shields", -1, -1, 9000, 4785), m_tabl
   });
   kit::onClick(control("Quit"), this, [] { quit(); });
   setBackControl(control("Back"));
+  setCopier([this] {
+    // Each cost, shield and regen heading goes with its class of ship.
+    QStringList heading = kit::texts(*this, {"Label1", "Label8"});
+    for (int g = 0; g < 3; ++g)
+      for (const char* name : {"Label2", "Label3", "Label4"})
+        heading << kit::text(control(QStringLiteral("Label%1").arg(5 + g))) + " " + kit::text(control(name, g));
+    return kit::tsv(heading, kit::shownRows(*this, QStringList{"Text1", "Label9"} << m_table.arrays().mid(1), kRows));
+  });
 }
 
 void Shields::showType(int first) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "kit/FormKit.h"
 #include "equipment/CellTable.h"
@@ -17,6 +18,14 @@ class Shields : public kit::Form {
   static constexpr int kEntryHeight = 945;   // the button line
   static constexpr int kTableHeight = 5200;  // after a type button
   static constexpr int kInfoHeight = 1600;   // after Shield info
+
+  // The type buttons and the first record of each type's ten.
+  struct TypeRun {
+    const char* button;
+    int left;
+    int first;
+  };
+  static std::span<const TypeRun> types();
 
   Shields();
 

@@ -9,6 +9,7 @@
 #include "kit/Pics.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
+#include "kit/TableText.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"
 #include "data/Colours.h"
@@ -126,6 +127,17 @@ Ships2::Ships2() : kit::Form("Ships2", "Ships", -1, -1, 7740, 4815) {
   setBackControl(control("Back1"));
   kit::onEnter(m_combo1, control<QAbstractButton>("Get"));
   kit::onClick(control("QUIT"), this, [] { quit(); });
+  setCopier([this] {
+    // One row: the ship shown and its statistics in the order of the boxes on screen.
+    QStringList heading{"Ship"}, row{kit::text(control("Label17"))};
+    for (const auto& box : kFieldBoxes) {
+      heading << box.caption;
+      row << m_text1[box.index]->text();
+    }
+    heading << kit::text(control("Label18"));
+    row << kit::text(control("Text3"));
+    return kit::tsv(heading, row.front().isEmpty() ? std::vector<QStringList>{} : std::vector<QStringList>{row});
+  });
 }
 
 void Ships2::getInfo() {

@@ -5,6 +5,7 @@
 
 #include "kit/Windows.h"
 #include "kit/Quit.h"
+#include "kit/TableText.h"
 #include "equipment/Weapons.h"
 #include "data/Colours.h"
 
@@ -80,6 +81,17 @@ TableScreen::TableScreen(const QString& name, const QString& caption, int client
   });
   setBackControl(control("Command1"));
   kit::onClick(control("Command2"), this, [] { quit(); });
+  setCopier([this] {
+    // The column headings stand one row step above the first row, left to right.
+    std::vector<std::pair<int, QString>> headings;
+    for (const auto* label : findChildren<kit::Label*>(QString(), Qt::FindDirectChildrenOnly))
+      if (kit::twips(label, "twipsTop") == m_constants.rowTop - kRowStep)
+        headings.emplace_back(kit::twips(label, "twipsLeft"), kit::text(label));
+    std::sort(headings.begin(), headings.end());
+    QStringList heading;
+    for (const auto& [left, text] : headings) heading << text;
+    return kit::tsv(heading, kit::shownRows(*this, m_table.arrays(), m_table.rowCount()));
+  });
 }
 
 void TableScreen::refresher() {

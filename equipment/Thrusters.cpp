@@ -2,6 +2,7 @@
 
 #include "kit/Windows.h"
 #include "kit/Quit.h"
+#include "kit/TableText.h"
 #include "equipment/CellTable.h"
 #include "equipment/Weapons.h"
 
@@ -40,11 +41,20 @@ std::vector<Control> layoutTable() {
 
 }  // namespace
 
+QStringList Thrusters::names() {
+  QStringList names;
+  for (const auto& thruster : kThrusters) names << thruster[0];
+  return names;
+}
+
 Thrusters::Thrusters() : kit::Form("Thrusters", "Thrusters", -1, -1, 4575, 2655) {
   build(layoutTable());
   kit::onClick(control("Back"), this, [this] { form<Weapons>().returnFrom(this, Weapons::kTallHeight); });
   setBackControl(control("Back"));
   kit::onClick(control("Quit"), this, [] { quit(); });
+  setCopier([this] {
+    return kit::tableText(*this, {"Label1", "Label2", "Label3", "Label4"}, {"Text1", "Text2", "Text3", "Text4"}, 5);
+  });
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,8 @@
 // The five thrusters: a fixed table that reads no file.
 #pragma once
 
+#include <QStringList>
+
 #include "kit/FormKit.h"
 
 namespace tarnwick {
@@ -9,6 +11,9 @@ class Thrusters : public kit::Form {
   Q_OBJECT
  public:
   Thrusters();
+
+  // The thrusters' names, in table order.
+  static QStringList names();
 };
 
 }  // namespace tarnwick

@@ -55,6 +55,8 @@ std::vector<Control> layoutTable() {
 
 }  // namespace
 
+const TableScreenConstants& Turrets::levelTable() { return tableConstants(); }
+
 Turrets::Turrets() : TableScreen("Turrets", "Turrets", 9090, 585, tableConstants(), layoutTable()) {}
 
 }  // namespace tarnwick

@@ -9,6 +9,9 @@ class Turrets : public TableScreen {
   Q_OBJECT
  public:
   Turrets();
+
+  // The file and the run of records of each level button.
+  static const TableScreenConstants& levelTable();
 };
 
 }  // namespace tarnwick

@@ -5,6 +5,7 @@
 #include "app/Alpha.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
+#include "kit/TableText.h"
 #include "equipment/GunMakers.h"
 #include "equipment/Guns2.h"
 #include "equipment/Mines.h"
@@ -121,6 +122,13 @@ Weapons::Weapons() : kit::Form("Weapons", "Weaponry, firepower and costs", -1, -
   kit::onClick(control("Command7"), this, [this] { form<Alpha>().returnFrom(this, 1950); });
   setBackControl(control("Command7"));
   kit::onClick(control("QUIT"), this, [] { quit(); });
+  setCopier([this] {
+    // The level table of the general information, its items already in columns.
+    std::vector<QStringList> rows;
+    const auto* list = control<QListWidget>("List1");
+    for (int i = 0; list->isVisibleTo(this) && i < list->count(); ++i) rows.push_back(list->item(i)->text().split(QChar('\t')));
+    return kit::tsv(kit::text(control("Label4")).split(QChar(' '), Qt::SkipEmptyParts), rows);
+  });
 }
 
 void Weapons::generalInfo() {

@@ -213,6 +213,11 @@ class Form : public QWidget {
   // Presses Back as a click would; false when the window has none.
   bool pressBack();
 
+  // What Copy puts on the clipboard: the table the window shows, as
+  // tab-separated lines (kit/TableText.h); empty on a window without a table.
+  void setCopier(std::function<QString()> copier) { m_copier = std::move(copier); }
+  const std::function<QString()>& copier() const { return m_copier; }
+
   // The right-click menu of the window's background: the window actions that
   // apply here, each with its key. The caller owns it.
   QMenu* actionMenu();
@@ -236,6 +241,7 @@ class Form : public QWidget {
   bool m_sizeable = false;
   QWidget* m_back = nullptr;
   QWidget* m_edge = nullptr;  // the thin border of a window without a title bar
+  std::function<QString()> m_copier;
 };
 
 // Connects a control's click (a button's, a label's, or a window's

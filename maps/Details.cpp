@@ -4,6 +4,7 @@
 
 #include "kit/Windows.h"
 #include "kit/Quit.h"
+#include "kit/TableText.h"
 #include "data/Colours.h"
 #include "data/RecordFile.h"
 #include "maps/MapPosition.h"
@@ -236,6 +237,15 @@ Details::Details() : kit::Form("Details", "Details", 45, 330, kFirstWidth, kClie
   kit::onClick(control("QUIT"), this, [this] {
     tom();
     quit();
+  });
+  setCopier([this] {
+    // The price panel of the base shown: a commodity in green is sold there.
+    std::vector<QStringList> rows;
+    for (int k = 0; k < trade::kCommodityCount; ++k)
+      if (m_label3[k]->isVisibleTo(this))
+        rows.push_back({kit::text(m_label3[k]), kit::text(m_label23[k]),
+                        kit::foreColor(m_label3[k]) == maps::kHighColour ? "Yes" : "No"});
+    return kit::tsv({"Commodity", "Price", "Sold"}, rows);
   });
 }
 

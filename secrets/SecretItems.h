@@ -17,6 +17,9 @@ namespace tarnwick::secrets {
 inline constexpr int kRecordCount = 103;  // records the file is read up to
 inline constexpr int kMostLocations = 17; // result rows of the Secret Items window
 
+// Every secret-item record, in file order.
+std::vector<data::FieldList> secretRecords();
+
 // The records of one system's secret locations, in file order; at most
 // kMostLocations of them (a system with more is cut there).
 std::vector<data::FieldList> secretLocationsOf(const std::string& system);

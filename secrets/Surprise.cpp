@@ -8,6 +8,7 @@
 #include "kit/Windows.h"
 #include "kit/Quit.h"
 #include "data/Colours.h"
+#include "kit/TableText.h"
 
 namespace tarnwick {
 namespace {
@@ -103,6 +104,13 @@ Surprise::Surprise() : kit::Form("Surprise", "Secret Items", 1080, 1935, kClient
   setBackControl(control("Back"));
   kit::onEnter(m_combo1, control<QAbstractButton>("Info"));
   kit::onClick(control("QUIT"), this, [] { quit(); });
+  setCopier([this] {
+    return kit::tableText(*this,
+                          {"Label2", "Label3", "Label4(0)", "Label5(0)", "Label6", "Label4(1)", "Label5(1)", "Label7",
+                           "Label8", "Label4(2)"},
+                          {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"},
+                          secrets::kMostLocations);
+  });
 }
 
 void Surprise::getInfo() {

@@ -1,6 +1,7 @@
 #include "trade/Allprice.h"
 
 #include "kit/Quit.h"
+#include "kit/TableText.h"
 #include "data/Colours.h"
 
 namespace tarnwick {
@@ -48,6 +49,7 @@ Allprice::Allprice() : kit::Form("Allprice", "Prices", 60, 345, 10650, 10155) {
   kit::onClick(control("Command1"), this, [this] { back(); });
   setBackControl(control("Command1"));
   kit::onClick(control("Command2"), this, [] { quit(); });
+  setCopier([this] { return kit::tsv({"Base", "Price"}, kit::shownRows(*this, {"Label3", "Label4"}, trade::kBaseCount)); });
 }
 
 void Allprice::back() {

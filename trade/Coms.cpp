@@ -7,6 +7,7 @@
 #include "app/Alpha.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
+#include "kit/TableText.h"
 #include "data/Colours.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"
@@ -74,6 +75,13 @@ Coms::Coms() : kit::Form("Coms", "Commodity Prices and Sellers", 4110, 495, 6015
   setBackControl(control("Back1"));
   kit::onEnter(m_combo1, control<QAbstractButton>("Command1"));
   kit::onClick(control("QUIT"), this, [] { quit(); });
+  setCopier([this] {
+    std::vector<QStringList> rows;
+    for (int k = 0; k < trade::kCommodityCount; ++k)
+      rows.push_back({kit::text(control("Label3", k)), m_text3[k]->text(),
+                      kit::backColor(m_text3[k]) == data::kLightGreen ? "Yes" : "No"});
+    return kit::tsv(kit::texts(*this, {"Label4", "Label6"}) << "Sold", rows);
+  });
 }
 
 void Coms::getInfo() {

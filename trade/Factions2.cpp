@@ -8,6 +8,7 @@
 #include "app/Alpha.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
+#include "kit/TableText.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"
 #include "trade/RecordRun.h"
@@ -65,11 +66,17 @@ RecordRange factionRecords(int faction) {
           data::recordNumber(data::LeadingNumber(last[faction]))};
 }
 
+QStringList Factions2::factionNames() {
+  QStringList names;
+  for (const char* name : kFactionNames) names << name;
+  return names;
+}
+
 // The window starts 870 high: only the top row of controls in view.
 Factions2::Factions2() : kit::Form("Factions2", "Factions", -1, -1, 6345, 870 - kit::kFrameHeight) {
   build(layoutTable());
   m_factiongo = control<QComboBox>("Factiongo");
-  for (const char* name : kFactionNames) m_factiongo->addItem(name);
+  m_factiongo->addItems(factionNames());
   m_factiongo->setCurrentIndex(-1);
   for (int i = 0; i < kRows; ++i)
     for (int c = 0; c < 3; ++c) m_cells[i][c] = control<QLineEdit>(kColumns[c], i);
@@ -79,6 +86,7 @@ Factions2::Factions2() : kit::Form("Factions2", "Factions", -1, -1, 6345, 870 - 
   setBackControl(control("Back"));
   kit::onEnter(m_factiongo, control<QAbstractButton>("Command1"));
   kit::onClick(control("Quit"), this, [] { quit(); });
+  setCopier([this] { return kit::tableText(*this, {"Label1", "Label2", "Label3"}, {"Text1", "Text2", "Text3"}, kRows); });
 }
 
 void Factions2::getInfo() {

@@ -2,6 +2,7 @@
 // and regions, in a window that grows to fit the rows.
 #pragma once
 
+#include <QStringList>
 #include <array>
 
 #include "kit/FormKit.h"
@@ -23,6 +24,9 @@ class Factions2 : public kit::Form {
   static constexpr int kRows = 10;  // the largest faction's bases
 
   Factions2();
+
+  // The factions of the list, in list order.
+  static QStringList factionNames();
 
   QComboBox* factions() const { return m_factiongo; }
   // Row i's boxes: column 0 base, 1 system, 2 region.

@@ -6,6 +6,7 @@
 #include "app/Alpha.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
+#include "kit/TableText.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"
 #include "trade/RecordRun.h"
@@ -62,6 +63,11 @@ SellPrice::SellPrice() : kit::Form("SellPrice", "Sell Prices of Commodities", -1
   setBackControl(control("Command1"));
   kit::onEnter(m_goods, control<QAbstractButton>("Command3"));
   kit::onClick(control("Command2"), this, [] { quit(); });
+  setCopier([this] {
+    std::vector<QStringList> rows;
+    for (int i = 0; i < m_combo1->count(); ++i) rows.push_back({m_combo1->itemText(i), m_combo2->itemText(i)});
+    return kit::tsv(kit::texts(*this, {"Label2", "Label3"}), rows);
+  });
 }
 
 void SellPrice::showListing() {

@@ -1,0 +1,57 @@
+// Matching typed text against names: folding and ranking, without windows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "find/Matching.h"
+
+namespace tarnwick::find {
+namespace {
+
+TEST(FindMatching, FoldTakesOffCaseBlanksHyphensAndAccents) {
+  EXPECT_EQ(fold("Lübeck Border Station"), "lubeckborderstation");
+  EXPECT_EQ(fold("Planet Baden - Baden"), "planetbadenbaden");
+  EXPECT_EQ(fold("ÆTHER Straße Œuvre Škoda Ÿ"), "aetherstrasseoeuvreskoday");
+  EXPECT_EQ(fold("Tau-23 \xC3\x97 2"), "tau23\xC3\x97" "2");  // a sign stays as it is
+  EXPECT_EQ(fold("a\xFF\xC3" "b"), "a\xFF\xC3" "b");             // malformed bytes stand for themselves
+  EXPECT_EQ(fold(" -\t"), "");
+}
+
+TEST(FindMatching, TypedTextGivesTheFirstMatchesInRankOrder) {
+  const std::vector<std::string> names = {
+      "Bedrock",       "Big Rock",           "Rockford",    "Rock",        "Lübeck Border Station",
+      "Planet Baden-Baden", "Planet Baden - Baden", "Planet Baden Baden", "Planet Kyushu", "Kyushu",
+      "Freeport 10",   "Freeport 1",         "Tau-23",      "Omicron Gamma", "Rhino",  "Rheinland"};
+  const Matcher matcher(names);
+  struct Case {
+    const char* name;
+    const char* typed;
+    std::vector<std::string> first;  // the first matches, best first
+  };
+  const Case cases[] = {
+      {"exact, name start, word start, inside", "rock", {"Rock", "Rockford", "Big Rock", "Bedrock"}},
+      {"accents do not count", "lubeck", {"Lübeck Border Station"}},
+      {"accented text finds plain and accented", "LÜBECK", {"Lübeck Border Station"}},
+      {"every spelling, in list order", "baden baden", {"Planet Baden-Baden", "Planet Baden - Baden", "Planet Baden Baden"}},
+      {"hyphens and blanks alike", "BadenBaden", {"Planet Baden-Baden", "Planet Baden - Baden", "Planet Baden Baden"}},
+      {"exact before word start", "kyushu", {"Kyushu", "Planet Kyushu"}},
+      {"exact before name start", "freeport 1", {"Freeport 1", "Freeport 10"}},
+      {"digits across a hyphen", "tau23", {"Tau-23"}},
+      {"inside a word", "amma", {"Omicron Gamma"}},
+      {"equal ranks keep list order", "rh", {"Rhino", "Rheinland"}},
+      {"empty text", "", {}},
+      {"only blanks and hyphens", " - ", {}},
+      {"nothing called that", "zzz", {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> found;
+    for (const auto& match : matcher.match(c.typed)) found.push_back(names[static_cast<std::size_t>(match.name)]);
+    found.resize(std::min(found.size(), c.first.size()));
+    EXPECT_EQ(found, c.first) << c.name;
+    if (c.first.empty()) EXPECT_TRUE(matcher.match(c.typed).empty()) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick::find
