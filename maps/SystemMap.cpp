@@ -5,6 +5,7 @@
 #include "data/Fields.h"
 #include "data/RecordFile.h"
 #include "maps/MapPosition.h"
+#include "trade/RecordRun.h"
 
 namespace tarnwick::maps {
 
@@ -50,21 +51,15 @@ double number(const data::FieldList& fields, std::size_t i) { return data::Leadi
 
 // Reads system i's range of one kind and hands each object record, split
 // into fields, to place() with its member index. Returns whether the index
-// record names a range at all (its first record is not 0).
+// record names a range at all: a first record below 1, or a range reaching
+// past the object table (a damaged range), names none.
 template <class Place>
 bool readRange(const Kind& kind, int i, Place place) {
   const data::FieldList index = data::SplitFields(data::ReadRecord(kind.indexFile, kind.indexLength, i + 1));
-  const long long first = data::recordNumber(number(index, 1));
-  const long long last = data::recordNumber(number(index, 2));
-  if (first == 0) return false;
-  data::RecordFile objects;
-  objects.open(kind.objectFile, kind.objectLength);
-  for (long long r = first; r <= last && r - first < kind.most; ++r) {
-    const std::string record = objects.read(r);
-    if (!record.empty()) place(static_cast<int>(r - first), data::SplitFields(record));
-  }
-  objects.close();
-  return true;
+  const auto run = trade::readRange(kind.objectFile, kind.objectLength, number(index, 1), number(index, 2), kind.most);
+  for (std::size_t k = 0; k < run.rows.size(); ++k)
+    if (!run.rows[k].empty()) place(static_cast<int>(k), run.rows[k]);
+  return !run.none;
 }
 
 // A named object at x, y (fields 2 and 3) with an icon.
