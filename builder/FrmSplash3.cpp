@@ -39,8 +39,10 @@ bool FrmSplash3::writeTables(int first, int last) {
     const auto& table = tables[static_cast<std::size_t>(n - 1)];
     std::string reason;
     if (!tables::writeTable(table, table.fileName, &reason)) {
-      m_error = QStringLiteral("Could not write %1: %2. The tables before it were written; the rest were not.")
-                    .arg(QString::fromStdString(table.fileName), QString::fromStdString(reason));
+      const QString written = n == 1 ? QStringLiteral("No table was written.")
+                                     : QStringLiteral("The tables before it were written; the rest were not.");
+      m_error = QStringLiteral("Could not write %1: %2. %3")
+                    .arg(QString::fromStdString(table.fileName), QString::fromStdString(reason), written);
       return false;
     }
   }

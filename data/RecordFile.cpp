@@ -5,7 +5,6 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
-#include <vector>
 
 #include "data/Text.h"
 
@@ -77,11 +76,19 @@ std::string RecordFile::read(long long n) {
   if (std::fread(header, 1, 4, m_file) != 4) return {};
   const unsigned tag = header[0] | (header[1] << 8);
   if (tag != 8) return {};
-  std::size_t length = header[2] | (header[3] << 8);
-  length = std::min<std::size_t>(length, static_cast<std::size_t>(m_length - 4));
-  std::vector<char> bytes(length);
-  const std::size_t got = std::fread(bytes.data(), 1, length, m_file);
-  return fromWindows1252(std::string_view(bytes.data(), got));
+  const std::size_t length = header[2] | (header[3] << 8);
+  // A length the record cannot hold, or a text cut by the end of the file, is
+  // damaged: part of a text would pass for a whole one.
+  if (length > static_cast<std::size_t>(m_length - 4)) return {};
+  std::string bytes(length, '\0');
+  if (std::fread(bytes.data(), 1, length, m_file) != length) return {};
+  return fromWindows1252(bytes);
+}
+
+long long RecordFile::recordCount() {
+  if (!m_file || m_length < 1 || std::fseek(m_file, 0, SEEK_END) != 0) return 0;
+  const long size = std::ftell(m_file);
+  return size <= 0 ? 0 : (static_cast<long long>(size) + m_length - 1) / m_length;
 }
 
 bool RecordFile::write(long long n, const std::string& text) {

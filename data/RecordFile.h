@@ -3,7 +3,7 @@
 // A record is a 2-byte tag (8 for a text), a 2-byte length N and N bytes of
 // Windows-1252 text; the rest of the record carries no meaning and is never
 // touched. Files live in the program folder. Reading never fails: whatever is
-// missing, short or damaged reads as the text that is there, or as empty text.
+// missing, short or damaged reads as empty text, never as part of a text.
 // Not for anything but these files; no caching, no index.
 #pragma once
 
@@ -39,9 +39,13 @@ class RecordFile {
   bool isWritable() const { return m_writable; }
 
   // Record n as UTF-8 text. Empty for n below 1, past the end of the file, or
-  // with a tag other than 8. A stored length beyond the record is cut to the
-  // record; a text that runs past the end of the file gives the bytes there.
+  // damaged: a tag other than 8, a stored length beyond the record, or a text
+  // that runs past the end of the file.
   std::string read(long long n);
+
+  // The records the file holds: its size in whole records, a last record that
+  // the writer left short (it writes no padding) counting as one.
+  long long recordCount();
 
   // Writes the tag, the length and the text of record n and nothing else; a
   // text longer than the record allows is cut to fit (and false returned).

@@ -21,8 +21,13 @@ inline int MapPosition(int offset, double v, double z) {
   return static_cast<int>(std::clamp(p, -kFarAway, kFarAway));
 }
 
-// A zoom of exactly 1 is drawn slightly smaller than the square.
-inline double drawnZoom(double zoom) { return zoom == 1.0 ? 0.8 : zoom; }
+// A zoom of exactly 1 is drawn slightly smaller than the square. A zoom that
+// is missing or no positive number counts as 1: a zoom of 0 would stack every
+// object on the centre.
+inline double drawnZoom(double zoom) {
+  if (!(zoom > 0) || !std::isfinite(zoom)) zoom = 1.0;
+  return zoom == 1.0 ? 0.8 : zoom;
+}
 
 // The offsets that roughly centre each kind's icon on its point, and the size
 // of its square box, in twips.

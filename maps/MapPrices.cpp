@@ -84,9 +84,9 @@ PriceTable readPriceTable(int k) {
   PriceTable table;
   table.standard = prices.at(1);
   for (std::size_t j = 0; j < table.cells.size(); ++j) {
-    // A short record ends early (its last field empty): those cells stay empty and white.
+    // A field a short record lacks reads as empty: an empty caption, green
+    // still where the base sells the commodity.
     const std::string& price = prices.at(2 + j);
-    if (price.empty()) continue;
     PriceCell& cell = table.cells[j];
     cell.price = price;
     if (price != table.standard) cell.text = price;

@@ -51,9 +51,9 @@ struct PriceTable {
   std::array<PriceCell, trade::kBaseCount> cells;
 };
 
-// Reads commodity k's records of the two price table files. A cell whose
-// price field is empty or missing (a short or missing record) stays empty and
-// white.
+// Reads commodity k's records of the two price table files. A price field
+// that is empty or missing (a short or missing record) gives an empty caption,
+// on green where the base sells the commodity and on white where not.
 PriceTable readPriceTable(int k);
 
 }  // namespace tarnwick::maps

@@ -5,6 +5,7 @@
 #include "data/Fields.h"
 #include "data/RecordFile.h"
 #include "maps/MapPosition.h"
+#include "data/RecordSpan.h"
 
 namespace tarnwick::maps {
 
@@ -56,23 +57,22 @@ struct KindFiles {
 
 // Reads system i's range of one kind and hands each object record, split
 // into fields, to place() with its member index. Returns whether the index
-// record names a range at all (its first record is not 0).
+// record names a range at all: a first record below 1, or a range reaching
+// past the object table (a damaged range), names none.
 template <class Place>
 bool readRange(const Kind& kind, int i, Place place, KindFiles* shared = nullptr) {
   KindFiles own;
   KindFiles& files = shared ? *shared : own;
   if (!files.index.isOpen()) files.index.open(kind.indexFile, kind.indexLength);
+  if (!files.objects.isOpen()) files.objects.open(kind.objectFile, kind.objectLength);
   const data::FieldList index = data::SplitFields(files.index.read(i + 1));
-  const long long first = data::recordNumber(number(index, 1));
-  const long long last = data::recordNumber(number(index, 2));
-  if (first == 0) return false;
-  data::RecordFile& objects = files.objects;
-  if (!objects.isOpen()) objects.open(kind.objectFile, kind.objectLength);
-  for (long long r = first; r <= last && r - first < kind.most; ++r) {
-    const std::string record = objects.read(r);
-    if (!record.empty()) place(static_cast<int>(r - first), data::SplitFields(record));
+  const data::RecordSpan span =
+      data::recordSpan(number(index, 1), number(index, 2), files.objects.recordCount(), kind.most);
+  for (long long k = 0; k < span.count; ++k) {
+    const std::string record = files.objects.read(span.first + k);
+    if (!record.empty()) place(static_cast<int>(k), data::SplitFields(record));
   }
-  return true;
+  return !span.none;
 }
 
 // A named object at x, y (fields 2 and 3) with an icon.

@@ -4,9 +4,10 @@
 // Each kind of object has a system index table (one record per system, the
 // first and last record of the system's range) and an object table. Objects
 // land in their kind's array by their place in the range (member r - f); a
-// range longer than the array is cut to the array, and a record that reads as
-// empty text (a short or missing file) places nothing. Plain C++, no Qt; the
-// window copies the result into its controls.
+// range longer than the array is cut to the array, a range reaching past the
+// object table is damaged and places nothing, and so does a record that reads
+// as empty text. Plain C++, no Qt; the window copies the result into its
+// controls.
 #pragma once
 
 #include <array>
@@ -41,7 +42,7 @@ struct LaneSegment {
 };
 
 // Everything one system map shows. A kind whose index record names no range
-// (first record 0) has its "has" flag false.
+// (first record below 1, or a damaged range) has its "has" flag false.
 struct SystemMap {
   double zoom = 0;
   bool hasPlanets = false, hasLanes = false, hasBases = false, hasSecrets = false;

@@ -84,10 +84,22 @@ TEST_F(Builder, UnwritableFolderSaysWhichFileAndKeepsWhatWasWritten) {
   builder.show();
   builder.goalpha();
   EXPECT_TRUE(builder.lastError().contains("alpha.txt")) << builder.lastError().toStdString();
+  EXPECT_TRUE(builder.lastError().contains("The tables before it were written")) << builder.lastError().toStdString();
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "mainfile.txt"));
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "shipfile.txt")) << "the build stops there";
   auto* message = builder.findChild<QMessageBox*>("buildError");
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->text(), builder.lastError());
   EXPECT_FALSE(builder.isHidden()) << "the program keeps running";
+}
+
+TEST_F(Builder, FirstTableFailingSaysNothingWasWritten) {
+  std::filesystem::create_directory(folder.path() / "mainfile.txt");
+  auto& builder = tarnwick::form<tarnwick::FrmSplash3>();
+  builder.goalpha();
+  const std::string message = builder.lastError().toStdString();
+  EXPECT_NE(message.find("mainfile.txt"), std::string::npos) << message;
+  EXPECT_NE(message.find("No table was written."), std::string::npos) << message;
+  EXPECT_EQ(message.find("before it"), std::string::npos) << message;
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "alpha.txt"));
 }

@@ -47,7 +47,7 @@ TEST(SystemMapFiles, DamagedFilesShowNothingOfTheirKind) {
   } const cases[] = {
       {"more bases than boxes: the first 18", {"S,1,20,1"}, times(20, at("Station", "0.5", "0.5")),
        times(18, "Station")},
-      {"range past the end of the object file", {"S,2,4,1"}, {at("A", "0.5", "0.5"), at("B", "0.5", "0.5")}, {"B"}},
+      {"range past the end of the object file: damaged", {"S,2,4,1"}, {at("A", "0.5", "0.5"), at("B", "0.5", "0.5")}, {}},
       {"first record 0, last not", {"S,0,2,1"}, {at("A", "0.5", "0.5"), at("B", "0.5", "0.5")}, {}},
       {"index record without fields", {""}, {at("A", "0.5", "0.5")}, {}},
       {"no index file at all", {}, {at("A", "0.5", "0.5")}, {}},
@@ -157,8 +157,8 @@ TEST(MapPrices, PriceTableCells) {
   ProgramFolder folder;
   std::string prices = "alien artifacts,270,", flags = "a,b,";
   for (int j = 0; j < 161; ++j) {
-    prices += (j == 1 || j == 3 ? "300" : "270") + std::string(",");
-    flags += (j == 2 || j == 3 ? "2" : j == 4 ? "2 " : "0") + std::string(",");
+    prices += (j == 1 || j == 3 ? "300" : j == 5 || j == 6 ? "" : "270") + std::string(",");
+    flags += (j == 2 || j == 3 || j == 5 ? "2" : j == 4 ? "2 " : "0") + std::string(",");
   }
   folder.writeRows("goob1.dll", 690, {prices, "water,30,31,30,"});
   folder.writeRows("goob2.dll", 360, {flags, flags});
@@ -170,7 +170,9 @@ TEST(MapPrices, PriceTableCells) {
     const char* text;
     bool sold;
   } const cells[] = {
-      {0, "", false}, {1, "300", false}, {2, "270", true}, {3, "300", true}, {4, "", false}, {160, "", false},
+      {0, "", false}, {1, "300", false}, {2, "270", true}, {3, "300", true}, {4, "", false},
+      {5, "", true},  // an empty price that the base sells: green all the same
+      {6, "", false}, {160, "", false},
   };
   for (const auto& c : cells) {
     EXPECT_EQ(table.cells[c.j].text, c.text) << c.j;
@@ -181,8 +183,9 @@ TEST(MapPrices, PriceTableCells) {
   EXPECT_EQ(shortRecord.cells[0].text, "31");
   EXPECT_EQ(shortRecord.cells[1].text, "");
   EXPECT_EQ(shortRecord.cells[2].text, "") << "past the record's end: empty";
-  EXPECT_FALSE(shortRecord.cells[2].sold) << "past the record's end: white, whatever the flag";
-  EXPECT_FALSE(shortRecord.cells[3].sold);
+  EXPECT_TRUE(shortRecord.cells[2].sold) << "past the record's end: green where the base sells it";
+  EXPECT_EQ(shortRecord.cells[4].text, "");
+  EXPECT_FALSE(shortRecord.cells[4].sold) << "and white where it does not";
 
   const maps::PriceTable missing = maps::readPriceTable(5);
   EXPECT_EQ(missing.standard, "");

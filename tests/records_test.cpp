@@ -142,8 +142,11 @@ TEST(RecordFile, DamagedRecordsReadSafely) {
   const Case cases[] = {
       {"never written", std::string(10, '\0'), 1, ""},
       {"tag other than 8", std::string("\x02\x00\x03\x00" "abc", 7) + std::string(3, '\0'), 1, ""},
-      {"length beyond the record", std::string("\x08\x00\xFF\x00" "abcdefghijkl", 16), 1, "abcdef"},
-      {"text past the end of the file", std::string("\x08\x00\x05\x00" "ab", 6), 1, "ab"},
+      {"length beyond the record", std::string("\x08\x00\xFF\x00" "abcdefghijkl", 16), 1, ""},
+      {"length one beyond the record", std::string("\x08\x00\x07\x00" "abcdefghijkl", 16), 1, ""},
+      {"length filling the record", std::string("\x08\x00\x06\x00" "abcdefghijkl", 16), 1, "abcdef"},
+      {"text past the end of the file", std::string("\x08\x00\x05\x00" "ab", 6), 1, ""},
+      {"text ending with the file", std::string("\x08\x00\x02\x00" "ab", 6), 1, "ab"},
       {"half a header", std::string("\x08", 1), 1, ""},
       {"record zero", good, 0, ""},
       {"negative record", good, -4, ""},

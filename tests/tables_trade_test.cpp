@@ -189,6 +189,23 @@ TEST(TradeTables, PricesHoldTogether) {
   EXPECT_GE(soldAtOrBelow * 100, sold * 95) << "a base sells at or below the standard price";
 }
 
+TEST(TradeTables, DearGoodsSpreadLikeTheOthers) {
+  // Prices stay below a thousand without being held at a ceiling: the dear
+  // goods' prices above the standard spread as the others' do, so the top of
+  // their sell prices is no many-way tie.
+  for (const int k : {5, 10}) {  // cardamine, diamonds
+    std::map<int, int> bases;
+    for (const auto& row : tableRows("alpha.txt")) {
+      const int price = number(SplitFields(row)[4 + k]);
+      if (price > kStandard[k]) ++bases[price];
+    }
+    const auto& [top, count] = *bases.rbegin();
+    EXPECT_LT(top, 1000) << "commodity " << k;
+    EXPECT_LE(count, 3) << "commodity " << k << " at " << top;
+    EXPECT_GE(bases.size(), 15u) << "commodity " << k;
+  }
+}
+
 TEST(DerivedFiles, PriceTableAgreesWithTheBases) {
   const auto& goob1 = tableRows("goob1.dll");
   const auto& goob2 = tableRows("goob2.dll");

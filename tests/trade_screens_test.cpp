@@ -63,7 +63,7 @@ TEST_F(TradeScreens, ShowListsOnlyTheChosenCommoditysRun) {
       {"first = last gives one row", 1, "100", "Base 5", "50"},
       {"last below first gives none", 2, "40", "", ""},
       {"missing record", 3, "", "", ""},
-      {"a range past the file ends with it", 4, "120", "Base 6|Base 7", "60|70"},
+      {"a range past the file is damaged: none", 4, "120", "", ""},
       {"a record without its fields", 5, "", "", ""},
   };
   for (const auto& c : cases) {
@@ -197,7 +197,7 @@ TEST_F(TradeScreens, FactionRangesCoverTheFileWithoutGaps) {
 TEST_F(TradeScreens, FactionsShowTheChosenGroupInAWindowSizedToIt) {
   std::vector<std::string> rows;
   for (int r = 1; r <= 161; ++r) rows.push_back("Base " + std::to_string(r) + ",Sys " + std::to_string(r) + ",Reg,");
-  rows[155] = "Short Base";        // record 156 lacks its system and region
+  rows[150] = "Short Base";        // record 151 lacks its system and region
   rows.resize(159);                // records 160 and 161 are missing
   folder.writeRows("faction.dll", 60, rows);
 
@@ -228,7 +228,9 @@ TEST_F(TradeScreens, FactionsShowTheChosenGroupInAWindowSizedToIt) {
        "Base 126/Sys 126 Base 127/Sys 127 Base 128/Sys 128 Base 129/Sys 129",
        5415},
       {"Alliance", "Base 5/Sys 5", 2175},
-      {"Zoners", "Base 155/Sys 155 Short Base/ Base 157/Sys 157 Base 158/Sys 158 Base 159/Sys 159 / /", 4335},
+      {"Universal", "Short Base/", 2175},
+      {"Xenos", "Base 152/Sys 152 Base 153/Sys 153 Base 154/Sys 154", 2895},
+      {"Zoners", "", 4335},  // its group runs past the file's end: none of it
       {"", "", 4335},
   };
   for (const auto& c : cases) {

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
-#include <algorithm>
 
 #include "app/Alpha.h"
 #include "kit/Windows.h"
@@ -100,11 +99,11 @@ void Factions2::getInfo() {
   if (g < 0) return;
 
   const RecordRange range = factionRecords(g);
-  const auto records = trade::readRecordRun("faction.dll", 60, range.first, range.last);
-  const long long count = std::min<long long>(range.last - range.first + 1, kRows);
-  for (int row = 0; row < count; ++row) {
-    // A record the file lacks shows as an empty row.
-    const data::FieldList f = row < static_cast<int>(records.size()) ? records[row] : data::FieldList();
+  // A file too short for the group shows none of it rather than part of it.
+  const auto run = trade::readRange("faction.dll", 60, static_cast<double>(range.first),
+                                    static_cast<double>(range.last), kRows);
+  for (int row = 0; row < static_cast<int>(run.rows.size()); ++row) {
+    const data::FieldList& f = run.rows[row];
     for (int c = 0; c < 3; ++c) {
       kit::setText(m_cells[row][c], QString::fromStdString(f[c]));
       m_cells[row][c]->show();

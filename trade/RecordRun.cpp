@@ -1,33 +1,36 @@
 #include "trade/RecordRun.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "data/RecordFile.h"
+#include "data/RecordSpan.h"
 
 namespace tarnwick::trade {
 namespace {
 
-// Records the file holds; a last record cut short by the writer still counts.
-long long recordsHeld(const std::string& fileName, int recordLength) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(data::programFolder() / fileName, error);
-  if (error || recordLength <= 0) return 0;
-  return static_cast<long long>((size + recordLength - 1) / recordLength);
+std::vector<data::FieldList> readRows(data::RecordFile& file, long long first, long long count) {
+  std::vector<data::FieldList> rows;
+  rows.reserve(static_cast<std::size_t>(std::max(count, 0LL)));
+  for (long long i = 0; i < count; ++i) rows.push_back(data::SplitFields(file.read(first + i)));
+  return rows;
 }
 
 }  // namespace
 
 std::vector<data::FieldList> readRecordRun(const std::string& fileName, int recordLength, long long first,
                                            long long last) {
-  std::vector<data::FieldList> rows;
   data::RecordFile file;
   file.open(fileName, recordLength);  // creates a missing file, as every read does
   const long long from = std::max(first, 1LL);
-  const long long to = std::min(last, recordsHeld(fileName, recordLength));
-  for (long long r = from; r <= to; ++r) rows.push_back(data::SplitFields(file.read(r)));
-  file.close();
-  return rows;
+  const long long to = std::min(last, file.recordCount());
+  return readRows(file, from, to - from + 1);
+}
+
+RangeRows readRange(const std::string& fileName, int recordLength, double first, double last, int most) {
+  data::RecordFile file;
+  file.open(fileName, recordLength);
+  const data::RecordSpan span = data::recordSpan(first, last, file.recordCount(), most);
+  return {span.none, readRows(file, span.first, span.count)};
 }
 
 }  // namespace tarnwick::trade

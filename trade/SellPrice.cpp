@@ -42,9 +42,10 @@ constexpr int kReturnHeight = 3600;
 CommodityListing readCommodityListing(int commodity) {
   const data::FieldList p = data::SplitFields(data::ReadRecord("comods.dll", 50, commodity + 1));
   CommodityListing listing{p[1], {}};
-  const long long first = data::recordNumber(data::LeadingNumber(p[2]));
-  const long long last = data::recordNumber(data::LeadingNumber(p[3]));
-  for (const auto& q : trade::readRecordRun("comods2.dll", 40, first, last)) listing.rows.push_back({q[0], q[1]});
+  // A commodity is listed at no more bases than there are.
+  const auto run = trade::readRange("comods2.dll", 40, data::LeadingNumber(p[2]), data::LeadingNumber(p[3]),
+                                    trade::kBaseCount);
+  for (const auto& q : run.rows) listing.rows.push_back({q[0], q[1]});
   return listing;
 }
 

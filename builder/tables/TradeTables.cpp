@@ -5,6 +5,7 @@
 // price, and asks for what it does not sell either the standard price or a
 // price of its own above or a little below it. The spread is fixed per base
 // and commodity, so every build writes the same numbers.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -211,12 +212,15 @@ double spread(int base, int commodity) {
   return (x % 10000) / 10000.0;
 }
 
+// Prices keep to three digits, so the price table's record of a commodity
+// holds a price for every base.
+constexpr double kDearest = 995;
+
 int roundPrice(double price) {
   // Larger prices go in fives, as a trader quotes them.
   int whole = static_cast<int>(std::lround(price));
   if (whole >= 100) whole = static_cast<int>(std::lround(price / 5.0)) * 5;
-  if (whole < 1) whole = 1;
-  return whole > 999 ? 999 : whole;
+  return whole < 1 ? 1 : whole;
 }
 
 int price(int base, int commodity, bool sells) {
@@ -226,7 +230,10 @@ int price(int base, int commodity, bool sells) {
   // Alien artifacts fetch the standard price wherever they are not sold.
   if (commodity == AA || s < 0.4) return standard;
   if (s < 0.55) return roundPrice(standard * (0.86 + 0.6 * (s - 0.4)));
-  return roundPrice(standard * (1.08 + 1.1 * (s - 0.55)));
+  // Up to about half as much again; the dearest goods spread over what is
+  // left below a thousand instead.
+  const double top = std::min(1.575, kDearest / standard);
+  return roundPrice(standard * (1.08 + (top - 1.08) * (s - 0.55) / 0.45));
 }
 
 std::string baseStart(const Base& base) {

@@ -1,0 +1,391 @@
+// The damage suite: for each file of the data set and each kind of damage,
+// one file of a fresh copy is damaged, and a player goes through every screen
+// pressing what a player would press: a sample of every list, every run
+// button, a sample of the system maps and of every kind of object on them,
+// Jump To, the price panel and price table, the pop-ups. Every screen is
+// opened and used in every case; the screens that read the damaged file are
+// gone through most widely, the others with their first entry only.
+//
+// Nothing may crash or report a sanitizer error, and every text a screen
+// shows must be one the data set soundly holds or one the program carries:
+//  - a text of a sound record of any file as damaged (a record with tag 8, a
+//    length inside its record and all of its text inside the file), cut into
+//    its comma fields and "_" parts;
+//  - or a text of the program's own: what the screens show with no data at
+//    all, the window captions made of built-in names, and what they show on
+//    the sound data set that no record holds ("Base:", "No bases", ...);
+//  - or a caption joining such texts with " - " (the pop-up's).
+// So a cut value ("Pul" for "Pulse"), a name padded with the bytes after its
+// record, or garbage read as text fails the suite wherever it shows.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "app/Alpha.h"
+#include "app/program.h"
+#include "builder/tables/Tables.h"
+#include "data/RecordFile.h"
+#include "equipment/GunMakers.h"
+#include "equipment/Guns2.h"
+#include "equipment/Mines.h"
+#include "equipment/Missiles.h"
+#include "equipment/Shields.h"
+#include "equipment/Ships2.h"
+#include "equipment/Thrusters.h"
+#include "equipment/Trts2.h"
+#include "equipment/Turrets.h"
+#include "equipment/Weapons.h"
+#include "kit/Windows.h"
+#include "maps/Details.h"
+#include "maps/MapPrices.h"
+#include "maps/Mapper.h"
+#include "secrets/Surprise.h"
+#include "secrets/Surprise2.h"
+#include "tests/DamageKinds.h"
+#include "tests/TestSupport.h"
+#include "trade/Allprice.h"
+#include "trade/Coms.h"
+#include "trade/Factions2.h"
+#include "trade/SellPrice.h"
+
+using namespace tarnwick;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DataFile {
+  std::string name;
+  int recordLength;
+};
+
+// The 29 files the program reads or the builder installs beside it.
+std::vector<DataFile> dataFiles() {
+  std::vector<DataFile> files;
+  for (const auto& t : tables::builtInTables()) files.push_back({tables::installedName(t.fileName), t.recordLength});
+  for (const auto& t : tables::derivedTables()) files.push_back({t.fileName, t.recordLength});
+  return files;
+}
+
+// Every text a control shows: captions, items, tool tips.
+void addShownTexts(QWidget* window, std::set<std::string>& into, bool hiddenToo) {
+  const auto add = [&](const QString& text) { into.insert(text.toStdString()); };
+  add(window->windowTitle());
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    if (!hiddenToo && !control->isVisibleTo(window)) continue;
+    add(control->toolTip());
+    if (auto* label = qobject_cast<QLabel*>(control)) add(kit::text(label));  // the caption as set
+    else if (auto* button = qobject_cast<QAbstractButton*>(control)) add(button->text());
+    else if (auto* edit = qobject_cast<QLineEdit*>(control)) add(edit->text());
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+      for (int i = 0; i < combo->count(); ++i) add(combo->itemText(i));
+    else if (auto* list = qobject_cast<QListWidget*>(control))
+      for (int i = 0; i < list->count(); ++i) add(list->item(i)->text());
+  }
+}
+
+void click(QWidget* control) {
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
+  else if (auto* label = qobject_cast<kit::Label*>(control)) emit label->clicked();
+}
+
+bool shown(QWidget* control) { return control && control->isVisibleTo(control->window()); }
+
+// The screens a player goes through.
+enum class Screen { Coms, SellPrice, Factions, Ships, Secrets, Weaponry, Maps };
+using Screens = std::set<Screen>;
+
+// The screens that read each file; a file no screen reads has none.
+Screens readersOf(const std::string& file) {
+  static const std::map<std::string, Screens> readers = {
+      {"alpha.dll", {Screen::Coms, Screen::Maps}},  {"comods.dll", {Screen::SellPrice}},
+      {"comods2.dll", {Screen::SellPrice}},          {"faction.dll", {Screen::Factions}},
+      {"Guns.dll", {Screen::Weaponry}},              {"facguns.dll", {Screen::Weaponry}},
+      {"Turrets.dll", {Screen::Weaponry}},           {"factrts.dll", {Screen::Weaponry}},
+      {"various.dll", {Screen::Weaponry}},           {"shipfile.dll", {Screen::Ships}},
+      {"surp.dll", {Screen::Secrets, Screen::Maps}}, {"goob1.dll", {Screen::Maps}},
+      {"goob2.dll", {Screen::Maps}},
+  };
+  const auto found = readers.find(file);
+  if (found != readers.end()) return found->second;
+  if (file == "mainfile.dll" || file == "factions.dll") return {};
+  return {Screen::Maps};  // the fourteen map files
+}
+
+const Screens kEveryScreen = {Screen::Coms,    Screen::SellPrice, Screen::Factions, Screen::Ships,
+                              Screen::Secrets, Screen::Weaponry,  Screen::Maps};
+
+// Walks every screen; after each press, look() is handed the window that
+// changed. offset picks which entries of the lists are sampled.
+class Player {
+ public:
+  Player(int offset, Screens wide, std::function<void(QWidget*, const char*)> look)
+      : m_offset(offset), m_wide(std::move(wide)), m_look(std::move(look)) {}
+
+  void playEverything() {
+    auto& menu = form<Alpha>();
+    menu.show();
+    press(menu, "Command3", "Updates");
+    listScreen(Screen::Coms, menu, "Bases", form<Coms>(), "Combo1", {"Command1"}, "Back1", 40);
+    listScreen(Screen::SellPrice, menu, "Commodities", form<SellPrice>(), "goods",
+               {"Command3", "Command5", "Command5", "Command4"}, "Command1", 9);
+    listScreen(Screen::Factions, menu, "Factions", form<Factions2>(), "Factiongo", {"Command1"}, "Back", 11);
+    listScreen(Screen::Ships, menu, "ships", form<Ships2>(), "Combo1", {"Get"}, "Back1", 8);
+    listScreen(Screen::Secrets, menu, "Command2", form<Surprise>(), "Combo1", {"Info"}, "Back", 12);
+    weaponry(menu);
+    maps(menu);
+  }
+
+ private:
+  bool wide(Screen screen) const { return m_wide.count(screen) > 0; }
+
+  // A few entries of a list of n: the first and, on a screen gone through
+  // widely, the last and every stride-th from the offset.
+  std::vector<int> sample(Screen screen, int n, int stride) const {
+    std::set<int> picked = {0};
+    if (wide(screen)) {
+      picked.insert(n - 1);
+      for (int i = m_offset % stride; i < n; i += stride) picked.insert(i);
+    }
+    std::erase_if(picked, [n](int i) { return i < 0 || i >= n; });
+    return {picked.begin(), picked.end()};
+  }
+
+  void press(QWidget& window, const char* name, const char* step) {
+    click(window.findChild<QWidget*>(name));
+    m_look(&window, step);
+  }
+
+  // A screen with a list to choose from and buttons that show the choice.
+  void listScreen(Screen key, Alpha& menu, const char* opener, kit::Form& screen, const char* list,
+                  std::vector<const char*> buttons, const char* back, int stride) {
+    click(menu.control(opener));
+    auto* combo = screen.control<QComboBox>(list);
+    for (int i : sample(key, combo->count(), stride)) {
+      combo->setCurrentIndex(i);
+      for (const char* button : buttons) press(screen, button, list);
+    }
+    press(screen, back, "back");
+  }
+
+  // Every button of the weaponry menu, and on each screen it opens every
+  // button that shows records (the first only, unless gone through widely).
+  void weaponry(Alpha& menu) {
+    click(menu.control("Guns"));
+    auto& weapons = form<Weapons>();
+    press(weapons, "Command6", "General Info");
+    const bool all = wide(Screen::Weaponry);
+    const auto table = [&](const char* opener, TableScreen& screen) {
+      click(weapons.control(opener));
+      const int runs = static_cast<int>(screen.constants().runs.size());
+      for (int i = 0; i < (all ? runs : 1); ++i) {
+        click(screen.control(screen.constants().runButtons, i));
+        m_look(&screen, "run");
+      }
+      press(screen, "Command1", "BACK");
+    };
+    table("Command1", form<Guns2>());
+    table("Command2", form<GunMakers>());
+    table("Command3", form<Turrets>());
+    table("Command4", form<Trts2>());
+    const auto other = [&](const char* opener, kit::Form& screen, std::vector<const char*> buttons) {
+      click(weapons.control(opener));
+      m_look(&screen, opener);
+      if (!all && buttons.size() > 1) buttons.resize(1);
+      for (const char* button : buttons) press(screen, button, button);
+      press(screen, "Back", "Back");
+    };
+    other("Command5", form<Missiles>(), {"Standard", "Homing", "Disruptor", "EMP", "Command1"});
+    other("Command8", form<Mines>(), {});
+    other("Command9", form<Shields>(), {"Graviton", "Positron", "Molecular", "Command1"});
+    other("Command10", form<Thrusters>(), {});
+    press(weapons, "Command7", "Back");
+  }
+
+  // A sample of the systems; on each, a few objects of every kind are
+  // clicked: a base opens its price panel, and the first one a commodity's
+  // price table; a secret its pop-up; and the first hole or gate offered is
+  // jumped through.
+  void maps(Alpha& menu) {
+    click(menu.control("Map"));
+    auto& mapper = form<Mapper>();
+    const int most = wide(Screen::Maps) ? 2 : 1;
+    for (int i : sample(Screen::Maps, maps::kSystemCount, 24)) {
+      click(mapper.system(i));
+      auto& map = form<Details>();
+      m_look(&map, "system");
+      const auto each = [&](const char* array, int count, const std::function<void(int)>& after) {
+        for (int k = 0, clicked = 0; k < count && clicked < most; ++k) {
+          QWidget* object = map.control(array, k);
+          if (!shown(object) || (std::string(array).starts_with("Label") && kit::text(object).isEmpty())) continue;
+          click(object);
+          m_look(&map, array);
+          if (after) after(clicked);
+          ++clicked;
+        }
+      };
+      each("Picture1", maps::kMostBases, [&](int clicked) {
+        if (clicked > 0 || !shown(map.control("Label3", 0))) return;
+        click(map.control("Label3", (m_offset + i) % trade::kCommodityCount));
+        m_look(&form<Allprice>(), "price table");
+        press(form<Allprice>(), "Command1", "Back");
+      });
+      each("Label17", maps::kMostBases, {});
+      each("Picture2", maps::kMostSecrets, {});
+      each("Label21", maps::kMostSecrets, [&](int) {
+        if (formExists<Surprise2>()) m_look(&form<Surprise2>(), "pop-up");
+      });
+      each("Picture5", maps::kMostSuns, {});
+      each("Picture6", maps::kMostPlanets, {});
+      bool jumped = false;
+      const auto jump = [&](int) {
+        if (jumped || !shown(map.control("gotoo"))) return;
+        press(map, "gotoo", "Jump To");
+        jumped = true;
+      };
+      each("Picture3", maps::kMostHoles, jump);
+      each("Picture4", maps::kMostGates, jump);
+      press(map, "Back", "Back");
+    }
+  }
+
+  int m_offset;
+  Screens m_wide;
+  std::function<void(QWidget*, const char*)> m_look;
+};
+
+// The program's own texts: everything the screens carry with no data at
+// all, the captions made of built-in names, and what the sound data set
+// shows that none of its records holds.
+std::set<std::string> programTexts(const fs::path& soundFolder, const std::set<std::string>& soundTexts) {
+  std::set<std::string> own;
+  for (auto name : maps::kSystemList) own.insert(std::string(name) + " System");
+  for (int k = 0; k < trade::kCommodityCount; ++k) own.insert(std::string(maps::panelCommodity(k)) + " Prices");
+  // The system map's own captions, whichever systems a walk happens to visit.
+  for (const char* caption : {"Base:", "Miner:", "Secret:", "Jump Hole:", "Jump Gate:", "Sun:", "Planet:", "Bases",
+                              "No bases", "Secrets", "No Secrets", "No Lanes", "No Holes", "No Gates"})
+    own.insert(caption);
+  {
+    tarnwick::testing::ProgramFolder empty;
+    Player(0, kEveryScreen, [](QWidget*, const char*) {}).playEverything();
+    for (QWidget* window : QApplication::topLevelWidgets()) addShownTexts(window, own, true);
+    destroyWindows();
+  }
+  data::setProgramFolder(soundFolder);
+  std::set<std::string> shownTexts;
+  Player(0, kEveryScreen, [&](QWidget* window, const char*) { addShownTexts(window, shownTexts, false); })
+      .playEverything();
+  destroyWindows();
+  for (const auto& text : shownTexts)
+    if (!soundTexts.count(text)) own.insert(text);
+  return own;
+}
+
+// A sound copy of the data set, written once, and what it holds.
+class DamagedFile : public ::testing::TestWithParam<std::vector<std::string>> {
+ protected:
+  static void SetUpTestSuite() {
+    s_sound = new tarnwick::testing::ProgramFolder;
+    s_sound->writeDataSet();
+    s_held = new std::map<std::string, std::set<std::string>>;
+    std::set<std::string> all;
+    for (const auto& file : dataFiles()) {
+      tarnwick::testing::addSoundTexts(s_sound->path() / file.name, file.recordLength, (*s_held)[file.name]);
+      all.insert((*s_held)[file.name].begin(), (*s_held)[file.name].end());
+    }
+    s_own = new std::set<std::string>(programTexts(s_sound->path(), all));
+  }
+  static void TearDownTestSuite() {
+    delete s_own;
+    delete s_held;
+    delete s_sound;
+  }
+  void TearDown() override { destroyWindows(); }
+
+  // Damages one file of a sound copy in one way and plays every screen.
+  void damage(const DataFile& damagedFile, std::size_t kind);
+
+  static tarnwick::testing::ProgramFolder* s_sound;
+  static std::map<std::string, std::set<std::string>>* s_held;
+  static std::set<std::string>* s_own;
+};
+
+tarnwick::testing::ProgramFolder* DamagedFile::s_sound = nullptr;
+std::map<std::string, std::set<std::string>>* DamagedFile::s_held = nullptr;
+std::set<std::string>* DamagedFile::s_own = nullptr;
+
+// The files in groups, one test each, so that the groups run side by side.
+const std::vector<std::vector<std::string>> kGroups = {
+    {"alpha.dll", "comods.dll", "comods2.dll", "faction.dll", "mainfile.dll", "factions.dll"},
+    {"Guns.dll", "facguns.dll", "Turrets.dll", "factrts.dll", "various.dll", "shipfile.dll"},
+    {"bases.dll", "plan.dll", "laners.dll", "secrits.dll", "aholes.dll", "agates.dll", "suns.dll"},
+    {"bass.dll", "plts.dll", "lanes.dll", "secrets.dll", "holes.dll", "gates.dll", "sunz.dll"},
+    {"goob1.dll", "goob2.dll", "surp.dll"},
+};
+
+}  // namespace
+
+TEST(DamageSuite, GroupsHoldEveryFileOnce) {
+  std::multiset<std::string> grouped, files;
+  for (const auto& group : kGroups) grouped.insert(group.begin(), group.end());
+  for (const auto& file : dataFiles()) files.insert(file.name);
+  EXPECT_EQ(grouped, files);
+}
+
+TEST_P(DamagedFile, EveryScreenShowsOnlyWhatTheDataHolds) {
+  const auto& kinds = tarnwick::testing::damageKinds();
+  for (const auto& damagedFile : dataFiles()) {
+    if (std::find(GetParam().begin(), GetParam().end(), damagedFile.name) != GetParam().end())
+      for (std::size_t kind = 0; kind < kinds.size(); ++kind) damage(damagedFile, kind);
+  }
+}
+
+void DamagedFile::damage(const DataFile& damagedFile, std::size_t kind) {
+  const auto& kinds = tarnwick::testing::damageKinds();
+  SCOPED_TRACE(damagedFile.name + ", " + kinds[kind].name);
+  // The windows stay from one case to the next, as in a long session: each
+  // press shows afresh what the files hold now.
+  tarnwick::testing::ProgramFolder folder;
+  for (const auto& file : dataFiles()) fs::copy_file(s_sound->path() / file.name, folder.path() / file.name);
+  kinds[kind].apply(folder.path() / damagedFile.name, damagedFile.recordLength);
+  std::set<std::string> damagedTexts;
+  tarnwick::testing::addSoundTexts(folder.path() / damagedFile.name, damagedFile.recordLength, damagedTexts);
+  const auto held = [&](const std::string& text) {
+    if (text.empty() || damagedTexts.count(text) || s_own->count(text)) return true;
+    for (const auto& [file, texts] : *s_held)
+      if (file != damagedFile.name && texts.count(text)) return true;
+    return false;
+  };
+  const auto joined = [&](const QString& text) {
+    const QStringList parts = text.split(QStringLiteral(" - "));
+    return parts.size() > 1 && std::all_of(parts.begin(), parts.end(), [&](const QString& part) {
+             return held(part.toStdString());
+           });
+  };
+
+  int wrong = 0;
+  Player(static_cast<int>(kind), readersOf(damagedFile.name), [&](QWidget* window, const char* step) {
+    std::set<std::string> texts;
+    addShownTexts(window, texts, false);
+    for (const auto& text : texts)
+      if (!held(text) && !joined(QString::fromStdString(text)) && ++wrong <= 5)
+        ADD_FAILURE() << window->objectName().toStdString() << " after " << step << " shows \"" << text
+                      << "\", which no sound record holds";
+  }).playEverything();
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSet, DamagedFile, ::testing::ValuesIn(kGroups),
+                         [](const ::testing::TestParamInfo<std::vector<std::string>>& info) {
+                           std::string name = info.param.front();
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name + "_and_the_rest_of_its_group";
+                         });
