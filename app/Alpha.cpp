@@ -1,11 +1,13 @@
 #include "app/Alpha.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QStringList>
 
 #include "kit/Windows.h"
 #include "app/Find.h"
+#include "app/FrmSplash2.h"
 #include "app/program.h"
 #include "equipment/Ships2.h"
 #include "equipment/Weapons.h"
@@ -132,6 +134,28 @@ void Alpha::openScreen(QWidget& screen, const std::function<void()>& setUp) {
   hide();
   if (setUp) setUp();
   screen.show();
+}
+
+void leaveToMainMenu(const std::function<bool(const kit::Form&)>& stays) {
+  auto& menu = form<Alpha>();
+  // Each pass leaves one window; none stands more than a few levels deep.
+  for (int pass = 0; pass < 16; ++pass) {
+    kit::Form* open = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* screen = qobject_cast<kit::Form*>(window);
+      if (screen && screen->isVisible() && screen != &menu && !stays(*screen)) {
+        open = screen;
+        break;
+      }
+    }
+    if (!open) break;
+    if (auto* splash = qobject_cast<FrmSplash2*>(open)) splash->goalpha();
+    else if (!open->pressBack()) open->hide();
+  }
+  if (!menu.isVisible()) {
+    menu.setOuterWidth(Alpha::kNarrowWidth);
+    menu.show();
+  }
 }
 
 }  // namespace tarnwick

@@ -32,4 +32,10 @@ class Alpha : public kit::Form {
   void openScreen(QWidget& screen, const std::function<void()>& setUp = {});
 };
 
+// Leaves every window that is shown, each as its Back would (the splash as a
+// key would, a pop-up without a Back by hiding), until the main menu stands
+// at its narrow width; the windows for which stays() holds stay as they are.
+// Find and the trade routes start from here to go where a player would.
+void leaveToMainMenu(const std::function<bool(const kit::Form&)>& stays);
+
 }  // namespace tarnwick

@@ -8,7 +8,6 @@
 #include <QListWidget>
 
 #include "app/Alpha.h"
-#include "app/FrmSplash2.h"
 #include "app/Keys.h"
 #include "data/RecordFile.h"
 #include "equipment/Guns2.h"
@@ -63,31 +62,6 @@ void press(const kit::Form& window, const QString& name, int index = -1) {
 
 void choose(const kit::Form& window, const QString& comboName, int index) {
   if (auto* combo = window.control<QComboBox>(comboName)) combo->setCurrentIndex(index);
-}
-
-// The Back buttons of the screens, for a window that names no back control.
-const char* backButton(const kit::Form& window) {
-  static const std::pair<const char*, const char*> buttons[] = {
-      {"Coms", "Back1"},         {"SellPrice", "Command1"}, {"Factions2", "Back"},      {"Weapons", "Command7"},
-      {"Guns2", "Command1"},     {"GunMakers", "Command1"}, {"Turrets", "Command1"},   {"Trts2", "Command1"},
-      {"Missiles", "Back"},      {"Mines", "Back"},         {"Shields", "Back"},       {"Thrusters", "Back"},
-      {"Ships2", "Back1"},       {"Mapper", "Command1"},    {"Details", "Back"},       {"Allprice", "Command1"},
-      {"Surprise", "Back"}};
-  for (const auto& [windowName, button] : buttons)
-    if (window.objectName() == windowName) return button;
-  return nullptr;
-}
-
-// Leaves one window as its Back would; a window without a Back of its own
-// (the secret-item pop-up) is closed.
-void leave(kit::Form& window) {
-  if (auto* splash = qobject_cast<FrmSplash2*>(&window)) {
-    splash->goalpha();
-    return;
-  }
-  if (window.pressBack()) return;
-  if (const char* back = backButton(window)) press(window, back);
-  else window.hide();
 }
 
 // The window of the weaponry menu's button, reached from the main menu.
@@ -214,28 +188,6 @@ std::vector<Findable> findables() {
   return all;
 }
 
-void leaveToMenu() {
-  auto& menu = form<Alpha>();
-  // Each pass leaves one window; none is more than a few levels deep.
-  for (int pass = 0; pass < 16; ++pass) {
-    kit::Form* open = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      auto* screen = qobject_cast<kit::Form*>(window);
-      if (screen && screen->isVisible() && screen != &menu && !qobject_cast<Find*>(screen) &&
-          !qobject_cast<Keys*>(screen)) {
-        open = screen;
-        break;
-      }
-    }
-    if (!open) break;
-    leave(*open);
-  }
-  if (!menu.isVisible()) {
-    menu.setOuterWidth(Alpha::kNarrowWidth);
-    menu.show();
-  }
-}
-
 Find::Find() : kit::Form("Find", "Find", 7680, 1785, 6000, 4740) {
   build(layoutTable());
   setCloseHides(true);
@@ -291,7 +243,9 @@ void Find::openMatch(int row) {
   // The findables are read again when Find next opens; keep this one's way.
   const auto open = m_findables[static_cast<std::size_t>(m_rows[static_cast<std::size_t>(row)])].open;
   hide();
-  leaveToMenu();
+  leaveToMainMenu([](const kit::Form& window) {
+    return qobject_cast<const Find*>(&window) || qobject_cast<const Keys*>(&window);
+  });
   open();
 }
 

@@ -51,6 +51,15 @@ void registerAction(WindowAction action) {
 
 const std::vector<WindowAction>& windowActions() { return registry(); }
 
+void unregisterAction(const QString& name) {
+  auto& actions = registry();
+  actions.erase(std::remove_if(actions.begin(), actions.end(), [&](const WindowAction& a) { return a.name == name; }),
+                actions.end());
+  for (QWidget* window : QApplication::topLevelWidgets())
+    for (QAction* shortcut : window->actions())
+      if (shortcut->property(kActionProperty).toString() == name) delete shortcut;
+}
+
 std::vector<const WindowAction*> actionsFor(Form& form) {
   std::vector<const WindowAction*> result;
   for (const auto& action : registry())

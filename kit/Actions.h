@@ -27,6 +27,8 @@ struct WindowAction {
 // those that exist already and those created later.
 void registerAction(WindowAction action);
 const std::vector<WindowAction>& windowActions();
+// Takes an action off every window again.
+void unregisterAction(const QString& name);
 
 // The actions that do something on a window, in the order they were registered.
 std::vector<const WindowAction*> actionsFor(Form& form);

@@ -16,7 +16,10 @@ namespace tarnwick {
 namespace {
 
 struct ActionsTest : ::testing::Test {
-  void TearDown() override { registerWindowActions(); }
+  void TearDown() override {
+    kit::unregisterAction("Shout");
+    registerWindowActions();
+  }
 };
 
 TEST_F(ActionsTest, OneRegistrationServesKeyMenuAndListOnOldAndNewWindows) {
@@ -40,6 +43,10 @@ TEST_F(ActionsTest, OneRegistrationServesKeyMenuAndListOnOldAndNewWindows) {
   EXPECT_EQ(runs, 2);
   EXPECT_TRUE(kit::runAction(*after, "Shout"));
   EXPECT_EQ(runs, 3);
+
+  kit::unregisterAction("Shout");
+  EXPECT_FALSE(kit::runAction(*after, "Shout"));
+  for (QAction* shortcut : after->actions()) { EXPECT_NE(shortcut->text(), "Shout"); }
 }
 
 TEST_F(ActionsTest, BackAppliesOnlyWhereAWindowHasABackControl) {
@@ -52,7 +59,7 @@ TEST_F(ActionsTest, BackAppliesOnlyWhereAWindowHasABackControl) {
 
   EXPECT_FALSE(kit::runAction(plain, "Back"));
   std::unique_ptr<QMenu> plainMenu(plain.actionMenu());
-  for (QAction* entry : plainMenu->actions()) EXPECT_NE(entry->text(), "Back");
+  for (QAction* entry : plainMenu->actions()) { EXPECT_NE(entry->text(), "Back"); }
 
   screen.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));

@@ -140,7 +140,7 @@ TEST_F(CopyTest, EveryTableCopiesUnderItsHeadings) {
          press(w, "Command3");
          return w;
        },
-       "Base\tPrice", "Birmingham Station\t999", 92},
+       "Base\tPrice", "Birmingham Station\t970", 92},
       {"map price panel",
        []() -> kit::Form& {
          auto& w = form<Details>();

@@ -224,7 +224,7 @@ TEST_F(Equipment, TableScreensShowTheRunOfTheButton) {
     EXPECT_EQ(rowsShown(screen, screen.table()), c.rows) << c.name;
     EXPECT_EQ(cell(screen, "Text1", 0), QStringLiteral("%1.0").arg(c.first)) << c.name;
     EXPECT_EQ(cell(screen, "Text1", c.rows - 1), QStringLiteral("%1.0").arg(c.first + c.rows - 1)) << c.name;
-    if (QWidget* note = screen.control("Label7")) EXPECT_EQ(note->isHidden(), !c.note) << c.name;
+    if (QWidget* note = screen.control("Label7")) { EXPECT_EQ(note->isHidden(), !c.note) << c.name; }
   }
 }
 

@@ -49,7 +49,7 @@ TEST(FindMatching, TypedTextGivesTheFirstMatchesInRankOrder) {
     for (const auto& match : matcher.match(c.typed)) found.push_back(names[static_cast<std::size_t>(match.name)]);
     found.resize(std::min(found.size(), c.first.size()));
     EXPECT_EQ(found, c.first) << c.name;
-    if (c.first.empty()) EXPECT_TRUE(matcher.match(c.typed).empty()) << c.name;
+    if (c.first.empty()) { EXPECT_TRUE(matcher.match(c.typed).empty()) << c.name; }
   }
 }
 

@@ -147,7 +147,7 @@ TEST(MapPrices, MapNamesFindTheirBase) {
   ASSERT_TRUE(maps::findBase("Planet Baden-Baden").has_value());
   for (const auto& c : cases) {
     EXPECT_EQ(maps::isNonTrading(c.name), c.nonTrading) << c.name;
-    if (!c.nonTrading) EXPECT_EQ(maps::findBase(c.name), c.base) << c.name;
+    if (!c.nonTrading) { EXPECT_EQ(maps::findBase(c.name), c.base) << c.name; }
   }
   EXPECT_EQ(maps::nonTradingKind("Robot Docking Ring"), "Miner:");
   EXPECT_EQ(maps::nonTradingKind("Tekagi's Base"), "Base:");

@@ -180,7 +180,7 @@ TEST_F(Polish, KeysOnEveryScreen) {
     QTest::keyClick(target, static_cast<Qt::Key>(c.key), c.modifiers);
     QCoreApplication::processEvents();
     EXPECT_EQ(shownWindows().toStdString(), c.shownAfter.toStdString());
-    if (c.state) EXPECT_EQ(c.state().toStdString(), c.expected.toStdString());
+    if (c.state) { EXPECT_EQ(c.state().toStdString(), c.expected.toStdString()); }
   }
 }
 
@@ -238,7 +238,7 @@ TEST_F(Polish, DropDownListsOpenShortWithAScrollBar) {
     EXPECT_LE(popup->height(), combo->screen()->availableGeometry().height() / 3);
     EXPECT_TRUE(popup->geometry().top() >= box.bottom() - 1 || popup->geometry().bottom() <= box.top() + 1)
         << "the list opens below or above its box, not over it";
-    if (combo->count() > combo->maxVisibleItems()) EXPECT_TRUE(combo->view()->verticalScrollBar()->isVisible());
+    if (combo->count() > combo->maxVisibleItems()) { EXPECT_TRUE(combo->view()->verticalScrollBar()->isVisible()); }
     combo->hidePopup();
   }
 }

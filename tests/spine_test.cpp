@@ -66,7 +66,7 @@ TEST_F(Spine, SplashLeadsToTheNarrowMenu) {
     c.act(splash);
     EXPECT_EQ(splash.isHidden(), c.leaves) << c.name;
     EXPECT_EQ(formExists<Alpha>() && form<Alpha>().isVisible(), c.leaves) << c.name;
-    if (c.leaves) EXPECT_EQ(form<Alpha>().outerWidth(), 1830) << c.name;
+    if (c.leaves) { EXPECT_EQ(form<Alpha>().outerWidth(), 1830) << c.name; }
   }
 }
 

@@ -239,7 +239,7 @@ TEST(EquipmentTables, ScreenRunsFallOnTheirRows) {
     for (int n = g.first; n <= g.last; ++n) {
       const auto f = recordFields("various.txt", n);
       EXPECT_EQ(g.classWords.count(f[1]), 1u) << "various " << n;
-      if (g.kind) EXPECT_EQ(f[4], g.kind) << "various " << n;
+      if (g.kind) { EXPECT_EQ(f[4], g.kind) << "various " << n; }
     }
   for (int n = 20; n <= 29; ++n) EXPECT_TRUE(recordFields("various.txt", n)[4] == "Standard" || recordFields("various.txt", n)[4] == "Homing");
 }
@@ -316,10 +316,10 @@ TEST(EquipmentTables, ShipsAreCoherentWithTheirClass) {
     int places = 0;
     for (std::string place = data::TakeField(rest, '_'); !place.empty(); place = data::TakeField(rest, '_')) {
       ++places;
-      if (f[0] != "Anubis" && f[0] != "Starflier") EXPECT_TRUE(known(place)) << f[0] << ": " << place;
+      if (f[0] != "Anubis" && f[0] != "Starflier") { EXPECT_TRUE(known(place)) << f[0] << ": " << place; }
     }
     EXPECT_TRUE(places >= 1 && places <= 6) << row;
-    if (f[0] == "Humpback") EXPECT_EQ(places, 5);
+    if (f[0] == "Humpback") { EXPECT_EQ(places, 5); }
   }
   ASSERT_EQ(byClass.size(), 4u);
 

@@ -276,7 +276,7 @@ TEST(MapTables, RowsHaveTheirFieldsAndFitTheirRecords) {
       EXPECT_LE(static_cast<int>(bytes.size()) + 4, c.recordLength) << c.name << ": " << row;
       const auto fields = SplitFields(row);
       EXPECT_EQ(fields.size(), c.fields + (c.closingComma ? 1 : 0)) << c.name << ": " << row;
-      if (c.closingComma) EXPECT_EQ(row.back(), ',') << c.name << ": " << row;
+      if (c.closingComma) { EXPECT_EQ(row.back(), ',') << c.name << ": " << row; }
     }
     EXPECT_EQ(longest, c.longest) << c.name;
   }
@@ -361,7 +361,7 @@ TEST(MapTables, LanesSunsAndPlanetsSitWhereTheyBelong) {
       if (o.kind == MapKind::Sun) suns.push_back(&o);
       if (o.kind != MapKind::Planet) continue;
       const double toBase = nearest(o.x, o.y, [&](const auto& b) { return b.kind == MapKind::Base && b.name == o.name; });
-      if (toBase < 1) EXPECT_LE(toBase, 0.035) << system.name << ": " << o.name << " stands apart from its base";
+      if (toBase < 1) { EXPECT_LE(toBase, 0.035) << system.name << ": " << o.name << " stands apart from its base"; }
     }
     if (suns.size() == 1) {
       EXPECT_EQ(suns[0]->x, 0.5) << system.name;

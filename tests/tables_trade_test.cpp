@@ -176,9 +176,10 @@ TEST(TradeTables, PricesHoldTogether) {
     for (int k = 0; k < kCommodities; ++k) {
       const int price = number(f[4 + k]);
       // The first base keeps the prices it has always been listed with.
-      if (f[0] != "Aberdeen Border Station")
+      if (f[0] != "Aberdeen Border Station") {
         EXPECT_TRUE(price * 2 >= kStandard[k] && price <= 2 * kStandard[k] && price < 1000)
-          << f[0] << ", commodity " << k << ": " << price;
+            << f[0] << ", commodity " << k << ": " << price;
+      }
       if (f[42 + k] != "Yes") continue;
       ++sold;
       soldSomewhere.insert(k);

@@ -278,7 +278,7 @@ TEST_F(TradeScreensDataSet, EveryFactionFillsItsRowsAndHeight) {
     press(screen, "Command1");
     EXPECT_EQ(screen.outerHeight(), c.height) << c.faction;
     EXPECT_FALSE(screen.cell(c.rows - 1, 0)->isHidden()) << c.faction;
-    if (c.rows < Factions2::kRows) EXPECT_TRUE(screen.cell(c.rows, 0)->isHidden()) << c.faction;
+    if (c.rows < Factions2::kRows) { EXPECT_TRUE(screen.cell(c.rows, 0)->isHidden()) << c.faction; }
   }
   // Every shown row of every faction carries a base, a system and a region.
   for (int g = 0; g < 44; ++g) {
@@ -286,7 +286,7 @@ TEST_F(TradeScreensDataSet, EveryFactionFillsItsRowsAndHeight) {
     press(screen, "Command1");
     for (int i = 0; i < Factions2::kRows; ++i)
       for (int c = 0; c < 3; ++c)
-        if (!screen.cell(i, c)->isHidden()) EXPECT_NE(screen.cell(i, c)->text(), "") << g << " row " << i;
+        if (!screen.cell(i, c)->isHidden()) { EXPECT_NE(screen.cell(i, c)->text(), "") << g << " row " << i; }
   }
 }
 

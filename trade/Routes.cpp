@@ -29,8 +29,6 @@ using routes::Trade;
 
 constexpr int kClientWidth = 11400;
 constexpr int kClientHeight = 8280;
-// How many screens a Back may lead through before the main menu stands.
-constexpr int kDeepestScreen = 3;
 
 std::vector<Control> layoutTable() {
   return {
@@ -73,20 +71,6 @@ kit::Form* standingScreen() {
     if (screen && screen->isVisible() && !standsBeside(screen)) return screen;
   }
   return nullptr;
-}
-
-// Leaves a screen as its Back would, and the screen that leads to in turn,
-// until the main menu stands. A screen without a Back control of its own
-// returns to the main menu as most Backs do.
-void leaveToMainMenu(kit::Form* screen) {
-  auto& menu = form<Alpha>();
-  for (int step = 0; screen && screen != &menu && step < kDeepestScreen; ++step) {
-    if (!screen->pressBack()) {
-      menu.returnFrom(screen);
-      return;
-    }
-    screen = standingScreen();
-  }
 }
 
 QTableView* makeTable(kit::Form* window, const TablePlace& place, QAbstractItemModel* model, int sortColumn,
@@ -137,6 +121,7 @@ Routes::Routes() : kit::Form("Routes", "Trade Routes", 1500, 1500, kClientWidth,
   build(layoutTable());
   setCloseHides(true);
   setBackControl(control("Back"));
+  setCopier([this] { return toTsv(); });
   m_origin = control<QComboBox>("Origin");
   for (auto name : trade::kBaseList) m_origin->addItem(qs(name));
   m_origin->setCurrentIndex(-1);
@@ -266,7 +251,7 @@ void Routes::showOnMap(int base) {
   if (!m_universe || base < 0 || base >= trade::kBaseCount) return;
   const int system = m_universe->market.system[base];
   if (system == routes::kLeftOut) return;
-  leaveToMainMenu(m_screen && m_screen->isVisible() ? m_screen.data() : standingScreen());
+  leaveToMainMenu([this](const kit::Form& window) { return &window == this; });
   form<Alpha>().control<QPushButton>("Map")->click();
   form<Mapper>().system(system)->click();
   auto& map = form<Details>();
