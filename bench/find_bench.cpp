@@ -3,39 +3,31 @@
 #include <benchmark/benchmark.h>
 
 #include <QLineEdit>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/Find.h"
+#include "bench/BenchSupport.h"
 #include "data/RecordFile.h"
 #include "find/Matching.h"
 #include "kit/Windows.h"
 
 namespace {
 
-// The installed data set, written once into a scratch folder that the record
-// files then read from.
-void useDataSet() {
-  static const bool written = [] {
-    const auto folder = std::filesystem::temp_directory_path() / "tarnwick-find-bench";
-    std::filesystem::create_directories(folder);
-    const std::string command = std::string("\"") + TARNWICK_DATASET_WRITER + "\" \"" + folder.string() + "\"";
-    if (std::system(command.c_str()) != 0) return false;
-    tarnwick::data::setProgramFolder(folder);
-    return true;
-  }();
-  (void)written;
-}
+// The data set of the run, written once for every figure.
+void useDataSet() { tarnwick::data::setProgramFolder(tarnwick::bench::dataFolder()); }
 
 // Opening Find with one character typed: the names read afresh, matched and listed.
 void BM_FindOpenWithOneCharacter(benchmark::State& state) {
   useDataSet();
   auto& find = tarnwick::form<tarnwick::Find>();
+  const tarnwick::bench::Stopwatch watch;
   for (auto _ : state) {
     find.textBox()->clear();
     find.open("k");
   }
+  tarnwick::bench::addSummaryRow({"Find opened with one character typed, CPU ms",
+                                  tarnwick::bench::format(watch.cpuMs() / static_cast<double>(state.iterations()), 2),
+                                  "", "", "under 5 ms"});
   state.counters["names"] = static_cast<double>(tarnwick::findables().size());
   find.hide();
 }
@@ -48,11 +40,15 @@ void BM_FindFurtherCharacter(benchmark::State& state) {
   find.open("o");
   const QString word = QStringLiteral("omicron gamma");
   int length = 1;
+  const tarnwick::bench::Stopwatch watch;
   for (auto _ : state) {
     length = length % word.size() + 1;
     if (length == 1) length = 2;
     find.textBox()->setText(word.left(length));
   }
+  tarnwick::bench::addSummaryRow({"Find, each further character, CPU ms",
+                                  tarnwick::bench::format(watch.cpuMs() / static_cast<double>(state.iterations()), 2),
+                                  "", "", "under 2 ms"});
   find.hide();
 }
 BENCHMARK(BM_FindFurtherCharacter)->Unit(benchmark::kMillisecond);

@@ -3,10 +3,9 @@
 // the window reads them, and from every base.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "data/RecordFile.h"
 #include "routes/Trades.h"
 
@@ -14,19 +13,8 @@ namespace {
 
 using namespace tarnwick;
 
-// The data set, written once by the data-set writer into a scratch folder
-// that the record files then read from.
-void useDataSet() {
-  static const bool written = [] {
-    const auto folder = std::filesystem::temp_directory_path() / "tarnwick-routes-bench";
-    std::filesystem::create_directories(folder);
-    const std::string command = std::string("\"") + TARNWICK_DATASET_WRITER + "\" \"" + folder.string() + "\"";
-    const bool ok = std::system(command.c_str()) == 0;
-    data::setProgramFolder(folder);
-    return ok;
-  }();
-  (void)written;
-}
+// The data set of the run, written once for every figure.
+void useDataSet() { tarnwick::data::setProgramFolder(tarnwick::bench::dataFolder()); }
 
 void JumpGraphWithAllShortestWays(benchmark::State& state) {
   useDataSet();
@@ -36,16 +24,20 @@ BENCHMARK(JumpGraphWithAllShortestWays)->Unit(benchmark::kMillisecond);
 
 void BestTradesFromOneBaseWithinThreeJumpsFilesRead(benchmark::State& state) {
   useDataSet();
+  const bench::Stopwatch watch;
   for (auto _ : state) {
     const routes::Universe universe = routes::readUniverse();
     benchmark::DoNotOptimize(routes::bestTrades(universe, 126, routes::kDefaultJumps));
     benchmark::DoNotOptimize(routes::roundTrips(universe, 126, routes::kDefaultJumps));
   }
+  bench::addSummaryRow({"trades from one base within 3 jumps, files read, CPU ms",
+                        bench::format(watch.cpuMs() / static_cast<double>(state.iterations()), 2), "", "", "under 2 ms"});
 }
 BENCHMARK(BestTradesFromOneBaseWithinThreeJumpsFilesRead)->Unit(benchmark::kMillisecond);
 
 void BestTradesFromEveryBaseFilesReadOnce(benchmark::State& state) {
   useDataSet();
+  const bench::Stopwatch watch;
   for (auto _ : state) {
     const routes::Universe universe = routes::readUniverse();
     for (int base = 0; base < routes::kBaseCount; ++base) {
@@ -53,6 +45,9 @@ void BestTradesFromEveryBaseFilesReadOnce(benchmark::State& state) {
       benchmark::DoNotOptimize(routes::roundTrips(universe, base, routes::kDefaultJumps));
     }
   }
+  bench::addSummaryRow({"trades from all 161 bases, files read once, CPU ms",
+                        bench::format(watch.cpuMs() / static_cast<double>(state.iterations()), 2), "", "",
+                        "under 150 ms"});
 }
 BENCHMARK(BestTradesFromEveryBaseFilesReadOnce)->Unit(benchmark::kMillisecond);
 

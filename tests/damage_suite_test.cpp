@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -76,13 +77,22 @@ std::vector<DataFile> dataFiles() {
   return files;
 }
 
+// A price's tool tip: the program's own words, worked out from the prices
+// shown ("+57 % over standard 270", "best sale: 425 at <base>, <system>, 2 jumps").
+bool isPriceHint(const QString& tip) {
+  static const QRegularExpression hint(QStringLiteral(
+      "^((standard price \\d+|[+-]?\\d+ % (over|under) standard \\d+)(\n|$))?"
+      "(best sale: \\d+ at [^,]+, [^,]+, (same system|\\d+ jumps?))?$"));
+  return hint.match(tip).hasMatch();
+}
+
 // Every text a control shows: captions, items, tool tips.
 void addShownTexts(QWidget* window, std::set<std::string>& into, bool hiddenToo) {
   const auto add = [&](const QString& text) { into.insert(text.toStdString()); };
   add(window->windowTitle());
   for (QWidget* control : window->findChildren<QWidget*>()) {
     if (!hiddenToo && !control->isVisibleTo(window)) continue;
-    add(control->toolTip());
+    if (!isPriceHint(control->toolTip())) add(control->toolTip());
     if (auto* label = qobject_cast<QLabel*>(control)) add(kit::text(label));  // the caption as set
     else if (auto* button = qobject_cast<QAbstractButton*>(control)) add(button->text());
     else if (auto* edit = qobject_cast<QLineEdit*>(control)) add(edit->text());

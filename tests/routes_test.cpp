@@ -183,9 +183,10 @@ TEST(DamagedRouteFiles, GiveFewerTradesNeverAnInventedOne) {
   tarnwick::testing::ProgramFolder folder;
   EXPECT_TRUE(routes::bestTrades(routes::readUniverse(), 0, 9).empty()) << "no files at all";
 
-  // Ranges that run far past their files, a record that is no record, and a
-  // price file whose records are cut short and shifted.
-  folder.writeRows("aholes.dll", 30, {"x,1,99999999,", "x,99999999,1,", "x,-3,2,", "\x01\x02"});
+  // One sound range beside ranges that run far past their files (which name
+  // nothing), a record that is no record, and a price file whose records are
+  // cut short and shifted.
+  folder.writeRows("aholes.dll", 30, {"x,1,1,", "x,2,99999999,", "x,99999999,1,", "x,-3,2,", "\x01\x02"});
   folder.writeRows("holes.dll", 70, {"Manchester Jump Hole,0.5,0.5,", "New London Jump Hole,0.5,0.5,"});
   folder.writeRows("agates.dll", 30, {"x,1,1e300,"});
   folder.writeRows("gates.dll", 50, {"New London ->,0.5,0.5,"});
