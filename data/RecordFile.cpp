@@ -6,6 +6,10 @@
 #include <limits>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "data/Text.h"
 
 namespace tarnwick::data {
@@ -46,34 +50,87 @@ long long recordNumber(double value) {
 RecordFile::~RecordFile() { close(); }
 
 bool RecordFile::open(const std::string& fileName, int recordLength) {
+  return openFile(fileName, recordLength, false);
+}
+
+bool RecordFile::openForWriting(const std::string& fileName, int recordLength) {
+  return openFile(fileName, recordLength, true);
+}
+
+bool RecordFile::openFile(const std::string& fileName, int recordLength, bool forWriting) {
   close();
   m_error.clear();
   m_length = recordLength;
   const std::string path = (programFolder() / fileName).string();
-  m_file = std::fopen(path.c_str(), "r+b");
-  m_writable = m_file != nullptr;
-  if (!m_file && errno == ENOENT) {
-    // "a" creates without truncating; reopen for reading and writing.
-    if (std::FILE* created = std::fopen(path.c_str(), "ab")) {
-      std::fclose(created);
-      m_file = std::fopen(path.c_str(), "r+b");
-      m_writable = m_file != nullptr;
-    }
+  // Non-blocking, so that a pipe with no writer cannot hold the program; the
+  // flag is cleared again once the file has shown itself a regular one.
+  const int access = forWriting ? O_RDWR : O_RDONLY;
+  int fd = ::open(path.c_str(), access | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && forWriting && errno == ENOENT) {
+    // O_EXCL creates only where nothing stands: a dangling link fails with
+    // EEXIST instead of creating its target somewhere else.
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0644);
   }
-  if (!m_file) {
+  if (fd < 0) {
     m_error = std::strerror(errno);
-    m_file = std::fopen(path.c_str(), "rb");
-    m_writable = false;
+    return false;
   }
-  return m_file != nullptr;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    m_error = "not a regular file";
+    ::close(fd);
+    return false;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  m_fd = fd;
+  m_writable = forWriting;
+  return true;
 }
 
+bool RecordFile::recordOffset(long long n, off_t& offset) const {
+  static_assert(sizeof(off_t) >= sizeof(long long), "file offsets of 64 bits");
+  long long bytes = 0;
+  if (m_fd < 0 || n < 1 || n > kMaxRecord || m_length < 4 || __builtin_mul_overflow(n - 1, m_length, &bytes))
+    return false;
+  offset = static_cast<off_t>(bytes);
+  return true;
+}
+
+namespace {
+
+// Reads up to size bytes at offset; the number read, short only at the end of
+// the file (or on an error).
+std::size_t readAt(int fd, void* into, std::size_t size, off_t offset) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::pread(fd, static_cast<char*>(into) + done, size - done, offset + static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+bool writeAt(int fd, const void* from, std::size_t size, off_t offset) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t put =
+        ::pwrite(fd, static_cast<const char*>(from) + done, size - done, offset + static_cast<off_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string RecordFile::read(long long n) {
-  if (!m_file || n < 1 || n > kMaxRecord || m_length < 4) return {};
-  const long long offset = (n - 1) * m_length;
-  if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) return {};
+  off_t offset = 0;
+  if (!recordOffset(n, offset)) return {};
   unsigned char header[4];
-  if (std::fread(header, 1, 4, m_file) != 4) return {};
+  if (readAt(m_fd, header, 4, offset) != 4) return {};
   const unsigned tag = header[0] | (header[1] << 8);
   if (tag != 8) return {};
   const std::size_t length = header[2] | (header[3] << 8);
@@ -81,39 +138,38 @@ std::string RecordFile::read(long long n) {
   // damaged: part of a text would pass for a whole one.
   if (length > static_cast<std::size_t>(m_length - 4)) return {};
   std::string bytes(length, '\0');
-  if (std::fread(bytes.data(), 1, length, m_file) != length) return {};
+  if (readAt(m_fd, bytes.data(), length, offset + 4) != length) return {};
   return fromWindows1252(bytes);
 }
 
-long long RecordFile::recordCount() {
-  if (!m_file || m_length < 1 || std::fseek(m_file, 0, SEEK_END) != 0) return 0;
-  const long size = std::ftell(m_file);
-  return size <= 0 ? 0 : (static_cast<long long>(size) + m_length - 1) / m_length;
+long long RecordFile::recordCount() const {
+  struct stat status {};
+  if (m_fd < 0 || m_length < 1 || ::fstat(m_fd, &status) != 0 || status.st_size <= 0) return 0;
+  // Divided first: no size, however huge, can overflow.
+  const long long size = status.st_size;
+  return size / m_length + (size % m_length != 0 ? 1 : 0);
 }
 
 bool RecordFile::write(long long n, const std::string& text) {
-  if (!m_file || !m_writable || n < 1 || n > kMaxRecord || m_length < 4) {
-    m_error = m_file && !m_writable ? "the file is read-only" : "no such record";
+  off_t offset = 0;
+  if (!m_writable || !recordOffset(n, offset)) {
+    m_error = m_fd >= 0 && !m_writable ? "the file is open for reading only" : "no such record";
     return false;
   }
   std::string bytes = toWindows1252(text);
   const bool fits = bytes.size() <= static_cast<std::size_t>(m_length - 4);
   if (!fits) bytes.resize(static_cast<std::size_t>(m_length - 4));
-  const unsigned char header[4] = {8, 0, static_cast<unsigned char>(bytes.size() & 0xFF),
-                                   static_cast<unsigned char>(bytes.size() >> 8)};
-  const long long offset = (n - 1) * m_length;
+  std::string record = {8, 0, static_cast<char>(bytes.size() & 0xFF), static_cast<char>(bytes.size() >> 8)};
+  record += bytes;
   errno = 0;
-  const bool ok = std::fseek(m_file, static_cast<long>(offset), SEEK_SET) == 0 &&
-                  std::fwrite(header, 1, 4, m_file) == 4 &&
-                  std::fwrite(bytes.data(), 1, bytes.size(), m_file) == bytes.size() &&
-                  std::fflush(m_file) == 0;
+  const bool ok = writeAt(m_fd, record.data(), record.size(), offset);
   if (!ok) m_error = errno ? std::strerror(errno) : "write failed";
   return ok && fits;
 }
 
 void RecordFile::close() {
-  if (m_file) std::fclose(m_file);
-  m_file = nullptr;
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
   m_writable = false;
 }
 

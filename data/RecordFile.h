@@ -4,12 +4,17 @@
 // Windows-1252 text; the rest of the record carries no meaning and is never
 // touched. Files live in the program folder. Reading never fails: whatever is
 // missing, short or damaged reads as empty text, never as part of a text.
+// Reading never writes: a missing file stays missing, and only regular files
+// are read (links to them followed); a directory, a pipe, a device or anything
+// else reads as empty records, at once. Only the data-set writers open for
+// writing, and they create a file only where nothing stands, not even a link.
 // Not for anything but these files; no caching, no index.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include <sys/types.h>
 
 namespace tarnwick::data {
 
@@ -30,12 +35,19 @@ class RecordFile {
   RecordFile& operator=(const RecordFile&) = delete;
   ~RecordFile();
 
-  // Opens the named file of the program folder, creating it empty when it is
-  // missing. Never shortens a file. A file that can only be read is opened
-  // for reading. Returns false when the file cannot be opened at all; every
-  // read then gives empty text and every write fails.
+  // Opens the named file of the program folder for reading, without waiting
+  // on it (a pipe with no writer does not block). Returns false, creating
+  // nothing, when the file is missing, cannot be opened or is not a regular
+  // file; every read then gives empty text.
   bool open(const std::string& fileName, int recordLength);
-  bool isOpen() const { return m_file != nullptr; }
+
+  // The data-set writers' open, for reading and writing: an existing regular
+  // file (through a link too) is opened as it is, never shortened; where
+  // nothing stands, the file is created empty. A dangling link is not
+  // followed to create its target. Returns false with the reason otherwise.
+  bool openForWriting(const std::string& fileName, int recordLength);
+
+  bool isOpen() const { return m_fd >= 0; }
   bool isWritable() const { return m_writable; }
 
   // Record n as UTF-8 text. Empty for n below 1, past the end of the file, or
@@ -44,8 +56,9 @@ class RecordFile {
   std::string read(long long n);
 
   // The records the file holds: its size in whole records, a last record that
-  // the writer left short (it writes no padding) counting as one.
-  long long recordCount();
+  // the writer left short (it writes no padding) counting as one. Any size,
+  // however huge, gives a count without overflow.
+  long long recordCount() const;
 
   // Writes the tag, the length and the text of record n and nothing else; a
   // text longer than the record allows is cut to fit (and false returned).
@@ -57,7 +70,11 @@ class RecordFile {
   const std::string& lastError() const { return m_error; }
 
  private:
-  std::FILE* m_file = nullptr;
+  bool openFile(const std::string& fileName, int recordLength, bool forWriting);
+  // Where record n starts; false for no record or an offset that overflows.
+  bool recordOffset(long long n, off_t& offset) const;
+
+  int m_fd = -1;
   int m_length = 0;
   bool m_writable = false;
   std::string m_error;

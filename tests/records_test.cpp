@@ -4,6 +4,14 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
+#include <optional>
+#include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "data/Fields.h"
 #include "data/RecordFile.h"
@@ -23,6 +31,26 @@ std::vector<std::string> takeAll(std::string text, char separator, int count) {
 
 void writeBytes(const ProgramFolder& folder, const std::string& name, const std::string& bytes) {
   std::ofstream(folder.path() / name, std::ios::binary) << bytes;
+}
+
+// The names a folder holds, links included.
+std::set<std::string> entries(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+// Runs read on a thread and waits a few seconds for it. When it does not
+// return (an open waiting on a pipe), a writer opens the pipe to let it go,
+// and nothing is returned.
+template <class Read>
+auto readWithin(const std::filesystem::path& file, Read read) -> std::optional<decltype(read())> {
+  auto result = std::async(std::launch::async, read);
+  if (result.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return result.get();
+  const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
+  result.wait();
+  if (writer >= 0) ::close(writer);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -97,7 +125,7 @@ TEST(RecordNumber, RoundsHalvesToEven) {
 TEST(RecordFile, WritesAndReadsRecords) {
   ProgramFolder folder;
   RecordFile file;
-  ASSERT_TRUE(file.open("t.dll", 20));
+  ASSERT_TRUE(file.openForWriting("t.dll", 20));
   EXPECT_TRUE(file.write(2, "Lübeck"));
   EXPECT_TRUE(file.write(1, std::string(16, 'x'))) << "a text of L - 4 bytes fits";
   file.close();
@@ -118,17 +146,78 @@ TEST(RecordFile, OpenNeverShortensAndWriteTouchesOnlyItsRecord) {
   ProgramFolder folder;
   writeBytes(folder, "t.dll", std::string(60, 'z'));
   RecordFile file;
-  ASSERT_TRUE(file.open("t.dll", 20));
+  ASSERT_TRUE(file.openForWriting("t.dll", 20));
   EXPECT_TRUE(file.write(1, "ab"));
   file.close();
   EXPECT_EQ(folder.bytes("t.dll"), std::string("\x08\x00\x02\x00" "ab", 6) + std::string(54, 'z'));
 }
 
-TEST(RecordFile, MissingFileIsCreatedEmpty) {
-  ProgramFolder folder;
-  EXPECT_EQ(ReadRecord("nothing.dll", 360, 1), "");
-  ASSERT_TRUE(std::filesystem::exists(folder.path() / "nothing.dll"));
-  EXPECT_EQ(std::filesystem::file_size(folder.path() / "nothing.dll"), 0u);
+// Reading writes nothing and waits on nothing: whatever stands under a data
+// file's name that is not a regular file reads as no records, at once, and
+// nothing is created, here or where a link points.
+TEST(RecordFile, ReadsOnlyRegularFilesAndCreatesNothing) {
+  namespace fs = std::filesystem;
+  ProgramFolder outside;
+  writeBytes(outside, "real.dll", std::string("\x08\x00\x03\x00" "abc", 7));
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    std::string record1;
+    long long count;
+  };
+  const Case cases[] = {
+      {"missing", [](const fs::path&) {}, "", 0},
+      {"directory", [](const fs::path& f) { fs::create_directory(f); }, "", 0},
+      {"pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "", 0},
+      {"device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "", 0},
+      {"dangling link", [&](const fs::path& f) { fs::create_symlink(outside.path() / "elsewhere.dll", f); }, "", 0},
+      {"link loop", [](const fs::path& f) { fs::create_symlink(f, f); }, "", 0},
+      {"link to a file", [&](const fs::path& f) { fs::create_symlink(outside.path() / "real.dll", f); }, "abc", 1},
+      {"sparse 64 GiB", [](const fs::path& f) { std::ofstream{f}; fs::resize_file(f, std::uintmax_t{1} << 36); }, "",
+       ((1LL << 36) + 359) / 360},
+  };
+  for (const auto& c : cases) {
+    ProgramFolder folder;
+    c.make(folder.path() / "x.dll");
+    const auto before = entries(folder.path());
+    const auto outsideBefore = entries(outside.path());
+    const auto read = readWithin(folder.path() / "x.dll", [] {
+      RecordFile file;
+      file.open("x.dll", 360);
+      return std::make_pair(file.read(1), file.recordCount());
+    });
+    ASSERT_TRUE(read) << c.name << ": the open waited";
+    EXPECT_EQ(read->first, c.record1) << c.name;
+    EXPECT_EQ(read->second, c.count) << c.name;
+    EXPECT_EQ(ReadRecord("x.dll", 360, 1), c.record1) << c.name;
+    EXPECT_EQ(entries(folder.path()), before) << c.name << ": reading created nothing";
+    EXPECT_EQ(entries(outside.path()), outsideBefore) << c.name << ": nor where a link points";
+  }
+}
+
+// The data-set writers create a file only where nothing stands, and write
+// only regular files: never a link's missing target, a directory or a pipe.
+TEST(RecordFile, WritersCreateOnlyWhereNothingStands) {
+  namespace fs = std::filesystem;
+  ProgramFolder outside, folder;
+  fs::create_symlink(outside.path() / "elsewhere.dll", folder.path() / "dangling.dll");
+  fs::create_directory(folder.path() / "folder.dll");
+  ASSERT_EQ(::mkfifo((folder.path() / "pipe.dll").c_str(), 0644), 0);
+  for (const char* name : {"dangling.dll", "folder.dll", "pipe.dll"}) {
+    RecordFile file;
+    EXPECT_FALSE(file.openForWriting(name, 20)) << name;
+    EXPECT_FALSE(file.write(1, "x")) << name;
+    EXPECT_FALSE(file.lastError().empty()) << name;
+  }
+  EXPECT_TRUE(entries(outside.path()).empty()) << "the link's target is not created";
+
+  RecordFile created;
+  ASSERT_TRUE(created.openForWriting("new.dll", 20));
+  EXPECT_EQ(fs::file_size(folder.path() / "new.dll"), 0u) << "created empty";
+  RecordFile reader;
+  ASSERT_TRUE(reader.open("new.dll", 20));
+  EXPECT_FALSE(reader.write(1, "x")) << "a reader never writes";
+  EXPECT_EQ(fs::file_size(folder.path() / "new.dll"), 0u);
 }
 
 TEST(RecordFile, DamagedRecordsReadSafely) {

@@ -178,7 +178,7 @@ TEST_F(Spine, BasePricesWithoutTheirFileShowEmptyBoxes) {
   coms.stripper("x,F,S,H,1,2,3,");
   coms.baseList()->setCurrentIndex(3);
   pressButton(coms, "Command1");
-  EXPECT_TRUE(std::filesystem::exists(folder.path() / "alpha.dll"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "alpha.dll")) << "reading creates nothing";
   EXPECT_EQ(kit::text(coms.control("Text2")), "");
   EXPECT_EQ(coms.price(0)->text(), "");
 }

@@ -37,7 +37,7 @@ std::string installedName(const std::string& builtInName) {
 
 bool writeTable(const Table& table, const std::string& fileName, std::string* error) {
   data::RecordFile file;
-  if (!file.open(fileName, table.recordLength) || !file.isWritable()) {
+  if (!file.openForWriting(fileName, table.recordLength)) {
     if (error) *error = file.lastError();
     return false;
   }
