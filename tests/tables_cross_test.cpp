@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <set>
 
+#include "builder/tables/Tables.h"
+#include "data/RecordShape.h"
 #include "tests/TableSupport.h"
 #include "trade/TradeLists.h"
 
@@ -41,4 +44,33 @@ TEST(DataSet, EveryTradingBaseStandsOnItsSystemsMap) {
     EXPECT_EQ(folded(base.at(2)), it->second) << name;
   }
   EXPECT_EQ(found, tarnwick::trade::kBaseCount) << "every base of the list is on some map";
+}
+
+// The shapes the figures trust are the shapes the data set is written in:
+// every file the writer installs is known once, with its record length, and
+// every record it writes has that file's field count.
+TEST(DataSet, EveryRecordHasItsFilesShape) {
+  using namespace tarnwick;
+  auto written = tables::builtInTables();
+  for (auto& table : written) table.fileName = tables::installedName(table.fileName);
+  for (const auto& table : tables::derivedTables()) written.push_back(table);
+  ASSERT_EQ(written.size(), data::kDataFiles.size());
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    const data::RecordShape& shape = data::kDataFiles[i];
+    EXPECT_EQ(written[i].fileName, shape.name);
+    EXPECT_EQ(written[i].recordLength, shape.recordLength) << shape.name;
+    std::set<int> counts;
+    for (const auto& row : written[i].rows) {
+      EXPECT_TRUE(data::hasShape(shape, row)) << shape.name << ": " << row;
+      counts.insert(data::fieldCount(row));
+    }
+    EXPECT_EQ(counts.size(), shape.otherFields ? 2u : 1u) << shape.name << ": every shape it knows is written";
+  }
+  const std::string base = tables::alphaRows().at(0);
+  EXPECT_EQ(data::fieldCount(base), 80);
+  const std::string shifted = "Aberdeen Border Station,Police,Edinburgh,Bretonia,2,70," + base.substr(base.find(",270,") + 5);
+  EXPECT_FALSE(data::hasShape(data::kBasePriceFile, shifted)) << "a price written as two fields";
+  EXPECT_FALSE(data::hasShape(data::kBasePriceFile, base.substr(0, base.size() - 4))) << "a field too few";
+  EXPECT_TRUE(data::hasShape(data::kBasePriceFile, base.substr(0, base.size() - 1))) << "without its closing comma";
+  EXPECT_FALSE(data::hasShape(data::kBasePriceFile, ""));
 }
