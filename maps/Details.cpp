@@ -380,7 +380,9 @@ void Details::bert(int k) {
   m_lastBase = *base;
   control("Label28")->show();
 
-  const BasePrices prices = readBasePrices(data::ReadRecord("alpha.dll", 360, *base + 1));
+  // One read of the base price file: the panel and its hints come from it.
+  const routes::Universe universe = routes::readUniverse();
+  const BasePrices prices = readBasePrices(universe.records[*base]);
   kit::setText(control("Label30"), QString::fromStdString(prices.faction));
   control("Label30")->show();
   control("Label29")->setVisible(!prices.faction.empty());
@@ -396,7 +398,7 @@ void Details::bert(int k) {
     m_label3[c]->show();
     m_label23[c]->show();
   }
-  setPriceHints(m_label23, *base);
+  setPriceHints(m_label23, universe, *base);
   setOuterWidth(kPanelWidth);
   for (int n = 0; n < 6; ++n) control("Label24", n)->show();
 }

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "data/RecordFile.h"
+#include "data/RecordShape.h"
 #include "maps/MapPrices.h"
 #include "trade/BasePrices.h"
 
@@ -57,12 +58,24 @@ int tradePrice(std::string_view field) {
   return value;
 }
 
-Market readMarket() {
-  Market market;
+BaseRecords readBaseRecords() {
+  BaseRecords records;
   data::RecordFile file;
-  file.open("alpha.dll", 360);
+  file.open(std::string(data::kBasePriceFile.name), data::kBasePriceFile.recordLength);
+  for (int i = 0; i < kBaseCount; ++i) records[i] = file.read(i + 1);
+  return records;
+}
+
+Market marketOf(const BaseRecords& records) {
+  Market market;
   for (int i = 0; i < kBaseCount; ++i) {
-    const BasePrices base = readBasePrices(file.read(i + 1));
+    if (!records[i].empty() && !data::hasShape(data::kBasePriceFile, records[i])) {
+      market.system[i] = kLeftOut;
+      market.damagedRecord[i] = true;
+      ++market.damaged;
+      continue;
+    }
+    const BasePrices base = readBasePrices(records[i]);
     const auto system = maps::findSystem(base.system);
     market.system[i] = system ? *system : kLeftOut;
     if (!system) ++market.leftOut;
@@ -71,11 +84,16 @@ Market readMarket() {
       market.sold[i][c] = base.sold[c];
     }
   }
-  file.close();
   return market;
 }
 
-Universe readUniverse() { return {JumpGraph::read(), readMarket()}; }
+Market readMarket() { return marketOf(readBaseRecords()); }
+
+Universe readUniverse() {
+  Universe universe{JumpGraph::read(), readBaseRecords(), {}};
+  universe.market = marketOf(universe.records);
+  return universe;
+}
 
 std::vector<Trade> bestTrades(const Universe& universe, int origin, int jumpLimit) {
   std::vector<Trade> trades;
@@ -136,10 +154,9 @@ std::string bestSaleHint(const Universe& universe, int base, int k) {
          std::string(maps::kSystemList[market.system[best]]) + ", " + jumpWords(bestJumps);
 }
 
-std::array<std::string, kCommodityCount> priceHints(int base) {
+std::array<std::string, kCommodityCount> priceHints(const Universe& universe, int base) {
   std::array<std::string, kCommodityCount> hints;
   if (!isBase(base)) return hints;
-  const Universe universe = readUniverse();
   for (int k = 0; k < kCommodityCount; ++k) {
     hints[k] = standardHint(universe.market.price[base][k], k);
     const std::string sale = bestSaleHint(universe, base, k);

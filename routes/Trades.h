@@ -6,7 +6,10 @@
 // counts only where it makes a profit. A base belongs to the system its price
 // record names, compared as the system map compares names (maps::findSystem);
 // a base whose system is none of the list is left out of every trade and
-// counted. A price that is empty or not a whole number above 0 is no price.
+// counted. So is a base whose record has another shape than the file's (a
+// field too many or too few moves every later price and flag): it is never
+// traded, never a best sale, and its own prices get no hints. A price that is
+// empty or not a whole number above 0 is no price.
 // Every loop runs over the known bases and commodities, never over a count
 // read from a file. Plain C++, no Qt; the files are read when asked.
 #pragma once
@@ -31,20 +34,31 @@ inline constexpr int kLeftOut = -1;
 // allowed; 0 for anything else.
 int tradePrice(std::string_view field);
 
+// The base price file's records as read, base i's at i.
+using BaseRecords = std::array<std::string, kBaseCount>;
+
+// Reads the base price file once, base i from record i + 1.
+BaseRecords readBaseRecords();
+
 // Every base's system, prices and flags.
 struct Market {
   std::array<int, kBaseCount> system{};  // a system index, or kLeftOut
   std::array<std::array<int, kCommodityCount>, kBaseCount> price{};  // 0: no price
   std::array<std::array<bool, kCommodityCount>, kBaseCount> sold{};
   int leftOut = 0;  // bases whose record names no system of the list
+  std::array<bool, kBaseCount> damagedRecord{};  // a record of another shape than the file's
+  int damaged = 0;  // how many
 };
 
-// Reads the base price file, base i from record i + 1.
+Market marketOf(const BaseRecords& records);
 Market readMarket();
 
-// One read of what the routes need: the jump graph and the market.
+// One read of what the routes need: the jump graph, the base records and the
+// market worked out from them. A screen that shows a base's record and its
+// hints takes both from here, so that they always agree.
 struct Universe {
   JumpGraph graph;
+  BaseRecords records;
   Market market;
 };
 Universe readUniverse();
@@ -92,7 +106,7 @@ std::string bestSaleHint(const Universe& universe, int base, int k);
 
 // The tool tips of a base's 38 prices, as the base price screen and the
 // system map's price panel show them: the standard difference and, where it
-// sells, the best sale. Reads the files.
-std::array<std::string, kCommodityCount> priceHints(int base);
+// sells, the best sale. None for a base whose record is damaged.
+std::array<std::string, kCommodityCount> priceHints(const Universe& universe, int base);
 
 }  // namespace tarnwick::routes

@@ -1,8 +1,12 @@
 #include "tests/DamageKinds.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
+
+#include <sys/stat.h>
 
 #include "data/Fields.h"
 #include "data/Text.h"
@@ -119,6 +123,34 @@ std::string withName(const std::string& text, const std::string& name) {
   return name + (comma == std::string::npos ? std::string() : text.substr(comma));
 }
 
+std::string joinFields(const std::vector<std::string>& fields) {
+  std::string out;
+  for (std::size_t i = 0; i < fields.size(); ++i) out += fields[i] + (i + 1 < fields.size() ? "," : "");
+  return out;
+}
+
+// The first field after the name that holds a number of two digits or more
+// (in a base record, the first price): split in two, or taken out, it moves
+// every later field one place.
+template <class Change>
+std::string atFirstNumber(const std::string& text, Change change) {
+  std::vector<std::string> fields = data::SplitFields(text).all();
+  for (std::size_t i = 1; i < fields.size(); ++i) {
+    const std::string& f = fields[i];
+    if (f.size() >= 2 && std::all_of(f.begin(), f.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      change(fields, i);
+      break;
+    }
+  }
+  return joinFields(fields);
+}
+
+// Whatever stands under the file's name gives way to something else.
+void replaceWith(const fs::path& file, const std::function<void(const fs::path&)>& make) {
+  fs::remove(file);
+  make(file);
+}
+
 }  // namespace
 
 const std::vector<DamageKind>& damageKinds() {
@@ -180,6 +212,44 @@ const std::vector<DamageKind>& damageKinds() {
        [](Path f, int l) {
          changeTexts(f, l, [](auto& t, auto) { return withName(t, std::string("Nul") + '\0' + "Name\u00FF"); });
        }},
+      {"a_field_too_many",
+       [](Path f, int l) {
+         changeTexts(f, l, [](auto& t, auto) {
+           return atFirstNumber(t, [](std::vector<std::string>& fields, std::size_t i) {
+             const std::string number = fields[i];
+             fields[i] = number.substr(0, 1);
+             fields.insert(fields.begin() + static_cast<std::ptrdiff_t>(i) + 1, number.substr(1));
+           });
+         });
+       }},
+      {"a_field_too_few",
+       [](Path f, int l) {
+         changeTexts(f, l, [](auto& t, auto) {
+           return atFirstNumber(t, [](std::vector<std::string>& fields, std::size_t i) {
+             fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(i));
+           });
+         });
+       }},
+      {"a_directory", [](Path f, int) { replaceWith(f, [](Path at) { fs::create_directory(at); }); }},
+      {"a_pipe", [](Path f, int) { replaceWith(f, [](Path at) { ::mkfifo(at.c_str(), 0644); }); }},
+      {"a_dangling_link",
+       [](Path f, int) {
+         // Pointing into a folder of its own, where anything created would show.
+         const fs::path elsewhere = f.parent_path() / "elsewhere";
+         fs::create_directories(elsewhere);
+         replaceWith(f, [&](Path at) { fs::create_symlink(elsewhere / at.filename(), at); });
+       }},
+      {"replaced_by_another_version",
+       [](Path f, int length) {
+         // The records moved one place up, written beside it and renamed over
+         // it, as a packager or an editor replaces a file.
+         const std::string bytes = readBytes(f);
+         const std::size_t step = static_cast<std::size_t>(length);
+         const std::string moved = bytes.size() > step ? bytes.substr(step) + bytes.substr(0, step) : bytes;
+         const fs::path beside = f.string() + ".new";
+         writeBytes(beside, moved);
+         fs::rename(beside, f);
+       }},
       {"huge_and_sparse",
        [](Path f, int) {
          // Sparse: the size takes no room. A file system that cannot hold 64 GiB gets 4 GiB.
@@ -191,10 +261,14 @@ const std::vector<DamageKind>& damageKinds() {
   return kinds;
 }
 
-void addSoundTexts(const fs::path& file, int recordLength, std::set<std::string>& all) {
+std::vector<std::string> recordTexts(const fs::path& file, int recordLength) {
   std::error_code error;
-  if (!fs::exists(file, error)) return;
-  for (const std::string& text : texts(file, recordLength)) {
+  if (!fs::is_regular_file(file, error)) return {};
+  return texts(file, recordLength);
+}
+
+void addSoundTexts(const fs::path& file, int recordLength, std::set<std::string>& all) {
+  for (const std::string& text : recordTexts(file, recordLength)) {
     const data::FieldList fields = data::SplitFields(text);
     for (const std::string& field : fields.all()) {
       all.insert(field);

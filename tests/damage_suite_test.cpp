@@ -27,15 +27,19 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "app/Alpha.h"
 #include "app/program.h"
 #include "builder/tables/Tables.h"
+#include "data/Fields.h"
 #include "data/RecordFile.h"
+#include "data/RecordShape.h"
 #include "equipment/GunMakers.h"
 #include "equipment/Guns2.h"
 #include "equipment/Mines.h"
@@ -50,6 +54,7 @@
 #include "maps/Details.h"
 #include "maps/MapPrices.h"
 #include "maps/Mapper.h"
+#include "routes/Trades.h"
 #include "secrets/Surprise.h"
 #include "secrets/Surprise2.h"
 #include "tests/DamageKinds.h"
@@ -101,6 +106,67 @@ void addShownTexts(QWidget* window, std::set<std::string>& into, bool hiddenToo)
     else if (auto* list = qobject_cast<QListWidget*>(control))
       for (int i = 0; i < list->count(); ++i) add(list->item(i)->text());
   }
+}
+
+// What is wrong with the tool tip of base's price box k, given the base price
+// file's records as they stand; empty when nothing is. A base whose record
+// has another shape carries no hint; a standard difference is the one of the
+// price its box shows; a best sale names a base whose record has its shape,
+// at the price that record holds.
+std::string wrongHint(const std::vector<std::string>& records, int base, int k, const QString& box, const QString& tip) {
+  if (tip.isEmpty()) return {};
+  const auto record = [&](int i) { return i >= 0 && i < static_cast<int>(records.size()) ? records[i] : std::string(); };
+  if (!record(base).empty() && !data::hasShape(data::kBasePriceFile, record(base)))
+    return "a hint on a record of another shape";
+  static const QRegularExpression sale(QStringLiteral("^best sale: (\\d+) at ([^,]+), "));
+  for (const QString& line : tip.split('\n')) {
+    const auto found = sale.match(line);
+    if (!found.hasMatch()) {
+      if (line.toStdString() != routes::standardHint(routes::tradePrice(box.toStdString()), k))
+        return "a standard difference for another price than the box's";
+      continue;
+    }
+    bool held = false;
+    for (int to = 0; to < trade::kBaseCount; ++to) {
+      const std::string r = record(to);
+      held = held || (QString::fromUtf8(trade::kBaseList[to].data(), trade::kBaseList[to].size()) == found.captured(2) &&
+                       data::hasShape(data::kBasePriceFile, r) &&
+                       std::to_string(routes::tradePrice(data::SplitFields(r)[4 + k])) == found.captured(1).toStdString());
+    }
+    if (!held) return "a best sale that no record of the right shape holds";
+  }
+  return {};
+}
+
+// The price boxes a window shows for a base, with the base: the base prices
+// screen after Get Info, the system map while its price panel is shown.
+struct PriceBoxes {
+  int base = -1;
+  std::vector<QWidget*> boxes;
+};
+PriceBoxes priceBoxes(QWidget* window, const char* step) {
+  PriceBoxes shown;
+  if (auto* coms = qobject_cast<Coms*>(window); coms && std::string(step) == "Combo1") {
+    shown.base = coms->baseList()->currentIndex();
+    for (int k = 0; k < trade::kCommodityCount; ++k) shown.boxes.push_back(coms->price(k));
+  } else if (auto* map = qobject_cast<Details*>(window); map && map->control("Label23", 0)->isVisibleTo(map)) {
+    shown.base = map->lastBase();
+    for (int k = 0; k < trade::kCommodityCount; ++k) shown.boxes.push_back(map->control("Label23", k));
+  }
+  return shown;
+}
+
+QString boxText(QWidget* box) {
+  if (auto* edit = qobject_cast<QLineEdit*>(box)) return edit->text();
+  return kit::text(box);
+}
+
+// The names under a folder, its subfolders' too.
+std::set<std::string> namesUnder(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    names.insert(fs::relative(entry.path(), folder).string());
+  return names;
 }
 
 void click(QWidget* control) {
@@ -382,6 +448,9 @@ void DamagedFile::damage(const DataFile& damagedFile, std::size_t kind) {
            });
   };
 
+  const auto records = tarnwick::testing::recordTexts(folder.path() / "alpha.dll", data::kBasePriceFile.recordLength);
+  const auto names = namesUnder(folder.path());
+
   int wrong = 0;
   Player(static_cast<int>(kind), readersOf(damagedFile.name), [&](QWidget* window, const char* step) {
     std::set<std::string> texts;
@@ -390,7 +459,17 @@ void DamagedFile::damage(const DataFile& damagedFile, std::size_t kind) {
       if (!held(text) && !joined(QString::fromStdString(text)) && ++wrong <= 5)
         ADD_FAILURE() << window->objectName().toStdString() << " after " << step << " shows \"" << text
                       << "\", which no sound record holds";
+    const PriceBoxes shown = priceBoxes(window, step);
+    for (int k = 0; k < static_cast<int>(shown.boxes.size()); ++k) {
+      QWidget* box = shown.boxes[k];
+      const std::string why = wrongHint(records, shown.base, k, boxText(box), box->toolTip());
+      if (!why.empty() && ++wrong <= 5)
+        ADD_FAILURE() << window->objectName().toStdString() << " after " << step << ", base " << shown.base
+                      << ", price " << k << " \"" << boxText(box).toStdString() << "\" hints \""
+                      << box->toolTip().toStdString() << "\": " << why;
+    }
   }).playEverything();
+  EXPECT_EQ(namesUnder(folder.path()), names) << "the program created or removed a file";
 }
 
 INSTANTIATE_TEST_SUITE_P(DataSet, DamagedFile, ::testing::ValuesIn(kGroups),
@@ -399,3 +478,61 @@ INSTANTIATE_TEST_SUITE_P(DataSet, DamagedFile, ::testing::ValuesIn(kGroups),
                            std::replace(name.begin(), name.end(), '.', '_');
                            return name + "_and_the_rest_of_its_group";
                          });
+
+// A player presses while the base price file is replaced again and again by
+// another version (renamed over it, as a packager or an editor does): every
+// press shows boxes and hints from one version, never a hint for another
+// price than its box shows.
+TEST(FileReplaced, HintsAgreeWithTheBoxes) {
+  tarnwick::testing::ProgramFolder folder;
+  folder.writeDataSet();
+  const fs::path file = folder.path() / "alpha.dll";
+  const int length = data::kBasePriceFile.recordLength;
+  const fs::path versions[2] = {folder.path() / "versions" / "one", folder.path() / "versions" / "two"};
+  fs::create_directories(versions[0].parent_path());
+  fs::copy_file(file, versions[0]);
+  fs::copy_file(file, versions[1]);
+  for (const auto& kind : tarnwick::testing::damageKinds())
+    if (std::string(kind.name) == "replaced_by_another_version") kind.apply(versions[1], length);
+  const std::vector<std::string> records[2] = {tarnwick::testing::recordTexts(versions[0], length),
+                                               tarnwick::testing::recordTexts(versions[1], length)};
+  ASSERT_NE(records[0], records[1]);
+
+  std::atomic<bool> stop = false;
+  std::thread replacer([&] {
+    for (int n = 0; !stop; ++n) {
+      const fs::path beside = folder.path() / "alpha.next";
+      fs::copy_file(versions[n % 2], beside, fs::copy_options::overwrite_existing);
+      fs::rename(beside, file);
+    }
+  });
+  int wrong = 0;
+  const auto look = [&](QWidget* window, const char* step) {
+    const PriceBoxes shown = priceBoxes(window, step);
+    for (int k = 0; k < static_cast<int>(shown.boxes.size()); ++k) {
+      QWidget* box = shown.boxes[k];
+      const auto why = [&](int v) { return wrongHint(records[v], shown.base, k, boxText(box), box->toolTip()); };
+      if (!why(0).empty() && !why(1).empty() && ++wrong <= 5)
+        ADD_FAILURE() << step << ", base " << shown.base << ", price " << k << " \"" << boxText(box).toStdString()
+                      << "\" hints \"" << box->toolTip().toStdString() << "\": " << why(0);
+    }
+  };
+  auto& coms = form<Coms>();
+  for (int press = 0; press < 100; ++press) {
+    coms.baseList()->setCurrentIndex(press % trade::kBaseCount);
+    click(coms.control("Command1"));
+    look(&coms, "Combo1");
+  }
+  auto& map = form<Details>();
+  form<Mapper>().show();
+  for (int press = 0; press < 24; ++press) {
+    click(form<Mapper>().system(press % maps::kSystemCount));
+    for (int b = 0; b < maps::kMostBases && shown(map.control("Picture1", b)); b += 3) {
+      click(map.control("Picture1", b));
+      look(&map, "Picture1");
+    }
+  }
+  stop = true;
+  replacer.join();
+  destroyWindows();
+}

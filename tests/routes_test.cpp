@@ -70,7 +70,7 @@ class SmallUniverse : public ::testing::Test {
                   {Cambridge, {"Cambridge -> Leeds", "Cambridge -> Omega-3"}},
                   {Leeds, {"Leeds -> Manchester", "Leeds-Dublin"}},
                   {Omega3, {"Omega-3 -> Cambridge"}}});
-    std::vector<std::string> bases(10);
+    std::vector<std::string> bases(12);
     // Base 0 in New London sells alien artifacts (0) and alien organisms (1);
     // its beryllium (3) is damaged and so not for sale.
     bases[0] = baseRecord("New London", {{0, "100"}, {1, "50"}, {2, "30"}, {3, "12x"}}, {0, 1, 3});
@@ -83,6 +83,12 @@ class SmallUniverse : public ::testing::Test {
     bases[7] = baseRecord("New London", {{1, "80"}, {2, "10"}}, {2});
     bases[8] = "Short,Faction,Leeds";
     bases[9] = baseRecord("Leeds", {{0, " 9999999999"}, {1, "-70"}, {2, "abc"}});
+    // Records of another shape, a field too many and one too few: were they
+    // read, base 10 would be the best buy and the best sale of base 0's
+    // alien organisms, and base 11 its best sale of alien artifacts.
+    bases[10] = baseRecord("New London", {{0, "2"}, {1, "1000"}}, {0}) + "Yes,";
+    bases[11] = baseRecord("Manchester", {{0, "2000"}});
+    bases[11].resize(bases[11].size() - 3);
     folder.writeRows("alpha.dll", 360, bases);
   }
   tarnwick::testing::ProgramFolder folder;
@@ -118,7 +124,9 @@ TEST_F(SmallUniverse, JumpCountsAndPaths) {
 
 TEST_F(SmallUniverse, BestTradesRankedWithinTheJumpLimit) {
   const routes::Universe universe = routes::readUniverse();
-  EXPECT_EQ(universe.market.leftOut, 1 + 151) << "Atlantis and every record past the file's end";
+  EXPECT_EQ(universe.market.leftOut, 1 + 149) << "Atlantis and every record past the file's end";
+  EXPECT_EQ(universe.market.damaged, 3) << "the short record and the two of another shape";
+  EXPECT_EQ(universe.market.system[10], routes::kLeftOut);
   EXPECT_EQ(universe.market.system[5], Omega3);
 
   const auto shown = [&](int limit) {
@@ -165,9 +173,11 @@ TEST_F(SmallUniverse, PriceHints) {
       << "Edinburgh pays more but cannot be reached, Atlantis is left out";
   EXPECT_EQ(routes::bestSaleHint(universe, 0, 1), "best sale: 80 at Aomori Station, New London, same system");
   EXPECT_EQ(routes::bestSaleHint(universe, 0, 2), "") << "base 0 does not sell basic alloys";
-  EXPECT_EQ(routes::priceHints(0)[0], "-63 % under standard 270\nbest sale: 300 at Alcatraz Depot, Dublin, 3 jumps");
-  EXPECT_EQ(routes::priceHints(0)[3], "best sale: 500 at Ainu Depot, Manchester, 1 jump")
+  EXPECT_EQ(routes::priceHints(universe, 0)[0], "-63 % under standard 270\nbest sale: 300 at Alcatraz Depot, Dublin, 3 jumps");
+  EXPECT_EQ(routes::priceHints(universe, 0)[3], "best sale: 500 at Ainu Depot, Manchester, 1 jump")
       << "a damaged price has no standard hint";
+  EXPECT_EQ(routes::priceHints(universe, 10), decltype(routes::priceHints(universe, 10)){})
+      << "a record of another shape gets no hints";
 }
 
 TEST(TradePrices, OnlyWholeNumbersAboveZero) {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/Alpha.h"
+#include "builder/tables/Tables.h"
 #include "kit/Actions.h"
 #include "kit/Quit.h"
 #include "kit/Windows.h"
@@ -212,7 +213,7 @@ TEST_F(RoutesWindow, PricesCarryHintsAsToolTipsOnly) {
   form<Mapper>().system(maps::systemIndex("New London"))->click();
   auto& map = form<Details>();
   emit map.control<kit::Label>("Label17", 0)->clicked();
-  const auto hints = routes::priceHints(*maps::findBase("Battleship Suffolk"));
+  const auto hints = routes::priceHints(routes::readUniverse(), *maps::findBase("Battleship Suffolk"));
   for (int k = 0; k < trade::kCommodityCount; ++k)
     EXPECT_EQ(map.control("Label23", k)->toolTip().toStdString(), hints[k]) << k;
 
@@ -221,4 +222,38 @@ TEST_F(RoutesWindow, PricesCarryHintsAsToolTipsOnly) {
   const routes::Market market = routes::readMarket();
   for (int j = 0; j < trade::kBaseCount; ++j)
     EXPECT_EQ(table.price(j)->toolTip().toStdString(), routes::standardHint(market.price[j][37], 37)) << j;
+}
+
+// A base record with a field too many (a price written as two fields) moves
+// every later price and flag: the base prices screen still shows its fields
+// as stored, but no hint, trade or round trip is worked out from it, and the
+// routes' hint line counts it.
+TEST_F(RoutesWindow, ARecordOfAnotherShapeIsShownButNeverTraded) {
+  std::string record = tables::alphaRows().at(0);
+  const auto at = record.find(",Bretonia,270,");
+  ASSERT_NE(at, std::string::npos);
+  record.replace(at, 14, ",Bretonia,2,70,");
+  folder.writeRows("alpha.dll", 360, {record});
+
+  auto& coms = comsWith(0);
+  coms.control<QPushButton>("Command1")->click();
+  EXPECT_EQ(coms.price(0)->text(), "2") << "the stored fields, as they are";
+  EXPECT_EQ(coms.price(1)->text(), "70");
+  for (int k = 0; k < trade::kCommodityCount; ++k) EXPECT_EQ(coms.price(k)->toolTip(), "") << k;
+
+  auto& routes = form<Routes>();
+  for (int origin : {0, kPlanetNewLondon}) {  // the damaged base and another
+    routes.origin()->setCurrentIndex(origin);
+    EXPECT_TRUE(kit::text(routes.control("Hint")).endsWith(" 1 base left out: its record is damaged."))
+        << kit::text(routes.control("Hint")).toStdString();
+    for (const QTableView* view : {routes.trades(), routes.roundTrips()})
+      for (int r = 0; r < view->model()->rowCount(); ++r)
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+          EXPECT_NE(cell(view, r, c), "Aberdeen Border Station") << origin << ": row " << r;
+  }
+  EXPECT_TRUE(kit::text(routes.control("Hint")).startsWith(QString::number(routes.trades()->model()->rowCount())))
+      << "New London's trades, the damaged base aside";
+  routes.origin()->setCurrentIndex(0);
+  EXPECT_TRUE(kit::text(routes.control("Hint")).startsWith("The record of Aberdeen Border Station is damaged"))
+      << kit::text(routes.control("Hint")).toStdString();
 }

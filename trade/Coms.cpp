@@ -87,8 +87,10 @@ Coms::Coms() : kit::Form("Coms", "Commodity Prices and Sellers", 4110, 495, 6015
 void Coms::getInfo() {
   const int i = m_combo1->currentIndex();
   if (i < 0) return;
-  stripper(data::ReadRecord("alpha.dll", 360, i + 1));
-  setPriceHints(m_text3, i);
+  // One read of the base price file: the boxes and their hints come from it.
+  const routes::Universe universe = routes::readUniverse();
+  stripper(universe.records[i]);
+  setPriceHints(m_text3, universe, i);
 }
 
 void Coms::stripper(const std::string& record) {

@@ -213,7 +213,9 @@ void Routes::refresh() {
   m_trades->setRows(routes::bestTrades(*m_universe, origin, limit));
   m_trips->setRows(routes::roundTrips(*m_universe, origin, limit));
   QString hint;
-  if (m_universe->market.system[origin] == routes::kLeftOut)
+  if (m_universe->market.damagedRecord[origin])
+    hint = QStringLiteral("The record of %1 is damaged: no routes lead from it.").arg(baseName(origin));
+  else if (m_universe->market.system[origin] == routes::kLeftOut)
     hint = QStringLiteral("The system of %1 is not on the map: no routes lead from it.").arg(baseName(origin));
   else
     hint = QStringLiteral("%1 trades and %2 round trips within %3 %4; double-click a row to show it on the map.")
@@ -223,6 +225,9 @@ void Routes::refresh() {
                .arg(limit == 1 ? "jump" : "jumps");
   if (const int leftOut = m_universe->market.leftOut)
     hint += QStringLiteral(" %1 bases left out: their system is not on the map.").arg(leftOut);
+  if (const int damaged = m_universe->market.damaged)
+    hint += damaged == 1 ? QStringLiteral(" 1 base left out: its record is damaged.")
+                         : QStringLiteral(" %1 bases left out: their records are damaged.").arg(damaged);
   kit::setText(control("Hint"), hint);
 }
 

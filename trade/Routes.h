@@ -70,10 +70,11 @@ class Routes : public kit::Form {
 // Registers Ctrl+T, "Trade Routes", on every window.
 void registerRoutesAction();
 
-// Puts the price hints of a base on its 38 price boxes as tool tips.
+// Puts the price hints of a base on its 38 price boxes as tool tips, from the
+// same read that filled the boxes.
 template <class Box>
-void setPriceHints(const std::array<Box*, trade::kCommodityCount>& boxes, int base) {
-  const auto hints = routes::priceHints(base);
+void setPriceHints(const std::array<Box*, trade::kCommodityCount>& boxes, const routes::Universe& universe, int base) {
+  const auto hints = routes::priceHints(universe, base);
   for (int k = 0; k < trade::kCommodityCount; ++k) boxes[k]->setToolTip(QString::fromStdString(hints[k]));
 }
 
