@@ -412,7 +412,8 @@ void Details::showPriceTable(int k) {
     kit::setText(table.baseName(j), qs(trade::kBaseList[j]));
     kit::setText(table.price(j), QString::fromStdString(prices.cells[j].text));
     kit::setBackColor(table.price(j), prices.cells[j].sold ? data::kLightGreen : data::kWhite);
-    table.price(j)->setToolTip(qs(routes::standardHint(routes::tradePrice(prices.cells[j].price), k)));
+    table.price(j)->setToolTip(
+        prices.sound ? qs(routes::standardHint(routes::tradePrice(prices.cells[j].price), k)) : QString());
   }
   table.moveTo(0, 0);
   table.show();

@@ -4,6 +4,7 @@
 
 #include "data/Fields.h"
 #include "data/RecordFile.h"
+#include "data/RecordShape.h"
 #include "maps/SystemMap.h"
 
 namespace tarnwick::maps {
@@ -79,9 +80,12 @@ std::optional<int> findBase(std::string_view name) { return findName(trade::kBas
 std::optional<int> findSystem(std::string_view name) { return findName(kSystemList, name); }
 
 PriceTable readPriceTable(int k) {
-  const data::FieldList prices = data::SplitFields(data::ReadRecord("goob1.dll", 690, k + 1));
-  const data::FieldList flags = data::SplitFields(data::ReadRecord("goob2.dll", 360, k + 1));
+  const std::string record = data::ReadRecord(std::string(data::kPriceTableFile.name), data::kPriceTableFile.recordLength, k + 1);
+  const data::FieldList prices = data::SplitFields(record);
+  const data::FieldList flags = data::SplitFields(
+      data::ReadRecord(std::string(data::kSellerTableFile.name), data::kSellerTableFile.recordLength, k + 1));
   PriceTable table;
+  table.sound = data::hasShape(data::kPriceTableFile, record);
   table.standard = prices.at(1);
   for (std::size_t j = 0; j < table.cells.size(); ++j) {
     // A field a short record lacks reads as empty: an empty caption, green

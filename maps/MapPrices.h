@@ -49,6 +49,10 @@ struct PriceCell {
 struct PriceTable {
   std::string standard;
   std::array<PriceCell, trade::kBaseCount> cells;
+  // Whether the price record has its file's shape: only then are figures
+  // (the hints) worked out from its prices; a field too many or too few
+  // would put every later base's price beside another base.
+  bool sound = false;
 };
 
 // Reads commodity k's records of the two price table files. A price field

@@ -450,6 +450,7 @@ void DamagedFile::damage(const DataFile& damagedFile, std::size_t kind) {
 
   const auto records = tarnwick::testing::recordTexts(folder.path() / "alpha.dll", data::kBasePriceFile.recordLength);
   const auto names = namesUnder(folder.path());
+  const auto priceRecords = tarnwick::testing::recordTexts(folder.path() / "goob1.dll", data::kPriceTableFile.recordLength);
 
   int wrong = 0;
   Player(static_cast<int>(kind), readersOf(damagedFile.name), [&](QWidget* window, const char* step) {
@@ -467,6 +468,18 @@ void DamagedFile::damage(const DataFile& damagedFile, std::size_t kind) {
         ADD_FAILURE() << window->objectName().toStdString() << " after " << step << ", base " << shown.base
                       << ", price " << k << " \"" << boxText(box).toStdString() << "\" hints \""
                       << box->toolTip().toStdString() << "\": " << why;
+    }
+    // The price table works out no hint from a price record of another shape.
+    if (auto* table = qobject_cast<Allprice*>(window)) {
+      for (int k = 0; k < trade::kCommodityCount; ++k) {
+        if (table->windowTitle() != QString::fromUtf8(maps::panelCommodity(k).data(), maps::panelCommodity(k).size()) + " Prices") continue;
+        const std::string record = k < static_cast<int>(priceRecords.size()) ? priceRecords[k] : std::string();
+        if (record.empty() || data::hasShape(data::kPriceTableFile, record)) continue;
+        for (int j = 0; j < trade::kBaseCount; ++j)
+          if (!table->price(j)->toolTip().isEmpty() && ++wrong <= 5)
+            ADD_FAILURE() << "the price table hints \"" << table->price(j)->toolTip().toStdString()
+                          << "\" from a record of another shape";
+      }
     }
   }).playEverything();
   EXPECT_EQ(namesUnder(folder.path()), names) << "the program created or removed a file";

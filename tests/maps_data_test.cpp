@@ -186,6 +186,8 @@ TEST(MapPrices, PriceTableCells) {
   EXPECT_TRUE(shortRecord.cells[2].sold) << "past the record's end: green where the base sells it";
   EXPECT_EQ(shortRecord.cells[4].text, "");
   EXPECT_FALSE(shortRecord.cells[4].sold) << "and white where it does not";
+  EXPECT_TRUE(table.sound);
+  EXPECT_FALSE(shortRecord.sound) << "a short record: shown, but no figure worked out from it";
 
   const maps::PriceTable missing = maps::readPriceTable(5);
   EXPECT_EQ(missing.standard, "");
