@@ -7,8 +7,8 @@
 
 #include "data/RecordFile.h"
 #include "data/RecordShape.h"
-#include "maps/MapPrices.h"
-#include "trade/BasePrices.h"
+#include "market/MapPrices.h"
+#include "market/BasePrices.h"
 
 namespace tarnwick::routes {
 namespace {

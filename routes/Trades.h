@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "routes/JumpGraph.h"
-#include "trade/TradeLists.h"
+#include "market/TradeLists.h"
 
 namespace tarnwick::routes {
 

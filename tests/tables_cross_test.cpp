@@ -8,7 +8,7 @@
 #include "builder/tables/Tables.h"
 #include "data/RecordShape.h"
 #include "tests/TableSupport.h"
-#include "trade/TradeLists.h"
+#include "market/TradeLists.h"
 
 namespace {
 

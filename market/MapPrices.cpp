@@ -1,11 +1,11 @@
-#include "maps/MapPrices.h"
+#include "market/MapPrices.h"
 
 #include <algorithm>
 
 #include "data/Fields.h"
 #include "data/RecordFile.h"
 #include "data/RecordShape.h"
-#include "maps/SystemMap.h"
+#include "universe/SystemMap.h"
 
 namespace tarnwick::maps {
 
