@@ -200,10 +200,14 @@ TEST(DamagedRouteFiles, GiveFewerTradesNeverAnInventedOne) {
   folder.writeRows("holes.dll", 70, {"Manchester Jump Hole,0.5,0.5,", "New London Jump Hole,0.5,0.5,"});
   folder.writeRows("agates.dll", 30, {"x,1,1e300,"});
   folder.writeRows("gates.dll", 50, {"New London ->,0.5,0.5,"});
+  // The records cut short and shifted have another shape than the file's:
+  // neither is traded, though the cut one would pay 900.
   folder.writeRows("alpha.dll", 360,
-                   {baseRecord("New London", {{0, "100"}}, {0}), "Base,Faction,Manchester,House,200,",
+                   {baseRecord("New London", {{0, "100"}}, {0}), baseRecord("Manchester", {{0, "200"}}),
+                    "Base,Faction,Manchester,House,900,",
                     "Base,Faction,Manchester,House,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,Yes,", ""});
   const routes::Universe universe = routes::readUniverse();
+  EXPECT_EQ(universe.market.damaged, 2);
   EXPECT_EQ(universe.graph.jumps(NewLondon, Manchester), 1);
   const auto trades = routes::bestTrades(universe, 0, 9);
   ASSERT_EQ(trades.size(), 1u);
