@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QStringList>
 
 #include "kit/Windows.h"
@@ -16,6 +17,9 @@
 #include "trade/Coms.h"
 #include "trade/Factions2.h"
 #include "trade/SellPrice.h"
+#include "trade/Allprice.h"
+#include "maps/Details.h"
+#include "secrets/Surprise2.h"
 #include "data/Colours.h"
 
 namespace tarnwick {
@@ -156,6 +160,27 @@ void leaveToMainMenu(const std::function<bool(const kit::Form&)>& stays) {
     menu.setOuterWidth(Alpha::kNarrowWidth);
     menu.show();
   }
+}
+
+void registerPlaces() {
+  auto& places = kit::places();
+  places.menu = [](QWidget& screen, int width) { form<Alpha>().returnFrom(&screen, width); };
+  places.menuAsItIs = [] { form<Alpha>().show(); };
+  places.leaveToMenu = [](const std::function<bool(const kit::Form&)>& stays) { leaveToMainMenu(stays); };
+  places.systemMap = [](kit::Form& beside, int system, int base) -> kit::Form* {
+    leaveToMainMenu([&beside](const kit::Form& window) { return &window == &beside; });
+    form<Alpha>().control<QPushButton>("Map")->click();
+    if (system < 0 || system >= 47) return nullptr;
+    form<Mapper>().system(system)->click();
+    auto& map = form<Details>();
+    if (base >= 0) map.showBase(base);
+    return &map;
+  };
+  places.priceTable = [](int commodity, const QString& caption) { form<Allprice>().showCommodity(commodity, caption); };
+  places.secretItems = [](const QString& location) { ShowSecretItems(location); };
+  places.hideSecretItems = [] {
+    if (formExists<Surprise2>()) form<Surprise2>().hide();
+  };
 }
 
 }  // namespace tarnwick

@@ -4,13 +4,14 @@
 #include <functional>
 
 #include "kit/FormKit.h"
+#include "kit/Navigation.h"
 
 namespace tarnwick {
 
 class Alpha : public kit::Form {
   Q_OBJECT
  public:
-  static constexpr int kNarrowWidth = 1830;  // only the column of buttons in view
+  static constexpr int kNarrowWidth = kit::kMenuWidth;  // only the column of buttons in view
   static constexpr int kWideWidth = 8000;    // the updates text in view too
 
   Alpha();
@@ -37,5 +38,9 @@ class Alpha : public kit::Form {
 // at its narrow width; the windows for which stays() holds stay as they are.
 // Find and the trade routes start from here to go where a player would.
 void leaveToMainMenu(const std::function<bool(const kit::Form&)>& stays);
+
+// Fills the navigation point (kit/Navigation.h): the menu, the system map,
+// the price table and the secret-item pop-up, as the screens reach them.
+void registerPlaces();
 
 }  // namespace tarnwick

@@ -21,12 +21,12 @@
 #include "kit/Windows.h"
 #include "maps/Details.h"
 #include "maps/Mapper.h"
-#include "secrets/SecretItems.h"
+#include "universe/SecretItems.h"
 #include "trade/Coms.h"
 #include "trade/Factions2.h"
-#include "trade/RecordRun.h"
+#include "data/RecordRun.h"
 #include "trade/SellPrice.h"
-#include "trade/TradeLists.h"
+#include "market/TradeLists.h"
 
 namespace tarnwick {
 namespace {
@@ -73,7 +73,7 @@ void openWeaponry(const QString& button) {
 // Each record of a run that names something (field 0 not empty).
 template <class Each>
 void forEachRecord(const std::string& file, int length, int first, int last, Each each) {
-  for (const auto& record : trade::readRecordRun(file, length, first, last))
+  for (const auto& record : data::readRecordRun(file, length, first, last))
     if (!record[0].empty()) each(record);
 }
 

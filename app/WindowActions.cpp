@@ -1,6 +1,7 @@
 #include "app/WindowActions.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 
 #include "app/Find.h"
@@ -10,11 +11,26 @@
 #include "kit/Actions.h"
 #include "kit/FormKit.h"
 #include "kit/Quit.h"
+#include "app/Alpha.h"
+#include "maps/Details.h"
+#include "trade/Coms.h"
 #include "trade/Routes.h"
 
 namespace tarnwick {
+namespace {
+
+// The base a screen shows, for the windows opened beside it: the chosen base
+// of the base prices screen, the base last clicked on the system map.
+int baseShownOn(kit::Form& screen) {
+  if (auto* coms = qobject_cast<Coms*>(&screen)) return coms->baseList()->currentIndex();
+  if (auto* map = qobject_cast<Details*>(&screen)) return map->lastBase();
+  return -1;
+}
+
+}  // namespace
 
 void registerWindowActions() {
+  registerPlaces();
   kit::registerAction({QStringLiteral("Back"), QKeySequence(Qt::Key_Escape),
                        QStringLiteral("Leave this screen as its Back button does"),
                        [](kit::Form& form) { return form.hasBack(); },
@@ -22,7 +38,9 @@ void registerWindowActions() {
   kit::registerAction({QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                        QStringLiteral("End the program"), {}, [](kit::Form&) { quit(); }});
   // Ctrl+T: the trade routes beside the current screen.
-  registerRoutesAction();
+  kit::registerAction({QStringLiteral("Trade Routes"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                       QStringLiteral("Best trades from a base, within a number of jumps"), {},
+                       [](kit::Form& screen) { form<Routes>().openFrom(screen, baseShownOn(screen)); }});
   // Finding by name, copying a table, and this list of keys.
   kit::registerAction({QStringLiteral("Find"), QKeySequence(Qt::CTRL | Qt::Key_F),
                        QStringLiteral("Find a base, commodity, system, faction, ship or piece of equipment by name"),

@@ -5,7 +5,8 @@
 
 namespace tarnwick {
 
-// Registers every window action; start() calls it, and so do the tests.
+// Registers every window action, and the places of the navigation point
+// (registerPlaces); start() calls it, and so do the tests.
 void registerWindowActions();
 
 }  // namespace tarnwick

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "trade/RecordRun.h"
+#include "data/RecordRun.h"
 
 namespace tarnwick::equipment {
 
@@ -56,7 +56,7 @@ void CellTable::clear() {
 }
 
 void CellTable::fill(const std::string& fileName, int recordLength, int first, int last) {
-  const auto records = trade::readRecordRun(fileName, recordLength, first, last);
+  const auto records = data::readRecordRun(fileName, recordLength, first, last);
   const data::FieldList missing;
   for (int r = 0; r <= last - first && r < m_rows; ++r) {
     const QStringList texts = cellTexts(r < static_cast<int>(records.size()) ? records[r] : missing, m_columns);

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/Alpha.h"
+#include "kit/Navigation.h"
 #include "kit/Pics.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
@@ -123,7 +123,7 @@ Ships2::Ships2() : kit::Form("Ships2", "Ships", -1, -1, 7740, 4815) {
   m_picture1 = control<kit::Label>("Picture1");
 
   kit::onClick(control("Get"), this, [this] { getInfo(); });
-  kit::onClick(control("Back1"), this, [this] { form<Alpha>().returnFrom(this); });
+  kit::onClick(control("Back1"), this, [this] { kit::goToMenu(*this); });
   setBackControl(control("Back1"));
   kit::onEnter(m_combo1, control<QAbstractButton>("Get"));
   kit::onClick(control("QUIT"), this, [] { quit(); });

@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-#include "app/Alpha.h"
+#include "kit/Navigation.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
 #include "kit/TableText.h"
@@ -119,7 +119,7 @@ Weapons::Weapons() : kit::Form("Weapons", "Weaponry, firepower and costs", -1, -
     shields.show();
   });
   kit::onClick(control("Command10"), this, [this] { showInstead(form<Thrusters>()); });
-  kit::onClick(control("Command7"), this, [this] { form<Alpha>().returnFrom(this, 1950); });
+  kit::onClick(control("Command7"), this, [this] { kit::goToMenu(*this, kit::kMenuWidthFromWeaponry); });
   setBackControl(control("Command7"));
   kit::onClick(control("QUIT"), this, [] { quit(); });
   setCopier([this] {

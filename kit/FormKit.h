@@ -14,7 +14,9 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <string>
 #include <initializer_list>
 #include <vector>
 
@@ -213,6 +215,12 @@ class Form : public QWidget {
   // Presses Back as a click would; false when the window has none.
   bool pressBack();
 
+  // A window that stands beside a screen rather than being one (the price
+  // table, the secret-item pop-up, the trade routes): windows opened beside
+  // it belong to the screen under it.
+  void setStandsBeside(bool beside) { m_standsBeside = beside; }
+  bool standsBeside() const { return m_standsBeside; }
+
   // What Copy puts on the clipboard: the table the window shows, as
   // tab-separated lines (kit/TableText.h); empty on a window without a table.
   void setCopier(std::function<QString()> copier) { m_copier = std::move(copier); }
@@ -239,10 +247,17 @@ class Form : public QWidget {
   int m_frameHeight;
   bool m_closeHides = false;
   bool m_sizeable = false;
+  bool m_standsBeside = false;
   QWidget* m_back = nullptr;
   QWidget* m_edge = nullptr;  // the thin border of a window without a title bar
   std::function<QString()> m_copier;
 };
+
+// Gives each control of an array the tool tip at the same place of a list.
+template <class Box, std::size_t N>
+void setToolTips(const std::array<Box*, N>& boxes, const std::array<std::string, N>& tips) {
+  for (std::size_t k = 0; k < N; ++k) boxes[k]->setToolTip(QString::fromStdString(tips[k]));
+}
 
 // Connects a control's click (a button's, a label's, or a window's
 // background) to a handler.

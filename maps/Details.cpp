@@ -7,13 +7,12 @@
 #include "kit/TableText.h"
 #include "data/Colours.h"
 #include "data/RecordFile.h"
-#include "maps/MapPosition.h"
-#include "maps/MapPrices.h"
+#include "universe/MapPosition.h"
+#include "market/MapPrices.h"
+#include "kit/Navigation.h"
 #include "maps/Mapper.h"
-#include "secrets/Surprise2.h"
-#include "trade/Allprice.h"
-#include "trade/Coms.h"
-#include "trade/Routes.h"
+#include "market/BasePrices.h"
+#include "routes/Trades.h"
 
 namespace tarnwick {
 namespace {
@@ -134,10 +133,6 @@ void lookUp(const kit::Form& form, const char* name, std::array<T*, N>& into) {
   for (std::size_t k = 0; k < N; ++k) into[k] = form.control<T>(name, static_cast<int>(k));
 }
 
-void hidePopUp() {
-  if (formExists<Surprise2>()) form<Surprise2>().hide();
-}
-
 // Parks a box in the strip below the map: hidden, no tool tip, no picture.
 void park(kit::Label* box, int left, int top) {
   box->hide();
@@ -191,11 +186,11 @@ Details::Details() : kit::Form("Details", "Details", 45, 330, kFirstWidth, kClie
     kit::onClick(control(name), this, [this] { tom(); });
 
   kit::onClick(control("Command1"), this, [this] {
-    hidePopUp();
+    kit::hideSecretItems();
     setLegendShown(true);
   });
   kit::onClick(control("Command2"), this, [this] {
-    hidePopUp();
+    kit::hideSecretItems();
     setLegendShown(false);
   });
   for (int k = 0; k < maps::kMostBases; ++k) {
@@ -217,7 +212,7 @@ Details::Details() : kit::Form("Details", "Details", 45, 330, kFirstWidth, kClie
       const QString name = kit::text(m_label21[k]);
       if (name.isEmpty()) return;
       showInformation("Secret:", name);
-      ShowSecretItems(name);
+      kit::showSecretItems(name);
     });
   }
   for (auto* box : m_picture3) kit::onClick(box, this, [this, box] { clickNamed("Jump Hole:", box); });
@@ -317,7 +312,7 @@ void Details::LoadSystemMap(int i, const QString& name) {
 }
 
 void Details::tom() {
-  hidePopUp();
+  kit::hideSecretItems();
   kit::setText(control("Label30"), QString());
   for (const char* name : {"Label29", "Label30", "Label28", "Label27", "gotoo", "Label26"}) control(name)->hide();
   for (auto* line : m_label17) kit::setBackColor(line, kBlack);
@@ -396,25 +391,20 @@ void Details::bert(int k) {
     m_label3[c]->show();
     m_label23[c]->show();
   }
-  setPriceHints(m_label23, *base);
+  kit::setToolTips(m_label23, routes::priceHints(*base));
   setOuterWidth(kPanelWidth);
   for (int n = 0; n < 6; ++n) control("Label24", n)->show();
 }
 
-void Details::showPriceTable(int k) {
-  auto& table = form<Allprice>();
-  const maps::PriceTable prices = maps::readPriceTable(k);
-  table.setWindowTitle(kit::text(m_label3[k]) + " Prices");
-  kit::setText(table.standardPrice(), QString::fromStdString(prices.standard));
-  for (int j = 0; j < trade::kBaseCount; ++j) {
-    kit::setText(table.baseName(j), qs(trade::kBaseList[j]));
-    kit::setText(table.price(j), QString::fromStdString(prices.cells[j].text));
-    kit::setBackColor(table.price(j), prices.cells[j].sold ? data::kLightGreen : data::kWhite);
-    table.price(j)->setToolTip(qs(routes::standardHint(routes::tradePrice(prices.cells[j].price), k)));
+void Details::showPriceTable(int k) { kit::showPriceTable(k, kit::text(m_label3[k]) + " Prices"); }
+
+void Details::showBase(int base) {
+  for (int k = 0; k < maps::kMostBases; ++k) {
+    if (maps::findBase(kit::text(m_label17[k]).toStdString()) != base) continue;
+    tom();
+    bert(k);
+    return;
   }
-  table.moveTo(0, 0);
-  table.show();
-  table.raise();
 }
 
 }  // namespace tarnwick

@@ -1,15 +1,15 @@
 // The system map: one system's objects on the 8 x 8 grid with the base and
 // secret lists, an information line naming what was clicked, Jump To through
 // holes and gates, and a base's prices in a panel that widens the window.
-// What the map files hold is read by maps/SystemMap; the prices' rules are in
-// maps/MapPrices. This window only copies their results into its controls.
+// What the map files hold is read by universe/SystemMap; the prices' rules are in
+// market/MapPrices. This window only copies their results into its controls.
 #pragma once
 
 #include <array>
 
 #include "kit/FormKit.h"
-#include "maps/SystemMap.h"
-#include "trade/TradeLists.h"
+#include "universe/SystemMap.h"
+#include "market/TradeLists.h"
 
 class QPushButton;
 
@@ -32,6 +32,10 @@ class Details : public kit::Form {
   void tom();
   // Shows line k of the map base list as the current base.
   void bert(int k);
+
+  // Shows a base (its position in the base list) as a click on it in the
+  // base list would; nothing when the system drawn has no such base.
+  void showBase(int base);
 
   // The system drawn last.
   int systemShown() const { return m_system; }

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Alpha.h"
+#include "kit/Navigation.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
 #include "maps/Details.h"
@@ -145,7 +145,7 @@ Mapper::Mapper() : kit::Form("Mapper", "Map", 195, 330, 7200, 6105) {
   for (auto* square : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
     if (square->text().isEmpty() && kit::backColor(square) != kit::kDefault)
       square->setStyleSheet(squareStyle("QLabel", kit::backColor(square)));
-  kit::onClick(control("Command1"), this, [this] { form<Alpha>().returnFrom(this); });
+  kit::onClick(control("Command1"), this, [this] { kit::goToMenu(*this); });
   setBackControl(control("Command1"));
   kit::onClick(control("QUIT"), this, [] { quit(); });
 }

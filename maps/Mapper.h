@@ -6,7 +6,7 @@
 #include <array>
 
 #include "kit/FormKit.h"
-#include "maps/SystemMap.h"
+#include "universe/SystemMap.h"
 
 class QPushButton;
 

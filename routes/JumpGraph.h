@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "maps/SystemMap.h"
+#include "universe/SystemMap.h"
 
 namespace tarnwick::routes {
 

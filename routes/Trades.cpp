@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "data/RecordFile.h"
-#include "maps/MapPrices.h"
-#include "trade/BasePrices.h"
+#include "market/MapPrices.h"
+#include "market/BasePrices.h"
 
 namespace tarnwick::routes {
 namespace {

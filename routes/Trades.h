@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "routes/JumpGraph.h"
-#include "trade/TradeLists.h"
+#include "market/TradeLists.h"
 
 namespace tarnwick::routes {
 

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/Alpha.h"
+#include "kit/Navigation.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
 #include "data/Colours.h"
@@ -131,7 +131,7 @@ void Surprise::getInfo() {
 void Surprise::back() {
   setOuterHeight(kBackHeight);
   clearRows();
-  form<Alpha>().returnFrom(this);
+  kit::goToMenu(*this);
 }
 
 void Surprise::clearRows(int from) {

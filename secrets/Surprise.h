@@ -5,7 +5,7 @@
 #include <array>
 
 #include "kit/FormKit.h"
-#include "secrets/SecretItems.h"
+#include "universe/SecretItems.h"
 
 class QComboBox;
 class QLineEdit;

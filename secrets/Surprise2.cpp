@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "kit/Windows.h"
-#include "secrets/SecretItems.h"
+#include "universe/SecretItems.h"
 
 namespace tarnwick {
 namespace {
@@ -39,6 +39,7 @@ constexpr int kFieldOfBox[9] = {5, 6, 7, 2, 3, 4, 9, 10, 8};
 Surprise2::Surprise2() : kit::Form("surprise2", " ", 10440, 5790, 3795, 2040) {
   build(kLayout);
   setCloseHides(true);  // and Esc hides it too
+  setStandsBeside(true);
   setSizeable();
   for (int i = 1; i <= 9; ++i) m_text1[i - 1] = control<QLineEdit>("Text1", i);
 }

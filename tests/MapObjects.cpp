@@ -5,7 +5,7 @@
 #include "builder/tables/Tables.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"
-#include "maps/MapPosition.h"
+#include "universe/MapPosition.h"
 
 namespace tarnwick::testing {
 

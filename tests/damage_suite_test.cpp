@@ -48,7 +48,7 @@
 #include "equipment/Weapons.h"
 #include "kit/Windows.h"
 #include "maps/Details.h"
-#include "maps/MapPrices.h"
+#include "market/MapPrices.h"
 #include "maps/Mapper.h"
 #include "secrets/Surprise.h"
 #include "secrets/Surprise2.h"

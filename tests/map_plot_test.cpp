@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "maps/MapPosition.h"
+#include "universe/MapPosition.h"
 #include "tests/MapObjects.h"
 
 using tarnwick::testing::MapKind;

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "maps/MapPosition.h"
+#include "universe/MapPosition.h"
 
 using tarnwick::maps::drawnZoom;
 using tarnwick::maps::MapPosition;

@@ -2,9 +2,9 @@
 // price rules of the system map, without a window.
 #include <gtest/gtest.h>
 
-#include "maps/MapPosition.h"
-#include "maps/MapPrices.h"
-#include "maps/SystemMap.h"
+#include "universe/MapPosition.h"
+#include "market/MapPrices.h"
+#include "universe/SystemMap.h"
 #include "tests/MapFixture.h"
 
 namespace maps = tarnwick::maps;

@@ -6,9 +6,9 @@
 
 #include "kit/Windows.h"
 #include "maps/Details.h"
-#include "maps/MapPrices.h"
+#include "market/MapPrices.h"
 #include "maps/Mapper.h"
-#include "maps/SystemMap.h"
+#include "universe/SystemMap.h"
 #include "secrets/Surprise2.h"
 #include "tests/TestSupport.h"
 

@@ -13,7 +13,7 @@
 #include "maps/Mapper.h"
 #include "tests/MapFixture.h"
 #include "trade/Allprice.h"
-#include "trade/TradeLists.h"
+#include "market/TradeLists.h"
 
 using namespace tarnwick;
 

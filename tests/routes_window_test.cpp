@@ -19,7 +19,7 @@
 #include "kit/Quit.h"
 #include "kit/Windows.h"
 #include "maps/Details.h"
-#include "maps/MapPrices.h"
+#include "market/MapPrices.h"
 #include "maps/Mapper.h"
 #include "routes/Trades.h"
 #include "tests/TestSupport.h"
@@ -188,7 +188,7 @@ TEST_F(RoutesWindow, OpensFromTheSystemMapWithTheBaseLastClicked) {
 
 TEST_F(RoutesWindow, EscapeHidesAndQuitQuits) {
   auto& routes = form<Routes>();
-  routes.openFrom(routes);
+  routes.openFrom(routes, -1);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&routes));
   routes.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&routes));

@@ -9,8 +9,8 @@
 #include <limits>
 
 #include "data/RecordSpan.h"
-#include "maps/MapPosition.h"
-#include "maps/SystemMap.h"
+#include "universe/MapPosition.h"
+#include "universe/SystemMap.h"
 #include "tests/MapFixture.h"
 #include "tests/TestSupport.h"
 #include "trade/SellPrice.h"

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "tests/TableSupport.h"
-#include "trade/TradeLists.h"
+#include "market/TradeLists.h"
 
 namespace {
 

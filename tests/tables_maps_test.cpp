@@ -11,7 +11,7 @@
 #include "builder/tables/Tables.h"
 #include "data/Fields.h"
 #include "data/Text.h"
-#include "maps/MapPosition.h"
+#include "universe/MapPosition.h"
 #include "tests/EquipmentNames.h"
 #include "tests/MapObjects.h"
 

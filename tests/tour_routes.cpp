@@ -16,7 +16,7 @@ tour::Stop fromComs("Routes-Planet-New-London", [] {
   auto& coms = form<Coms>();
   coms.baseList()->setCurrentIndex(126);
   auto& routes = form<Routes>();
-  routes.openFrom(coms);
+  routes.openFrom(coms, 126);
   routes.trades()->setCurrentIndex(routes.trades()->model()->index(0, 0));
   return &routes;
 });

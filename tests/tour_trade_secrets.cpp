@@ -9,7 +9,7 @@
 #include "trade/Allprice.h"
 #include "trade/Factions2.h"
 #include "trade/SellPrice.h"
-#include "trade/TradeLists.h"
+#include "market/TradeLists.h"
 
 namespace tarnwick {
 namespace {

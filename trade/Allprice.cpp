@@ -3,6 +3,8 @@
 #include "kit/Quit.h"
 #include "kit/TableText.h"
 #include "data/Colours.h"
+#include "market/MapPrices.h"
+#include "routes/Trades.h"
 
 namespace tarnwick {
 namespace {
@@ -41,6 +43,7 @@ std::vector<Control> layoutTable() {
 Allprice::Allprice() : kit::Form("Allprice", "Prices", 60, 345, 10650, 10155) {
   build(layoutTable());
   setCloseHides(true);
+  setStandsBeside(true);
   m_label2 = control<QLabel>("Label2");
   for (int k = 0; k < trade::kBaseCount; ++k) {
     m_label3[k] = control<QLabel>("Label3", k);
@@ -57,6 +60,22 @@ void Allprice::back() {
   // the next fill.
   for (QLabel* cell : m_label4) kit::setText(cell, QString());
   hide();
+}
+
+void Allprice::showCommodity(int k, const QString& caption) {
+  const maps::PriceTable prices = maps::readPriceTable(k);
+  setWindowTitle(caption);
+  kit::setText(m_label2, QString::fromStdString(prices.standard));
+  for (int j = 0; j < trade::kBaseCount; ++j) {
+    kit::setText(m_label3[j], QString::fromUtf8(trade::kBaseList[j].data(), static_cast<int>(trade::kBaseList[j].size())));
+    kit::setText(m_label4[j], QString::fromStdString(prices.cells[j].text));
+    kit::setBackColor(m_label4[j], prices.cells[j].sold ? data::kLightGreen : data::kWhite);
+    m_label4[j]->setToolTip(
+        QString::fromStdString(routes::standardHint(routes::tradePrice(prices.cells[j].price), k)));
+  }
+  moveTo(0, 0);
+  show();
+  raise();
 }
 
 }  // namespace tarnwick

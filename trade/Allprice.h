@@ -8,7 +8,7 @@
 #include <array>
 
 #include "kit/FormKit.h"
-#include "trade/TradeLists.h"
+#include "market/TradeLists.h"
 
 namespace tarnwick {
 
@@ -22,6 +22,11 @@ class Allprice : public kit::Form {
   QLabel* price(int k) const { return m_label4.at(k); }     // Label4(k), that base's price cell
 
   void back();
+
+  // Fills the table with commodity k's price at every base (panel order, the
+  // prices the system map reads) under a caption, and shows it at the top
+  // left of the screen.
+  void showCommodity(int k, const QString& caption);
 
  private:
   QLabel* m_label2;

@@ -4,14 +4,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/Alpha.h"
+#include "kit/Navigation.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
 #include "kit/TableText.h"
 #include "data/Colours.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"
-#include "trade/Routes.h"
+#include "routes/Trades.h"
 
 namespace tarnwick {
 namespace {
@@ -71,7 +71,7 @@ Coms::Coms() : kit::Form("Coms", "Commodity Prices and Sellers", 4110, 495, 6015
   for (int k = 0; k < trade::kCommodityCount; ++k) m_text3[k] = control<QLineEdit>("Text3", k);
 
   kit::onClick(control("Command1"), this, [this] { getInfo(); });
-  kit::onClick(control("Back1"), this, [this] { form<Alpha>().returnFrom(this); });
+  kit::onClick(control("Back1"), this, [this] { kit::goToMenu(*this); });
   setBackControl(control("Back1"));
   kit::onEnter(m_combo1, control<QAbstractButton>("Command1"));
   kit::onClick(control("QUIT"), this, [] { quit(); });
@@ -88,7 +88,7 @@ void Coms::getInfo() {
   const int i = m_combo1->currentIndex();
   if (i < 0) return;
   stripper(data::ReadRecord("alpha.dll", 360, i + 1));
-  setPriceHints(m_text3, i);
+  kit::setToolTips(m_text3, routes::priceHints(i));
 }
 
 void Coms::stripper(const std::string& record) {

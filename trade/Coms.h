@@ -6,8 +6,8 @@
 #include <string>
 
 #include "kit/FormKit.h"
-#include "trade/BasePrices.h"
-#include "trade/TradeLists.h"
+#include "market/BasePrices.h"
+#include "market/TradeLists.h"
 
 class QComboBox;
 class QLineEdit;

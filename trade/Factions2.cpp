@@ -4,13 +4,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/Alpha.h"
+#include "kit/Navigation.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
 #include "kit/TableText.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"
-#include "trade/RecordRun.h"
+#include "data/RecordRun.h"
 
 namespace tarnwick {
 namespace {
@@ -81,7 +81,7 @@ Factions2::Factions2() : kit::Form("Factions2", "Factions", -1, -1, 6345, 870 - 
     for (int c = 0; c < 3; ++c) m_cells[i][c] = control<QLineEdit>(kColumns[c], i);
 
   kit::onClick(control("Command1"), this, [this] { getInfo(); });
-  kit::onClick(control("Back"), this, [this] { form<Alpha>().returnFrom(this); });
+  kit::onClick(control("Back"), this, [this] { kit::goToMenu(*this); });
   setBackControl(control("Back"));
   kit::onEnter(m_factiongo, control<QAbstractButton>("Command1"));
   kit::onClick(control("Quit"), this, [] { quit(); });
@@ -100,7 +100,7 @@ void Factions2::getInfo() {
 
   const RecordRange range = factionRecords(g);
   // A file too short for the group shows none of it rather than part of it.
-  const auto run = trade::readRange("faction.dll", 60, static_cast<double>(range.first),
+  const auto run = data::readRange("faction.dll", 60, static_cast<double>(range.first),
                                     static_cast<double>(range.last), kRows);
   for (int row = 0; row < static_cast<int>(run.rows.size()); ++row) {
     const data::FieldList& f = run.rows[row];

@@ -7,16 +7,10 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 
-#include "app/Alpha.h"
-#include "kit/Actions.h"
+#include "kit/Navigation.h"
 #include "kit/Quit.h"
 #include "kit/Windows.h"
-#include "maps/Details.h"
-#include "maps/MapPrices.h"
-#include "maps/Mapper.h"
-#include "secrets/Surprise2.h"
-#include "trade/Allprice.h"
-#include "trade/Coms.h"
+#include "market/MapPrices.h"
 
 namespace tarnwick {
 namespace {
@@ -58,17 +52,11 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 QString baseName(int base) { return qs(trade::kBaseList[base]); }
 QString commodityName(int c) { return qs(trade::kCommodities[c]); }
 
-// Windows that stand beside a screen rather than being one.
-bool standsBeside(const QWidget* window) {
-  return qobject_cast<const Routes*>(window) || qobject_cast<const Allprice*>(window) ||
-         qobject_cast<const Surprise2*>(window);
-}
-
 // The screen shown now, if any.
 kit::Form* standingScreen() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     auto* screen = qobject_cast<kit::Form*>(window);
-    if (screen && screen->isVisible() && !standsBeside(screen)) return screen;
+    if (screen && screen->isVisible() && !screen->standsBeside()) return screen;
   }
   return nullptr;
 }
@@ -120,6 +108,7 @@ QSortFilterProxyModel* sorted(QObject* parent, QAbstractItemModel* model) {
 Routes::Routes() : kit::Form("Routes", "Trade Routes", 1500, 1500, kClientWidth, kClientHeight) {
   build(layoutTable());
   setCloseHides(true);
+  setStandsBeside(true);
   setBackControl(control("Back"));
   setCopier([this] { return toTsv(); });
   m_origin = control<QComboBox>("Origin");
@@ -183,12 +172,9 @@ Routes::Routes() : kit::Form("Routes", "Trade Routes", 1500, 1500, kClientWidth,
 
 Routes::~Routes() = default;
 
-void Routes::openFrom(kit::Form& screen) {
-  if (&screen != this) m_screen = standsBeside(&screen) ? standingScreen() : &screen;
-  int base = -1;
-  if (auto* coms = qobject_cast<Coms*>(&screen)) base = coms->baseList()->currentIndex();
-  else if (auto* map = qobject_cast<Details*>(&screen)) base = map->lastBase();
-  if (base >= 0) {
+void Routes::openFrom(kit::Form& screen, int base) {
+  if (&screen != this) m_screen = screen.standsBeside() ? standingScreen() : &screen;
+  if (base >= 0 && base < trade::kBaseCount) {
     const QSignalBlocker quiet(m_origin);
     m_origin->setCurrentIndex(base);
     refresh();
@@ -251,23 +237,7 @@ void Routes::showOnMap(int base) {
   if (!m_universe || base < 0 || base >= trade::kBaseCount) return;
   const int system = m_universe->market.system[base];
   if (system == routes::kLeftOut) return;
-  leaveToMainMenu([this](const kit::Form& window) { return &window == this; });
-  form<Alpha>().control<QPushButton>("Map")->click();
-  form<Mapper>().system(system)->click();
-  auto& map = form<Details>();
-  for (int k = 0; k < maps::kMostBases; ++k) {
-    if (maps::findBase(kit::text(map.control("Label17", k)).toStdString()) != base) continue;
-    map.tom();
-    map.bert(k);
-    break;
-  }
-  m_screen = &map;
-}
-
-void registerRoutesAction() {
-  kit::registerAction({QStringLiteral("Trade Routes"), QKeySequence(Qt::CTRL | Qt::Key_T),
-                       QStringLiteral("Best trades from a base, within a number of jumps"), {},
-                       [](kit::Form& screen) { form<Routes>().openFrom(screen); }});
+  if (kit::Form* map = kit::showSystemMap(*this, system, base)) m_screen = map;
 }
 
 }  // namespace tarnwick

@@ -15,7 +15,7 @@
 
 #include "kit/FormKit.h"
 #include "routes/Trades.h"
-#include "trade/ResultModel.h"
+#include "kit/ResultModel.h"
 
 class QComboBox;
 class QTableView;
@@ -31,10 +31,9 @@ class Routes : public kit::Form {
   Routes();
   ~Routes() override;
 
-  // Shows the window beside a screen, with that screen's base as the origin
-  // where it has one: the chosen base of the base prices screen, the base
-  // last clicked on the system map.
-  void openFrom(kit::Form& screen);
+  // Shows the window beside a screen, with a base (its position in the base
+  // list) as the origin where the screen has one (-1: the origin stays).
+  void openFrom(kit::Form& screen, int base);
 
   QComboBox* origin() const { return m_origin; }
   QComboBox* jumpLimit() const { return m_jumpLimit; }
@@ -66,15 +65,5 @@ class Routes : public kit::Form {
   std::unique_ptr<routes::Universe> m_universe;
   QPointer<kit::Form> m_screen;
 };
-
-// Registers Ctrl+T, "Trade Routes", on every window.
-void registerRoutesAction();
-
-// Puts the price hints of a base on its 38 price boxes as tool tips.
-template <class Box>
-void setPriceHints(const std::array<Box*, trade::kCommodityCount>& boxes, int base) {
-  const auto hints = routes::priceHints(base);
-  for (int k = 0; k < trade::kCommodityCount; ++k) boxes[k]->setToolTip(QString::fromStdString(hints[k]));
-}
 
 }  // namespace tarnwick

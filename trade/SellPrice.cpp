@@ -3,14 +3,14 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
-#include "app/Alpha.h"
+#include "kit/Navigation.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
 #include "kit/TableText.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"
-#include "trade/RecordRun.h"
-#include "trade/TradeLists.h"
+#include "data/RecordRun.h"
+#include "market/TradeLists.h"
 
 namespace tarnwick {
 namespace {
@@ -43,7 +43,7 @@ CommodityListing readCommodityListing(int commodity) {
   const data::FieldList p = data::SplitFields(data::ReadRecord("comods.dll", 50, commodity + 1));
   CommodityListing listing{p[1], {}};
   // A commodity is listed at no more bases than there are.
-  const auto run = trade::readRange("comods2.dll", 40, data::LeadingNumber(p[2]), data::LeadingNumber(p[3]),
+  const auto run = data::readRange("comods2.dll", 40, data::LeadingNumber(p[2]), data::LeadingNumber(p[3]),
                                     trade::kBaseCount);
   for (const auto& q : run.rows) listing.rows.push_back({q[0], q[1]});
   return listing;
@@ -101,7 +101,7 @@ void SellPrice::back() {
   setOuterWidth(kReturnWidth);
   setOuterHeight(kReturnHeight);
   hide();
-  form<Alpha>().show();  // the menu's width stays as the Sell Prices button left it
+  kit::showMenuAsItIs();  // the menu's width stays as the Sell Prices button left it
 }
 
 }  // namespace tarnwick

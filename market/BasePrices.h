@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "trade/TradeLists.h"
+#include "market/TradeLists.h"
 
 namespace tarnwick {
 

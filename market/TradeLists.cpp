@@ -1,4 +1,4 @@
-#include "trade/TradeLists.h"
+#include "market/TradeLists.h"
 
 namespace tarnwick::trade {
 

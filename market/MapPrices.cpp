@@ -1,10 +1,10 @@
-#include "maps/MapPrices.h"
+#include "market/MapPrices.h"
 
 #include <algorithm>
 
 #include "data/Fields.h"
 #include "data/RecordFile.h"
-#include "maps/SystemMap.h"
+#include "universe/SystemMap.h"
 
 namespace tarnwick::maps {
 

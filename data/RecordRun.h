@@ -12,7 +12,7 @@
 
 #include "data/Fields.h"
 
-namespace tarnwick::trade {
+namespace tarnwick::data {
 
 // A fixed run built into a screen. Row i of the result is record
 // max(first, 1) + i; the run ends with the file.
@@ -28,4 +28,4 @@ struct RangeRows {
 };
 RangeRows readRange(const std::string& fileName, int recordLength, double first, double last, int most);
 
-}  // namespace tarnwick::trade
+}  // namespace tarnwick::data

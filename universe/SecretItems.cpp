@@ -1,10 +1,10 @@
-#include "secrets/SecretItems.h"
+#include "universe/SecretItems.h"
 
-#include "trade/RecordRun.h"
+#include "data/RecordRun.h"
 
 namespace tarnwick::secrets {
 
-std::vector<data::FieldList> secretRecords() { return trade::readRecordRun("surp.dll", 120, 1, kRecordCount); }
+std::vector<data::FieldList> secretRecords() { return data::readRecordRun("surp.dll", 120, 1, kRecordCount); }
 
 std::vector<data::FieldList> secretLocationsOf(const std::string& system) {
   std::vector<data::FieldList> found;

@@ -1,11 +1,11 @@
-#include "trade/RecordRun.h"
+#include "data/RecordRun.h"
 
 #include <algorithm>
 
 #include "data/RecordFile.h"
 #include "data/RecordSpan.h"
 
-namespace tarnwick::trade {
+namespace tarnwick::data {
 namespace {
 
 std::vector<data::FieldList> readRows(data::RecordFile& file, long long first, long long count) {
@@ -33,4 +33,4 @@ RangeRows readRange(const std::string& fileName, int recordLength, double first,
   return {span.none, readRows(file, span.first, span.count)};
 }
 
-}  // namespace tarnwick::trade
+}  // namespace tarnwick::data

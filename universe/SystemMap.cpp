@@ -1,10 +1,10 @@
-#include "maps/SystemMap.h"
+#include "universe/SystemMap.h"
 
 #include <algorithm>
 
 #include "data/Fields.h"
 #include "data/RecordFile.h"
-#include "maps/MapPosition.h"
+#include "universe/MapPosition.h"
 #include "data/RecordSpan.h"
 
 namespace tarnwick::maps {

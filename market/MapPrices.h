@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "trade/TradeLists.h"
+#include "market/TradeLists.h"
 #include "data/Colours.h"
 
 namespace tarnwick::maps {

@@ -1,4 +1,4 @@
-#include "trade/BasePrices.h"
+#include "market/BasePrices.h"
 
 #include "data/Fields.h"
 
