@@ -401,10 +401,14 @@ std::set<std::string>* DamagedFile::s_own = nullptr;
 
 // The files in groups, one test each, so that the groups run side by side.
 const std::vector<std::vector<std::string>> kGroups = {
-    {"alpha.dll", "comods.dll", "comods2.dll", "faction.dll", "mainfile.dll", "factions.dll"},
-    {"Guns.dll", "facguns.dll", "Turrets.dll", "factrts.dll", "various.dll", "shipfile.dll"},
-    {"bases.dll", "plan.dll", "laners.dll", "secrits.dll", "aholes.dll", "agates.dll", "suns.dll"},
-    {"bass.dll", "plts.dll", "lanes.dll", "secrets.dll", "holes.dll", "gates.dll", "sunz.dll"},
+    {"alpha.dll", "comods.dll", "comods2.dll"},
+    {"faction.dll", "mainfile.dll", "factions.dll"},
+    {"Guns.dll", "facguns.dll", "Turrets.dll"},
+    {"factrts.dll", "various.dll", "shipfile.dll"},
+    {"bases.dll", "plan.dll", "laners.dll", "secrits.dll"},
+    {"aholes.dll", "agates.dll", "suns.dll"},
+    {"bass.dll", "plts.dll", "lanes.dll", "secrets.dll"},
+    {"holes.dll", "gates.dll", "sunz.dll"},
     {"goob1.dll", "goob2.dll", "surp.dll"},
 };
 
