@@ -634,7 +634,8 @@ void Form::layOutOwnWindow() {
     }
     place.translate(0, down);
     if (at != views.end() || place.width() > m_designClient.width() / 2) place.setWidth(place.width() + dx);
-    else if (place.left() >= m_designClient.width() / 2) place.translate(dx, 0);
+    else if (place.left() >= m_designClient.width() / 2 && qobject_cast<QAbstractButton*>(control))
+      place.translate(dx, 0);
     control->setGeometry(place);
   }
 }

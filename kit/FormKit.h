@@ -194,8 +194,8 @@ class Form : public QWidget {
   // maximisable, and its item views (tables, lists) grow with it. Extra
   // height is shared among the item views, top to bottom, and what lies
   // below a view moves down with it; extra width widens the views and the
-  // controls wider than half the window, and moves the controls of its right
-  // half. Called once the layout is built.
+  // controls wider than half the window, and moves the buttons of its right
+  // half (Back, Close) with the right edge. Called once the layout is built.
   void setOwnWindow();
   bool isOwnWindow() const { return m_ownWindow; }
 

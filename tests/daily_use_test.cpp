@@ -145,12 +145,13 @@ TEST_F(DailyUse, WindowsOfOurOwnGrowTheirTablesDesignedWindowsKeepTheirSize) {
     std::function<kit::Form&()> open;
     QStringList views;  // top to bottom
     const char* below;  // a control under the last view, which moves down
-    const char* right;  // a control of the right half, which moves right
+    const char* right;  // a button of the right half, which moves right
+    const char* stays;  // a narrow control that keeps its place, as its caption does
   };
   const Case cases[] = {
-      {"trade routes", [] () -> kit::Form& { return routesFromNewLondon(); }, {"Trades", "RoundTrips"}, "PathLine", "QUIT"},
-      {"find", [] () -> kit::Form& { openFind("lub"); return form<Find>(); }, {"List1"}, "Label2", "Command2"},
-      {"keys", [] () -> kit::Form& { form<Keys>().open(); return form<Keys>(); }, {"List1"}, "", "Command1"},
+      {"trade routes", [] () -> kit::Form& { return routesFromNewLondon(); }, {"Trades", "RoundTrips"}, "PathLine", "QUIT", "JumpLimit"},
+      {"find", [] () -> kit::Form& { openFind("lub"); return form<Find>(); }, {"List1"}, "Label2", "Command2", "Text1"},
+      {"keys", [] () -> kit::Form& { form<Keys>().open(); return form<Keys>(); }, {"List1"}, "", "Command1", "Label3"},
   };
   constexpr int kWider = 300, kTaller = 200;
   for (const auto& c : cases) {
@@ -164,6 +165,7 @@ TEST_F(DailyUse, WindowsOfOurOwnGrowTheirTablesDesignedWindowsKeepTheirSize) {
     for (const QString& name : c.views) before.push_back(window.control(name)->geometry());
     const QRect belowBefore = *c.below ? window.control(c.below)->geometry() : QRect();
     const QRect rightBefore = window.control(c.right)->geometry();
+    const QRect staysBefore = window.control(c.stays)->geometry();
     window.resize(window.size() + QSize(kWider, kTaller));
     int grown = 0;
     for (int k = 0; k < c.views.size(); ++k) {
@@ -177,6 +179,7 @@ TEST_F(DailyUse, WindowsOfOurOwnGrowTheirTablesDesignedWindowsKeepTheirSize) {
     EXPECT_EQ(grown, kTaller) << "the views share the extra height";
     if (*c.below) EXPECT_EQ(window.control(c.below)->geometry().top(), belowBefore.top() + kTaller);
     EXPECT_EQ(window.control(c.right)->geometry().left(), rightBefore.left() + kWider);
+    EXPECT_EQ(window.control(c.stays)->geometry(), staysBefore);
     // Back to the designed size, back to the designed places.
     window.resize(window.size() - QSize(kWider, kTaller));
     for (int k = 0; k < c.views.size(); ++k) EXPECT_EQ(window.control(c.views[k])->geometry(), before[k]);
