@@ -1,6 +1,6 @@
 # Installing like a desktop program: one program folder under the library
 # directory with both programs and the data set beside them, launchers on the
-# path, a desktop entry, icons drawn from the logo, AppStream metadata, a
+# path, a desktop entry, the icon drawn at each size, AppStream metadata, a
 # manual page, the copyright file and the changelog; and the Debian package of
 # the same files, its launchers where Debian keeps games.
 include(GNUInstallDirs)

@@ -150,7 +150,7 @@ TEST_F(DailyUse, WindowsOfOurOwnGrowTheirTablesDesignedWindowsKeepTheirSize) {
   };
   const Case cases[] = {
       {"trade routes", [] () -> kit::Form& { return routesFromNewLondon(); }, {"Trades", "RoundTrips"}, "PathLine", "QUIT", "JumpLimit"},
-      {"find", [] () -> kit::Form& { openFind("lub"); return form<Find>(); }, {"List1"}, "Label2", "Command2", "Text1"},
+      {"find", [] () -> kit::Form& { openFind("lub"); return form<Find>(); }, {"List1"}, "Label2", "Command2", "Label1"},
       {"keys", [] () -> kit::Form& { form<Keys>().open(); return form<Keys>(); }, {"List1"}, "", "Command1", "Label3"},
   };
   constexpr int kWider = 300, kTaller = 200;
