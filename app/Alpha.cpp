@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringList>
 
@@ -53,6 +54,18 @@ std::vector<Control> layoutTable() {
   };
 }
 
+// The way in to what the program adds to the designed menu: a small link in
+// the strip left free under the credit line, the one room below the buttons
+// that moves nothing and leaves the menu's widths and height as they are.
+Control moreLink() {
+  return Control("More", Kind::Label, 120, 5295, 1455, 165, QStringLiteral("More\u2026"))
+      .align(Align::Centre)
+      .fore(kWhite)
+      .font(kit::Face::SmallFonts, 6.75)
+      .pointer(Qt::PointingHandCursor)
+      .tip(QStringLiteral("Find, Trade Routes and the other windows of this helper, with their keys"));
+}
+
 }  // namespace
 
 Alpha::Alpha() : kit::Form("Alpha", "  Vallorn helper", 5715, 1785, kNarrowWidth - kit::kFrameWidth, 5460) {
@@ -60,6 +73,10 @@ Alpha::Alpha() : kit::Form("Alpha", "  Vallorn helper", 5715, 1785, kNarrowWidth
   build(layoutTable());
   // The text panel reaches past the wide window's edge; wrap inside what shows.
   control("Label3")->setContentsMargins(0, 0, kit::toPixels(kit::kFrameWidth), 0);
+  // The window actions that apply here, from the registry: each window of
+  // our own appears as its action is registered.
+  add(moreLink());
+  kit::onClick(control("More"), this, [this] { openMoreMenu(); });
 
   kit::onClick(control("Command3"), this, [this] {
     kit::setText(control("Label3"), updatesText());
@@ -115,6 +132,15 @@ QString Alpha::updatesText() {
       "so I can test it this end. Include screen (800x600 etc), OS, CPU speed, Ram ..",
   }
       .join(QChar('\r'));
+}
+
+QMenu* Alpha::openMoreMenu() {
+  QMenu* menu = actionMenu();
+  menu->setObjectName(QStringLiteral("moreMenu"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  QWidget* link = control("More");
+  menu->popup(link->mapToGlobal(QPoint(0, link->height())));
+  return menu;
 }
 
 void Alpha::returnFrom(QWidget* screen, int width) {

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+class QMenu;
+
 #include "kit/FormKit.h"
 #include "kit/Navigation.h"
 
@@ -22,6 +24,11 @@ class Alpha : public kit::Form {
   // The Back of a screen opened from this menu: hide the screen, set this
   // menu's width (narrow unless told otherwise) and show the menu.
   void returnFrom(QWidget* screen, int width = kNarrowWidth);
+
+  // The menu of the "More" link under the credit line: every window action
+  // that applies here, with its key, Quit last. Shown below the link; it
+  // deletes itself once closed.
+  QMenu* openMoreMenu();
 
  protected:
   // A character that no button takes opens Find with it typed.

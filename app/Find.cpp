@@ -203,6 +203,7 @@ Find::Find() : kit::Form("Find", "Find", 7680, 1785, 6000, 4740) {
                    [this](QListWidgetItem* item) { openMatch(m_list1->row(item)); });
   kit::onClick(control("Command1"), this, [this] { openMatch(m_list1->currentRow()); });
   kit::onClick(control("Command2"), this, [this] { hide(); });
+  setOwnWindow();
 }
 
 void Find::open(const QString& typed) {
@@ -242,11 +243,30 @@ void Find::openMatch(int row) {
   if (row < 0 || row >= static_cast<int>(m_rows.size())) return;
   // The findables are read again when Find next opens; keep this one's way.
   const auto open = m_findables[static_cast<std::size_t>(m_rows[static_cast<std::size_t>(row)])].open;
+  const QString name = m_findables[static_cast<std::size_t>(m_rows[static_cast<std::size_t>(row)])].name;
   hide();
   leaveToMainMenu([](const kit::Form& window) {
     return qobject_cast<const Find*>(&window) || qobject_cast<const Keys*>(&window);
   });
   open();
+  markMatch(name);
+}
+
+QWidget* markMatch(const QString& name) {
+  // The row or control of the screen in front that shows the name, the
+  // newest shown screen first (a pop-up over its map).
+  const QString wanted = name.simplified();
+  QWidget* found = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* screen = qobject_cast<kit::Form*>(window);
+    if (!screen || !screen->isVisible()) continue;
+    for (QWidget* control : screen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (control->isVisible() && !qobject_cast<QComboBox*>(control) && kit::text(control).simplified() == wanted)
+        found = control;
+    if (found) break;
+  }
+  if (found) kit::markFound(found);
+  return found;
 }
 
 bool Find::eventFilter(QObject* watched, QEvent* event) {

@@ -68,6 +68,11 @@ class Find : public kit::Form {
   std::vector<int> m_rows;  // the findable of each row of the list
 };
 
+// Marks the control of a shown screen whose text is the name (a row of a
+// table, a line of the map's lists); null when no control shows it, as
+// where a drop-down list already shows the choice.
+QWidget* markMatch(const QString& name);
+
 // Opens Find over whatever window is in front, with typed in the box.
 void openFind(const QString& typed = {});
 

@@ -33,6 +33,7 @@ Keys::Keys() : kit::Form("Keys", "Keys", 7680, 1785, 7440, 3135) {
   kit::setTabStops(control("List1"), {60, kActionStop, kDescriptionStop});
   setBackControl(control("Command1"));
   kit::onClick(control("Command1"), this, [this] { hide(); });
+  setOwnWindow();
 }
 
 void Keys::open() {
@@ -40,6 +41,7 @@ void Keys::open() {
   list->clear();
   for (const auto& action : kit::windowActions())
     list->addItem(action.key.toString(QKeySequence::NativeText) + "\t" + action.name + "\t" + action.description);
+  for (const auto& note : kit::keyNotes()) list->addItem(note.key + "\t" + note.name + "\t" + note.description);
   show();
   raise();
   activateWindow();

@@ -13,6 +13,7 @@
 #include "kit/Quit.h"
 #include "app/Alpha.h"
 #include "maps/Details.h"
+#include "maps/Mapper.h"
 #include "trade/Coms.h"
 #include "trade/Routes.h"
 
@@ -27,6 +28,13 @@ int baseShownOn(kit::Form& screen) {
   return -1;
 }
 
+// An action that opens window W applies everywhere but on W itself: a
+// window does not list itself.
+template <class W>
+std::function<bool(kit::Form&)> notOn() {
+  return [](kit::Form& window) { return qobject_cast<W*>(&window) == nullptr; };
+}
+
 }  // namespace
 
 void registerWindowActions() {
@@ -36,22 +44,38 @@ void registerWindowActions() {
                        [](kit::Form& form) { return form.hasBack(); },
                        [](kit::Form& form) { form.pressBack(); }});
   kit::registerAction({QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                       QStringLiteral("End the program"), {}, [](kit::Form&) { quit(); }});
+                       QStringLiteral("End the program"), {}, [](kit::Form&) { quit(); }, true});
   // Ctrl+T: the trade routes beside the current screen.
   kit::registerAction({QStringLiteral("Trade Routes"), QKeySequence(Qt::CTRL | Qt::Key_T),
-                       QStringLiteral("Best trades from a base, within a number of jumps"), {},
+                       QStringLiteral("Best trades from a base, within a number of jumps"), notOn<Routes>(),
                        [](kit::Form& screen) { form<Routes>().openFrom(screen, baseShownOn(screen)); }});
   // Finding by name, copying a table, and this list of keys.
   kit::registerAction({QStringLiteral("Find"), QKeySequence(Qt::CTRL | Qt::Key_F),
                        QStringLiteral("Find a base, commodity, system, faction, ship or piece of equipment by name"),
-                       {}, [](kit::Form&) { openFind(); }});
+                       notOn<Find>(), [](kit::Form&) { openFind(); }});
   kit::registerAction({QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
                        QStringLiteral("Copy the table this window shows, as tab-separated lines"),
                        [](kit::Form& form) { return static_cast<bool>(form.copier()); },
-                       [](kit::Form& form) { QGuiApplication::clipboard()->setText(form.copier()()); }});
+                       [](kit::Form& form) { QGuiApplication::clipboard()->setText(kit::copyText(form)); }});
   kit::letCopyPassEmptyBoxes();
   kit::registerAction({QStringLiteral("Keys"), QKeySequence(Qt::Key_F1), QStringLiteral("List every key and what it does"),
-                       {}, [](kit::Form&) { form<Keys>().open(); }});
+                       notOn<Keys>(), [](kit::Form&) { form<Keys>().open(); }});
+  kit::registerAction({QStringLiteral("System Names"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                       QStringLiteral("Show or hide the systems' names under their squares on the universe map"),
+                       [](kit::Form& form) { return qobject_cast<Mapper*>(&form) != nullptr; },
+                       [](kit::Form& form) {
+                         auto& map = static_cast<Mapper&>(form);
+                         map.setNamesShown(!map.namesShown());
+                       }});
+  // Keys the screens answer themselves, for the keys page.
+  kit::addKeyNote({QStringLiteral("Letters"), QStringLiteral("Type to find"),
+                   QStringLiteral("On the main menu: open Find with what is typed")});
+  kit::addKeyNote({QStringLiteral("Arrows"), QStringLiteral("Nearest system"),
+                   QStringLiteral("On the universe map: move to the nearest square in that direction")});
+  kit::addKeyNote({QStringLiteral("Enter"), QStringLiteral("Show on the map"),
+                   QStringLiteral("On a trade route: show it on the map, as a double-click does")});
+  kit::addKeyNote({QStringLiteral("Enter"), QStringLiteral("Open"),
+                   QStringLiteral("In Find: open the match; Up and Down move through the list")});
 }
 
 }  // namespace tarnwick

@@ -136,6 +136,11 @@ Ships2::Ships2() : kit::Form("Ships2", "Ships", -1, -1, 7740, 4815) {
     }
     heading << kit::text(control("Label18"));
     row << kit::text(control("Text3"));
+    // The launchers it carries, as its check boxes show them.
+    for (int i = 0; i < static_cast<int>(std::size(kLaunchers)); ++i) {
+      heading << kLaunchers[i].caption;
+      row << (m_check1[i]->isChecked() ? "Yes" : "No");
+    }
     return kit::tsv(heading, row.front().isEmpty() ? std::vector<QStringList>{} : std::vector<QStringList>{row});
   });
 }

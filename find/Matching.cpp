@@ -80,9 +80,30 @@ std::string foldMarking(std::string_view text, std::vector<bool>* wordStart) {
   return folded;
 }
 
+// Shorter text with a letter off would match too much to help.
+constexpr std::size_t kLeastForOneLetterOff = 4;
+
 }  // namespace
 
 std::string fold(std::string_view text) { return foldMarking(text, nullptr); }
+
+bool holdsWithinOneLetter(std::string_view text, std::string_view wanted) {
+  // Edit distance of wanted against the best part of text ending at each
+  // place (a free start anywhere); one column of the table at a time.
+  std::vector<int> column(wanted.size() + 1);
+  for (std::size_t i = 0; i <= wanted.size(); ++i) column[i] = static_cast<int>(i);
+  if (column.back() <= 1) return true;
+  for (const char c : text) {
+    int diagonal = column[0];  // the free start: row 0 stays 0
+    for (std::size_t i = 1; i <= wanted.size(); ++i) {
+      const int above = column[i];
+      column[i] = std::min({above + 1, column[i - 1] + 1, diagonal + (wanted[i - 1] == c ? 0 : 1)});
+      diagonal = above;
+    }
+    if (column.back() <= 1) return true;
+  }
+  return false;
+}
 
 Matcher::Matcher(const std::vector<std::string>& names) {
   m_names.reserve(names.size());
@@ -100,7 +121,11 @@ std::vector<Matcher::Match> Matcher::match(std::string_view text) const {
   for (std::size_t n = 0; n < m_names.size(); ++n) {
     const Folded& name = m_names[n];
     std::size_t at = name.text.find(wanted);
-    if (at == std::string::npos) continue;
+    if (at == std::string::npos) {
+      if (wanted.size() >= kLeastForOneLetterOff && holdsWithinOneLetter(name.text, wanted))
+        found.push_back({static_cast<int>(n), Rank::OneLetterOff});
+      continue;
+    }
     Rank rank = Rank::Inside;
     if (at == 0) rank = name.text.size() == wanted.size() ? Rank::Exact : Rank::NameStart;
     for (; rank == Rank::Inside && at != std::string::npos; at = name.text.find(wanted, at + 1))

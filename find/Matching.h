@@ -6,6 +6,9 @@
 // "Baden-Baden" and "Baden - Baden" alike. A name matches when its folded form
 // holds the folded text; an exact match ranks first, then a match at the
 // start of the name, then one at the start of a later word, then any other.
+// Players type fast: text of four or more folded letters also finds a name
+// that holds it with one letter wrong, missing or extra ("lubek" finds
+// "Lübeck"), ranked after every name that holds it as typed.
 // Plain C++, no Qt; knows nothing of where the names come from.
 #pragma once
 
@@ -18,7 +21,11 @@ namespace tarnwick::find {
 // Lower case, without blanks and hyphens, accents taken off.
 std::string fold(std::string_view text);
 
-enum class Rank { Exact, NameStart, WordStart, Inside };
+enum class Rank { Exact, NameStart, WordStart, Inside, OneLetterOff };
+
+// Whether some part of text is wanted with at most one letter changed,
+// left out or added.
+bool holdsWithinOneLetter(std::string_view text, std::string_view wanted);
 
 class Matcher {
  public:

@@ -32,11 +32,44 @@ void attach(Form& form, const WindowAction& action) {
   shortcut->setShortcut(action.key);
   shortcut->setShortcutContext(Qt::WindowShortcut);
   const QString name = action.name;
-  QObject::connect(shortcut, &QAction::triggered, &form, [&form, name] { runAction(form, name); });
+  QObject::connect(shortcut, &QAction::triggered, &form, [&form, name, shortcut] {
+    // Esc closes an open list, menu or tip first; the next Esc is the action's.
+    if (shortcut->shortcut() == QKeySequence(Qt::Key_Escape) && closeWhatIsOpenOver(form)) return;
+    runAction(form, name);
+  });
   form.addAction(shortcut);
 }
 
+std::vector<KeyNote>& notes() {
+  static std::vector<KeyNote> added;
+  return added;
+}
+
 }  // namespace
+
+std::vector<KeyNote> keyNotes() {
+  std::vector<KeyNote> all = {
+      {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Next control"), QStringLiteral("Move to the next (or previous) control of the window")},
+      {QStringLiteral("Enter"), QStringLiteral("Press"), QStringLiteral("In a drop-down list: choose the item and press the button beside it")},
+      {QStringLiteral("Enter, Space"), QStringLiteral("Press"), QStringLiteral("On a button reached by Tab: press it")},
+      {QStringLiteral("Up, Down"), QStringLiteral("Next item"), QStringLiteral("Move through a list; Alt+Down opens a drop-down list")},
+      {QStringLiteral("Letters"), QStringLiteral("Type to find"), QStringLiteral("In a list: the first item starting with them, accents aside")},
+      {QStringLiteral("Esc"), QStringLiteral("Close"), QStringLiteral("On an open list, menu or tip: close only that; the next Esc goes Back")},
+      {QStringLiteral("Right-click"), QStringLiteral("Menu"), QStringLiteral("On a window's background: the actions of this page, with their keys")},
+  };
+  for (const KeyNote& note : notes()) all.push_back(note);
+  return all;
+}
+
+void addKeyNote(KeyNote note) {
+  auto& added = notes();
+  for (KeyNote& existing : added)
+    if (existing.key == note.key && existing.name == note.name) {
+      existing = std::move(note);
+      return;
+    }
+  added.push_back(std::move(note));
+}
 
 void registerAction(WindowAction action) {
   auto& actions = registry();

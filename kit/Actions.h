@@ -21,7 +21,20 @@ struct WindowAction {
   // Whether the action does something on this window; empty: on every window.
   std::function<bool(Form&)> appliesTo;
   std::function<void(Form&)> run;
+  // Shown last in the right-click menu, behind a separator (Quit).
+  bool endsMenu = false;
 };
+
+// A key the program answers outside the registry (the kit's own keys, a
+// screen's own): listed on the keys page beside the window actions.
+struct KeyNote {
+  QString key;          // "Enter", "Arrows", "Right-click"
+  QString name;         // what it is called on the keys page
+  QString description;
+};
+// The kit's own keys first, then the notes added with addKeyNote.
+std::vector<KeyNote> keyNotes();
+void addKeyNote(KeyNote note);
 
 // Adds an action (or replaces the one of the same name) on every window,
 // those that exist already and those created later.

@@ -22,10 +22,13 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <QElapsedTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
 #include "data/Colours.h"
+#include "find/Matching.h"
 #include "kit/Actions.h"
 #include "kit/Pics.h"
 #include "kit/Windows.h"
@@ -62,11 +65,67 @@ class Look : public QProxyStyle {
   }
 };
 
+// Type-ahead in a list that ignores case and accents, as Find does: the
+// letters typed within the keyboard interval are folded together and the
+// first item whose folded text starts with them, from the current item on,
+// becomes current. One letter typed again steps to the next item with it.
+class TypeAhead {
+ public:
+  // The row to go to for a typed text, from the current row; -1: none.
+  int row(const QString& typed, int current, int count, const std::function<QString(int)>& itemText) {
+    if (!m_typing.isValid() || m_typing.elapsed() > QApplication::keyboardInputInterval()) m_typed.clear();
+    m_typing.restart();
+    const bool again = m_typed.size() == 1 && m_typed == typed;
+    if (!again) m_typed += typed;
+    const std::string wanted = find::fold(m_typed.toStdString());
+    if (wanted.empty() || count <= 0) return -1;
+    // A new search starts at the current item; a letter typed again moves on.
+    const int from = again || current < 0 ? current + 1 : current;
+    for (int k = 0; k < count; ++k) {
+      const int r = (from + k) % count;
+      if (find::fold(itemText(r).toStdString()).starts_with(wanted)) return r;
+    }
+    return -1;
+  }
+
+  // The printable text of a key press without Ctrl, Alt or Meta; empty otherwise.
+  static QString typedText(const QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+    const QString text = event->text();
+    return text.size() == 1 && text[0].isPrint() && !text[0].isSpace() ? text : QString();
+  }
+
+ private:
+  QString m_typed;
+  QElapsedTimer m_typing;
+};
+
 // A drop-down list of about twenty rows, never taller than a third of its screen.
 class DropDown : public QComboBox {
  public:
-  using QComboBox::QComboBox;
+  explicit DropDown(QWidget* parent) : QComboBox(parent) { view()->installEventFilter(this); }
   static constexpr int kRows = 20;
+
+  // Typing in the closed box or in its open list finds by folded text.
+  void keyPressEvent(QKeyEvent* event) override {
+    const QString typed = TypeAhead::typedText(event);
+    if (typed.isEmpty()) return QComboBox::keyPressEvent(event);
+    const int r = m_typeAhead.row(typed, currentIndex(), count(), [this](int k) { return itemText(k); });
+    if (r >= 0) setCurrentIndex(r);
+    event->accept();
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == view() && event->type() == QEvent::KeyPress) {
+      const QString typed = TypeAhead::typedText(static_cast<QKeyEvent*>(event));
+      if (!typed.isEmpty()) {
+        const int r = m_typeAhead.row(typed, view()->currentIndex().row(), count(), [this](int k) { return itemText(k); });
+        if (r >= 0) view()->setCurrentIndex(model()->index(r, modelColumn()));
+        return true;
+      }
+    }
+    return QComboBox::eventFilter(watched, event);
+  }
 
   void showPopup() override {
     const int row = std::max({1, view()->sizeHintForRow(0), fontMetrics().height()});
@@ -74,6 +133,24 @@ class DropDown : public QComboBox {
     setMaxVisibleItems(std::clamp(third / row - 1, 3, kRows));
     QComboBox::showPopup();
   }
+
+ private:
+  TypeAhead m_typeAhead;
+};
+
+// A list box whose typing finds by folded text, as a drop-down's does.
+class ListBox : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void keyboardSearch(const QString& search) override {
+    const int r = m_typeAhead.row(search, currentRow(), count(), [this](int k) { return item(k)->text(); });
+    if (r >= 0) setCurrentRow(r);
+  }
+
+ private:
+  TypeAhead m_typeAhead;
 };
 
 // The thin border of a window without a title bar: drawn over the controls
@@ -477,7 +554,7 @@ QWidget* Form::add(const Control& item) {
       break;
     }
     case Kind::ListBox:
-      control = new QListWidget(this);
+      control = new ListBox(this);
       break;
     case Kind::CheckBox:
       control = new QCheckBox(item.text, this);
@@ -517,6 +594,52 @@ void Form::setSizeable() {
   applyOuterSize(outerWidth(), outerHeight());
 }
 
+void Form::setOwnWindow() {
+  m_ownWindow = true;
+  m_designClient = size();
+  setSizeable();
+  setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
+  setMinimumSize(m_designClient / 2);
+}
+
+void Form::layOutOwnWindow() {
+  const int dx = std::max(0, width() - m_designClient.width());
+  const int dy = std::max(0, height() - m_designClient.height());
+  const auto designed = [](const QWidget* control) {
+    return QRect(toPixels(twips(control, "twipsLeft")), toPixels(twips(control, "twipsTop")),
+                 toPixels(twips(control, "twipsWidth")), toPixels(twips(control, "twipsHeight")));
+  };
+  std::vector<QWidget*> controls, views;
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!child->property("twipsWidth").isValid() || child->isWindow()) continue;
+    controls.push_back(child);
+    if (qobject_cast<QAbstractItemView*>(child)) views.push_back(child);
+  }
+  std::sort(views.begin(), views.end(), [&](QWidget* a, QWidget* b) { return designed(a).top() < designed(b).top(); });
+  // Each view's share of the extra height; the last takes what division leaves.
+  const int count = static_cast<int>(views.size());
+  const auto share = [&](int k) { return count == 0 ? 0 : dy / count + (k == count - 1 ? dy % count : 0); };
+  for (QWidget* control : controls) {
+    QRect place = designed(control);
+    const auto at = std::find(views.begin(), views.end(), control);
+    int down = 0;
+    for (int k = 0; k < count; ++k) {
+      const QRect view = designed(views[k]);
+      if (views[k] == control) {
+        place.setHeight(place.height() + share(k));
+        break;
+      }
+      if (place.top() >= view.bottom() - 1 || at != views.end()) down += share(k);
+    }
+    place.translate(0, down);
+    if (at != views.end() || place.width() > m_designClient.width() / 2) place.setWidth(place.width() + dx);
+    else if (place.left() >= m_designClient.width() / 2 && qobject_cast<QAbstractButton*>(control))
+      place.translate(dx, 0);
+    control->setGeometry(place);
+  }
+}
+
 void Form::setOuterWidth(int twips) { applyOuterSize(twips, outerHeight()); }
 
 void Form::setOuterHeight(int twips) { applyOuterSize(outerWidth(), twips); }
@@ -541,18 +664,20 @@ void Form::applyOuterSize(int outerWidth, int outerHeight) {
 
 void Form::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // The logo is every window's icon; the image store is asked only once a
-  // window shows, as the store itself never does.
-  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(QIcon(form<Pics>().picture("Image2")));
+  // The ringed planet is every window's icon, drawn for each size; the image
+  // store is asked only once a window shows, as the store itself never does.
+  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(appIcon());
   if (m_edge) {
     m_edge->setGeometry(rect());
     m_edge->raise();
   }
+  keepOnScreen(this);
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (m_edge) m_edge->setGeometry(rect());
+  if (m_ownWindow) layOutOwnWindow();
   if (!m_sizeable) return;
   const QSize set(toPixels(outerWidth() - m_frameWidth), toPixels(outerHeight() - m_frameHeight));
   if (event->size() == set) return;
@@ -596,7 +721,13 @@ bool Form::pressBack() {
 QMenu* Form::actionMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("actionMenu"));
-  for (const WindowAction* action : actionsFor(*this)) {
+  menu->setToolTipsVisible(true);
+  std::vector<const WindowAction*> actions = actionsFor(*this);
+  // The entries that end the menu (Quit) come last, behind a separator.
+  const auto last = std::stable_partition(actions.begin(), actions.end(), [](const WindowAction* a) { return !a->endsMenu; });
+  for (auto it = actions.begin(); it != actions.end(); ++it) {
+    const WindowAction* action = *it;
+    if (it == last && it != actions.begin()) menu->addSeparator();
     QAction* entry = menu->addAction(action->name);
     entry->setShortcut(action->key);
     entry->setToolTip(action->description);
@@ -624,6 +755,139 @@ void showAsEnabled(QWidget* control) {
     palette.setBrush(QPalette::Disabled, r, palette.brush(QPalette::Active, r));
   }
   control->setPalette(palette);
+}
+
+QIcon appIcon() {
+  QIcon icon;
+  for (int size : kAppIconSizes) icon.addPixmap(form<Pics>().picture(controlName(QStringLiteral("AppIcon"), size)));
+  return icon;
+}
+
+bool closeWhatIsOpenOver(Form& window) {
+  if (QWidget* popup = QApplication::activePopupWidget()) {
+    // A drop-down's list closes through its box, which then keeps the focus.
+    for (QWidget* owner = popup->parentWidget(); owner; owner = owner->parentWidget())
+      if (auto* list = qobject_cast<QComboBox*>(owner)) {
+        list->hidePopup();
+        return true;
+      }
+    popup->close();
+    return true;
+  }
+  if (QToolTip::isVisible()) {
+    QToolTip::hideText();
+    return true;
+  }
+  auto* tip = window.findChild<QLabel*>(QStringLiteral("focusTip"), Qt::FindDirectChildrenOnly);
+  if (tip && tip->isVisible()) {
+    tip->hide();
+    return true;
+  }
+  return false;
+}
+
+QRect keptWithin(const QRect& frame, const QRect& available) {
+  QRect kept = frame;
+  if (kept.right() > available.right()) kept.moveRight(available.right());
+  if (kept.bottom() > available.bottom()) kept.moveBottom(available.bottom());
+  if (kept.left() < available.left()) kept.moveLeft(available.left());
+  if (kept.top() < available.top()) kept.moveTop(available.top());
+  return kept;
+}
+
+void keepOnScreen(QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  QScreen* screen = QGuiApplication::screenAt(frame.center());
+  if (!screen) screen = window->screen();
+  if (!screen) return;
+  const QRect kept = keptWithin(frame, screen->availableGeometry());
+  if (kept.topLeft() != frame.topLeft()) window->move(window->pos() + (kept.topLeft() - frame.topLeft()));
+}
+
+namespace {
+
+// The ring of markFound: drawn over the window, transparent to the mouse.
+class FoundMark : public QWidget {
+ public:
+  explicit FoundMark(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("foundMark"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    window->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide) hide();
+    return false;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(oleColor(data::kSteelBlue), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+};
+
+}  // namespace
+
+void markFound(QWidget* control) {
+  QWidget* window = control->window();
+  if (auto* box = qobject_cast<QLineEdit*>(control)) {
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+  }
+  auto* mark = window->findChild<FoundMark*>(QStringLiteral("foundMark"), Qt::FindDirectChildrenOnly);
+  if (!mark) mark = new FoundMark(window);
+  mark->setGeometry(QRect(control->mapTo(window, QPoint(0, 0)), control->size()).adjusted(-3, -3, 3, 3));
+  mark->raise();
+  mark->show();
+}
+
+QWidget* nearestInDirection(const std::vector<QWidget*>& controls, const QWidget* from, Qt::Key arrow) {
+  const QPoint start = from->geometry().center();
+  QWidget* best = nullptr;
+  long bestScore = 0;
+  for (QWidget* control : controls) {
+    if (control == from || !control->isVisible() || !control->isEnabled()) continue;
+    const QPoint d = control->geometry().center() - start;
+    // Along the arrow, and across it.
+    const int along = arrow == Qt::Key_Right ? d.x() : arrow == Qt::Key_Left ? -d.x() : arrow == Qt::Key_Down ? d.y() : -d.y();
+    const int across = std::abs(arrow == Qt::Key_Left || arrow == Qt::Key_Right ? d.y() : d.x());
+    if (along <= 0 || across > along) continue;
+    // Straight ahead counts for more than the same distance to the side.
+    const long score = static_cast<long>(along) * along + 4L * across * across;
+    if (!best || score < bestScore) best = control, bestScore = score;
+  }
+  return best;
+}
+
+namespace {
+
+class ArrowsMove : public QObject {
+ public:
+  ArrowsMove(QObject* parent, std::vector<QWidget*> controls) : QObject(parent), m_controls(std::move(controls)) {
+    for (QWidget* control : m_controls) control->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    const int k = key->key();
+    if (k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) return false;
+    if (QWidget* next = nearestInDirection(m_controls, static_cast<QWidget*>(watched), static_cast<Qt::Key>(k)))
+      next->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+
+ private:
+  std::vector<QWidget*> m_controls;
+};
+
+}  // namespace
+
+void arrowsMoveAmong(const std::vector<QWidget*>& controls) {
+  if (!controls.empty()) new ArrowsMove(controls.front()->parent(), controls);
 }
 
 void onEnter(QComboBox* list, QAbstractButton* button) { new EnterPresses(list, button); }

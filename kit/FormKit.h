@@ -22,6 +22,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QIcon;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -189,6 +190,15 @@ class Form : public QWidget {
   // program sets still applies. The default is a fixed size.
   void setSizeable();
 
+  // A window of our own (not one of the designed screens): sizeable and
+  // maximisable, and its item views (tables, lists) grow with it. Extra
+  // height is shared among the item views, top to bottom, and what lies
+  // below a view moves down with it; extra width widens the views and the
+  // controls wider than half the window, and moves the buttons of its right
+  // half (Back, Close) with the right edge. Called once the layout is built.
+  void setOwnWindow();
+  bool isOwnWindow() const { return m_ownWindow; }
+
   void setOuterWidth(int twips);
   void setOuterHeight(int twips);
   void moveTo(int left, int top);
@@ -225,6 +235,10 @@ class Form : public QWidget {
   // tab-separated lines (kit/TableText.h); empty on a window without a table.
   void setCopier(std::function<QString()> copier) { m_copier = std::move(copier); }
   const std::function<QString()>& copier() const { return m_copier; }
+  // The first line of a copy: what the table is ("Base prices at Lübeck
+  // Border Station, Hamburg"); without one, the window's caption.
+  void setCopyTitle(std::function<QString()> title) { m_copyTitle = std::move(title); }
+  const std::function<QString()>& copyTitle() const { return m_copyTitle; }
 
   // The right-click menu of the window's background: the window actions that
   // apply here, each with its key. The caller owns it.
@@ -243,14 +257,18 @@ class Form : public QWidget {
 
  private:
   void applyOuterSize(int outerWidth, int outerHeight);
+  void layOutOwnWindow();
   int m_frameWidth;
   int m_frameHeight;
   bool m_closeHides = false;
   bool m_sizeable = false;
+  bool m_ownWindow = false;
+  QSize m_designClient;  // pixels: the client size the layout table was made for
   bool m_standsBeside = false;
   QWidget* m_back = nullptr;
   QWidget* m_edge = nullptr;  // the thin border of a window without a title bar
   std::function<QString()> m_copier;
+  std::function<QString()> m_copyTitle;
 };
 
 // Gives each control of an array the tool tip at the same place of a list.
@@ -258,6 +276,35 @@ template <class Box, std::size_t N>
 void setToolTips(const std::array<Box*, N>& boxes, const std::array<std::string, N>& tips) {
   for (std::size_t k = 0; k < N; ++k) boxes[k]->setToolTip(QString::fromStdString(tips[k]));
 }
+
+// The program's icon, a ringed planet drawn at each of its sizes (the image
+// store's AppIcon(16) to AppIcon(256)): the icon of every window.
+inline constexpr int kAppIconSizes[] = {16, 32, 48, 64, 128, 256};
+QIcon appIcon();
+
+// Closes what is open over a window and would take Esc first: a drop-down's
+// open list, a menu, a tool tip, or the tip of a button reached by the
+// keyboard. False when nothing was open. Esc of the window actions asks this
+// first, so Esc on an open list closes only the list.
+bool closeWhatIsOpenOver(Form& window);
+
+// Keeps a window within the available area of its screen: moved left and up
+// as far as it must, and a window taller (or wider) than the area starts at
+// its top (left). The kit does it for every window it shows.
+void keepOnScreen(QWidget* window);
+QRect keptWithin(const QRect& frame, const QRect& available);
+
+// Marks the control that shows what was found: a text box gets the focus
+// with its text selected; any other control a ring drawn round it, over the
+// window, until the window hides. The control itself keeps its colours.
+void markFound(QWidget* control);
+
+// The arrow keys on one of these controls move the focus to the nearest of
+// the others in that direction (within a quarter turn of it), as the eye
+// reads a map, not in the order of the list. Nothing nearer: the focus stays.
+void arrowsMoveAmong(const std::vector<QWidget*>& controls);
+// The control an arrow key leads to from one of them; null when none.
+QWidget* nearestInDirection(const std::vector<QWidget*>& controls, const QWidget* from, Qt::Key arrow);
 
 // Connects a control's click (a button's, a label's, or a window's
 // background) to a handler.

@@ -36,6 +36,10 @@ class ResultModel : public QAbstractTableModel {
     QString heading;
     int width;  // twips
     std::function<QVariant(const Row&)> value;
+    // The order of the first click on the heading: best first.
+    Qt::SortOrder firstClick = Qt::AscendingOrder;
+    // What the cell says where it is not the value's text; empty: the value.
+    std::function<QString(const Row&)> says = {};
   };
 
   ResultModel(std::vector<Column> columns, QObject* parent)
@@ -64,6 +68,10 @@ class ResultModel : public QAbstractTableModel {
     const bool number = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::Double;
     switch (role) {
       case Qt::DisplayRole:
+        if (const auto& says = m_columns[index.column()].says) {
+          const QString text = says(m_rows[index.row()]);
+          if (!text.isEmpty()) return text;
+        }
         return value.typeId() == QMetaType::Double ? QString::number(value.toDouble(), 'f', 1) : value.toString();
       case kSortRole:
         return value;
@@ -75,8 +83,9 @@ class ResultModel : public QAbstractTableModel {
   }
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount()) return {};
-    return m_columns[section].heading;
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    if (role == Qt::InitialSortOrderRole) return static_cast<int>(m_columns[section].firstClick);
+    return role == Qt::DisplayRole ? QVariant(m_columns[section].heading) : QVariant();
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include "kit/FormKit.h"
 
@@ -53,9 +54,17 @@ void letCopyPassEmptyBoxes() {
   (void)filter;
 }
 
+QString headingWords(QString heading) {
+  // A price is "Price" on every copy, whatever a screen's label calls it.
+  static const QRegularExpression cost(QStringLiteral("\\bCost\\b"));
+  return heading.simplified().replace(cost, QStringLiteral("Price"));
+}
+
 QString tsv(const QStringList& heading, const std::vector<QStringList>& rows) {
   QString out;
-  appendLine(out, heading);
+  QStringList words;
+  for (const QString& cell : heading) words << headingWords(cell);
+  appendLine(out, words);
   for (const auto& row : rows) appendLine(out, row);
   return out;
 }
@@ -86,6 +95,12 @@ std::vector<QStringList> shownRows(const Form& window, const QStringList& arrays
 
 QString tableText(const Form& window, const QStringList& headingLabels, const QStringList& arrays, int rows) {
   return tsv(texts(window, headingLabels), shownRows(window, arrays, rows));
+}
+
+QString copyText(const Form& window) {
+  if (!window.copier()) return {};
+  const QString title = window.copyTitle() ? window.copyTitle()() : window.windowTitle().trimmed();
+  return cell(title).trimmed() + QChar('\n') + window.copier()();
 }
 
 }  // namespace tarnwick::kit

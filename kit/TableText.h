@@ -12,8 +12,17 @@ namespace tarnwick::kit {
 class Form;
 
 // Lines of tab-separated cells, each ending in a line feed. A tab or line
-// break inside a cell becomes a blank, so that a row stays one line.
+// break inside a cell becomes a blank, so that a row stays one line. The
+// headings are in the copies' own words (headingWords).
 QString tsv(const QStringList& heading, const std::vector<QStringList>& rows);
+
+// A heading as every copy words it: blanks trimmed and run together, and a
+// price called "Price" ("Freighter Cost" is "Freighter Price").
+QString headingWords(QString heading);
+
+// What Copy puts on the clipboard: a first line that says what the table is
+// (the window's copy title, or else its caption), then the window's table.
+QString copyText(const Form& window);
 
 // The texts of named controls of a window ("Label4(0)" for an array member).
 QStringList texts(const Form& window, const QStringList& names);

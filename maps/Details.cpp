@@ -9,6 +9,7 @@
 #include "data/RecordFile.h"
 #include "universe/MapPosition.h"
 #include "market/MapPrices.h"
+#include "market/TradeLists.h"
 #include "kit/Navigation.h"
 #include "maps/Mapper.h"
 #include "market/BasePrices.h"
@@ -233,7 +234,23 @@ Details::Details() : kit::Form("Details", "Details", 45, 330, kFirstWidth, kClie
     tom();
     quit();
   });
+  setCopyTitle([this] {
+    const QString system = m_system >= 0 ? qs(maps::kSystemList[m_system]) : QString();
+    if (m_lastBase >= 0 && m_label3[0]->isVisibleTo(this))
+      return QStringLiteral("Prices at %1, %2").arg(qs(trade::kBaseList[m_lastBase]), system);
+    return QStringLiteral("Objects of %1").arg(system);
+  });
   setCopier([this] {
+    // Without a base chosen, the objects of the system: its bases and the
+    // like, then its secret locations, as the lists beside the map name them.
+    if (!m_label3[0]->isVisibleTo(this)) {
+      std::vector<QStringList> rows;
+      for (auto* line : m_label17)
+        if (line->isVisibleTo(this) && !kit::text(line).isEmpty()) rows.push_back({kit::text(line), "Base or object"});
+      for (auto* line : m_label21)
+        if (line->isVisibleTo(this) && !kit::text(line).isEmpty()) rows.push_back({kit::text(line), "Secret location"});
+      return kit::tsv({"Object", "Kind"}, rows);
+    }
     // The price panel of the base shown: a commodity in green is sold there.
     std::vector<QStringList> rows;
     for (int k = 0; k < trade::kCommodityCount; ++k)

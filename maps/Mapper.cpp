@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 
 #include "kit/Navigation.h"
@@ -118,6 +120,36 @@ std::vector<Control> layoutTable() {
   return items;
 }
 
+// The systems' names, each centred under its square in small type with a
+// pale halo, drawn over the map's background and connections but under the
+// squares, which stay as they are. Transparent to the mouse.
+class SystemNames : public QWidget {
+ public:
+  explicit SystemNames(QWidget* map) : QWidget(map) {
+    setObjectName(QStringLiteral("SystemNames"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFont(kit::font(kit::Face::SmallFonts, 6));
+  }
+  std::array<QString, maps::kSystemCount> names;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    for (int i = 0; i < maps::kSystemCount; ++i) {
+      const int centre = kit::toPixels(kSquares[i].left + 255 / 2);
+      const int top = kit::toPixels(kSquares[i].top + 255) + 1;
+      const int width = metrics.horizontalAdvance(names[i]);
+      const QPoint at(centre - width / 2, top + metrics.ascent());
+      QPainterPath path;
+      path.addText(at, font(), names[i]);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.strokePath(path, QPen(QColor(255, 255, 255, 200), 2.5));
+      painter.fillPath(path, kit::oleColor(data::kBlack));
+    }
+  }
+};
+
 }  // namespace
 
 Mapper::Mapper() : kit::Form("Mapper", "Map", 195, 330, 7200, 6105) {
@@ -145,9 +177,20 @@ Mapper::Mapper() : kit::Form("Mapper", "Map", 195, 330, 7200, 6105) {
   for (auto* square : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
     if (square->text().isEmpty() && kit::backColor(square) != kit::kDefault)
       square->setStyleSheet(squareStyle("QLabel", kit::backColor(square)));
+  // The names under the squares, under the squares themselves; the arrows
+  // move among the squares as they lie on the map.
+  auto* names = new SystemNames(this);
+  for (int i = 0; i < maps::kSystemCount; ++i) names->names[i] = systems->itemText(i);
+  names->setGeometry(rect());
+  names->stackUnder(m_command2[0]);
+  kit::arrowsMoveAmong(std::vector<QWidget*>(m_command2.begin(), m_command2.end()));
   kit::onClick(control("Command1"), this, [this] { kit::goToMenu(*this); });
   setBackControl(control("Command1"));
   kit::onClick(control("QUIT"), this, [] { quit(); });
 }
+
+void Mapper::setNamesShown(bool shown) { findChild<QWidget*>(QStringLiteral("SystemNames"))->setVisible(shown); }
+
+bool Mapper::namesShown() const { return findChild<QWidget*>(QStringLiteral("SystemNames"))->isVisibleTo(this); }
 
 }  // namespace tarnwick

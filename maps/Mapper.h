@@ -19,6 +19,10 @@ class Mapper : public kit::Form {
 
   QPushButton* system(int i) const { return m_command2[i]; }
 
+  // Each system's name drawn under its square, over the map; shown at first.
+  void setNamesShown(bool shown);
+  bool namesShown() const;
+
  private:
   std::array<QPushButton*, maps::kSystemCount> m_command2{};
 };

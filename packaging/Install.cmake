@@ -1,6 +1,6 @@
 # Installing like a desktop program: one program folder under the library
 # directory with both programs and the data set beside them, launchers on the
-# path, a desktop entry, icons drawn from the logo, AppStream metadata, a
+# path, a desktop entry, the icon drawn at each size, AppStream metadata, a
 # manual page, the copyright file and the changelog; and the Debian package of
 # the same files, its launchers where Debian keeps games.
 include(GNUInstallDirs)
@@ -15,7 +15,7 @@ set(TARNWICK_MAINTAINER "Tarnwick maintainers <maintainers@tarnwick.org>" CACHE 
   "Maintainer named in the Debian package")
 set(TARNWICK_STAGE ${PROJECT_BINARY_DIR}/packaging)
 
-set(TARNWICK_ICON_SIZES 48 64 128 256)
+set(TARNWICK_ICON_SIZES 16 32 48 64 128 256)
 set(TARNWICK_INSTALL_DIRS
   ${CMAKE_INSTALL_BINDIR} ${TARNWICK_PROGRAM_DIR} ${CMAKE_INSTALL_DATADIR}/applications
   ${CMAKE_INSTALL_DATADIR}/metainfo ${CMAKE_INSTALL_MANDIR}/man6 ${TARNWICK_DOC_DIR})
@@ -90,20 +90,20 @@ foreach(program tarnwick tarnwick-builder)
 endforeach()
 install(PROGRAMS ${TARNWICK_LAUNCHERS} DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# Icons: the logo centred on a transparent square at each size.
+# Icons: the ringed planet drawn at each size, written as the icon maker reads it.
 add_executable(tarnwick-icon ${CMAKE_CURRENT_LIST_DIR}/MakeIcon.cpp)
 target_link_libraries(tarnwick-icon PRIVATE Qt6::Gui)
 target_compile_features(tarnwick-icon PRIVATE cxx_std_20)
-file(GLOB TARNWICK_LOGO CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/Image2.*)
-list(GET TARNWICK_LOGO 0 TARNWICK_LOGO)
 set(TARNWICK_ICONS)
 foreach(size IN LISTS TARNWICK_ICON_SIZES)
+  # The ringed planet drawn at this size (tools/draw_app_icon.py).
+  set(TARNWICK_LOGO ${PROJECT_SOURCE_DIR}/assets/AppIcon_${size}.png)
   set(icon ${TARNWICK_STAGE}/icons/${size}x${size}/apps/${TARNWICK_APP_ID}.png)
   add_custom_command(OUTPUT ${icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${TARNWICK_STAGE}/icons/${size}x${size}/apps
     COMMAND tarnwick-icon ${TARNWICK_LOGO} ${size} ${icon}
     DEPENDS tarnwick-icon ${TARNWICK_LOGO}
-    COMMENT "Drawing the ${size} pixel icon from the logo" VERBATIM)
+    COMMENT "Copying the ${size} pixel icon" VERBATIM)
   list(APPEND TARNWICK_ICONS ${icon})
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()

@@ -1,7 +1,8 @@
-// Build step: turns the logo into the square icons of the hicolor theme.
-// Usage: tarnwick-icon LOGO SIZE OUTPUT.png
-// The logo is scaled to fit the square, keeping its shape, and centred on a
-// transparent background.
+// Build step: writes a picture as a square icon of the hicolor theme.
+// Usage: tarnwick-icon PICTURE SIZE OUTPUT.png
+// The picture is scaled to fit the square, keeping its shape, and centred on
+// a transparent background; the program's icon (assets/AppIcon_SIZE.png) is
+// drawn at each size, so it passes through as drawn.
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>

@@ -53,7 +53,7 @@ starts() {
 }
 starts "$dest/usr/bin/tarnwick" "$program"
 
-for size in 48 64 128 256; do
+for size in 16 32 48 64 128 256; do
   [ -s "$dest/usr/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "no $size pixel icon"
 done
 [ -s "$dest/usr/share/man/man6/tarnwick.6.gz" ] || fail "no manual page"

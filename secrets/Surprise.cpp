@@ -104,6 +104,7 @@ Surprise::Surprise() : kit::Form("Surprise", "Secret Items", 1080, 1935, kClient
   setBackControl(control("Back"));
   kit::onEnter(m_combo1, control<QAbstractButton>("Info"));
   kit::onClick(control("QUIT"), this, [] { quit(); });
+  setCopyTitle([this] { return QStringLiteral("Secret items in %1").arg(m_combo1->currentText()); });
   setCopier([this] {
     return kit::tableText(*this,
                           {"Label2", "Label3", "Label4(0)", "Label5(0)", "Label6", "Label4(1)", "Label5(1)", "Label7",

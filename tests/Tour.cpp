@@ -129,7 +129,12 @@ QWidget* withListOpen(QWidget* window, const QString& comboName) {
   if (!combo) return nullptr;
   window->show();
   combo->showPopup();
-  QWidget* popup = combo->view()->window();
+  QWidget* shot = withPopup(window, combo->view()->window(), window->objectName() + "-" + comboName + "-open");
+  combo->hidePopup();
+  return shot;
+}
+
+QWidget* withPopup(QWidget* window, QWidget* popup, const QString& name) {
   const QPixmap under = window->grab();
   const QPixmap list = popup->grab();
   // Both in the window's coordinates; the picture grows where the list reaches past the window.
@@ -141,9 +146,8 @@ QWidget* withListOpen(QWidget* window, const QString& comboName) {
   painter.drawPixmap(-all.topLeft(), under);
   painter.drawPixmap(listRect.topLeft() - all.topLeft(), list);
   painter.end();
-  combo->hidePopup();
   auto* shot = new QLabel(window, Qt::Window);
-  shot->setObjectName(window->objectName() + "-" + comboName + "-open");
+  shot->setObjectName(name);
   shot->setPixmap(picture);
   shot->resize(picture.size());
   return shot;

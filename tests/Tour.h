@@ -43,5 +43,7 @@ void press(QWidget* window, const QString& buttonName);
 // A picture of a shown window with one of its drop-down lists open, as the
 // player sees them together; a window of its own, owned by the window.
 QWidget* withListOpen(QWidget* window, const QString& comboName);
+// The same for any pop-up shown over a window (a menu), named as given.
+QWidget* withPopup(QWidget* window, QWidget* popup, const QString& name);
 
 }  // namespace tarnwick::tour

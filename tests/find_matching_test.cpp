@@ -43,6 +43,12 @@ TEST(FindMatching, TypedTextGivesTheFirstMatchesInRankOrder) {
       {"empty text", "", {}},
       {"only blanks and hyphens", " - ", {}},
       {"nothing called that", "zzz", {}},
+      {"one letter missing", "lubek", {"Lübeck Border Station"}},
+      {"one letter wrong", "lubuck", {"Lübeck Border Station"}},
+      {"one letter extra", "luebeck", {"Lübeck Border Station"}},
+      {"as typed before one letter off", "rhin", {"Rhino", "Rheinland"}},
+      {"two letters off finds nothing", "xubek", {}},
+      {"short text takes no letter off", "rck", {}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> found;
@@ -51,6 +57,24 @@ TEST(FindMatching, TypedTextGivesTheFirstMatchesInRankOrder) {
     EXPECT_EQ(found, c.first) << c.name;
     if (c.first.empty()) { EXPECT_TRUE(matcher.match(c.typed).empty()) << c.name; }
   }
+}
+
+TEST(FindMatching, OneLetterOffRanksAfterEveryMatchAsTyped) {
+  const std::vector<std::string> names = {"Rheinland", "Rhino", "Lubbock", "Lübeck"};
+  const Matcher matcher(names);
+  std::vector<std::pair<std::string, Rank>> found;
+  for (const auto& match : matcher.match("lubeck")) found.emplace_back(names[static_cast<std::size_t>(match.name)], match.rank);
+  const std::vector<std::pair<std::string, Rank>> expected = {{"Lübeck", Rank::Exact}};
+  EXPECT_EQ(found, expected);
+  found.clear();
+  for (const auto& match : matcher.match("rhin")) found.emplace_back(names[static_cast<std::size_t>(match.name)], match.rank);
+  const std::vector<std::pair<std::string, Rank>> rhin = {{"Rhino", Rank::NameStart}, {"Rheinland", Rank::OneLetterOff}};
+  EXPECT_EQ(found, rhin);
+  // Within one letter, anywhere in the text; two letters off is too far.
+  EXPECT_TRUE(holdsWithinOneLetter("lubeckborderstation", "lubek"));
+  EXPECT_TRUE(holdsWithinOneLetter("planetlubeck", "lubxck"));
+  EXPECT_FALSE(holdsWithinOneLetter("lubeck", "lbek"));
+  EXPECT_FALSE(holdsWithinOneLetter("", "lube"));
 }
 
 }  // namespace

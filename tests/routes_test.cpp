@@ -104,15 +104,15 @@ TEST_F(SmallUniverse, JumpCountsAndPaths) {
     std::string line;
   } const cases[] = {
       {NewLondon, NewLondon, 0, "New London (no jump)"},
-      {NewLondon, Manchester, 1, "New London \u2192 Manchester (gate)"},
-      {NewLondon, Cambridge, 1, "New London \u2192 Cambridge (hole)"},
+      {NewLondon, Manchester, 1, "New London \u2192 Manchester by gate"},
+      {NewLondon, Cambridge, 1, "New London \u2192 Cambridge by hole"},
       // Through Manchester and through Cambridge alike: the earlier in the system list.
-      {NewLondon, Leeds, 2, "New London \u2192 Manchester (gate) \u2192 Leeds (hole)"},
-      {NewLondon, Dublin, 3, "New London \u2192 Manchester (gate) \u2192 Leeds (hole) \u2192 Dublin (gate or hole)"},
-      {NewLondon, Omega3, 2, "New London \u2192 Cambridge (hole) \u2192 Omega-3 (gate)"},
+      {NewLondon, Leeds, 2, "New London \u2192 Manchester by gate \u2192 Leeds by hole"},
+      {NewLondon, Dublin, 3, "New London \u2192 Manchester by gate \u2192 Leeds by hole \u2192 Dublin by gate (or hole)"},
+      {NewLondon, Omega3, 2, "New London \u2192 Cambridge by hole \u2192 Omega-3 by gate"},
       {NewLondon, Edinburgh, kNoWay, ""},
-      {Edinburgh, Dublin, 4, "Edinburgh \u2192 New London (hole) \u2192 Manchester (gate) \u2192 Leeds (hole) \u2192 Dublin (gate or hole)"},
-      {Leeds, NewLondon, 2, "Leeds \u2192 Manchester (gate) \u2192 New London (gate)"},
+      {Edinburgh, Dublin, 4, "Edinburgh \u2192 New London by hole \u2192 Manchester by gate \u2192 Leeds by hole \u2192 Dublin by gate (or hole)"},
+      {Leeds, NewLondon, 2, "Leeds \u2192 Manchester by gate \u2192 New London by gate"},
       {NewLondon, 47, kNoWay, ""},
   };
   for (const auto& c : cases) {

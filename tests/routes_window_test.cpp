@@ -137,8 +137,8 @@ TEST_F(RoutesWindow, HeadingsSortAndTheChosenRowShowsItsPath) {
   const QString line = kit::text(routes.control("PathLine"));
   EXPECT_TRUE(line.startsWith("New London \u2192 ")) << line.toStdString();
   EXPECT_EQ(line.count(QStringLiteral("\u2192")), std::max(second.front(), second.back())) << line.toStdString();
-  EXPECT_TRUE(line.endsWith(cell(trades, row, 4) + " (gate)") || line.endsWith(cell(trades, row, 4) + " (hole)") ||
-              line.endsWith(cell(trades, row, 4) + " (gate or hole)"))
+  EXPECT_TRUE(line.endsWith(cell(trades, row, 4) + " by gate") || line.endsWith(cell(trades, row, 4) + " by hole") ||
+              line.endsWith(cell(trades, row, 4) + " by gate (or hole)"))
       << line.toStdString();
 
   routes.roundTrips()->setCurrentIndex(routes.roundTrips()->model()->index(0, 0));

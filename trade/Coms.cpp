@@ -75,6 +75,9 @@ Coms::Coms() : kit::Form("Coms", "Commodity Prices and Sellers", 4110, 495, 6015
   setBackControl(control("Back1"));
   kit::onEnter(m_combo1, control<QAbstractButton>("Command1"));
   kit::onClick(control("QUIT"), this, [] { quit(); });
+  setCopyTitle([this] {
+    return QStringLiteral("Base prices at %1, %2").arg(m_combo1->currentText(), kit::text(control("Text1")));
+  });
   setCopier([this] {
     std::vector<QStringList> rows;
     for (int k = 0; k < trade::kCommodityCount; ++k)

@@ -85,6 +85,7 @@ Factions2::Factions2() : kit::Form("Factions2", "Factions", -1, -1, 6345, 870 - 
   setBackControl(control("Back"));
   kit::onEnter(m_factiongo, control<QAbstractButton>("Command1"));
   kit::onClick(control("Quit"), this, [] { quit(); });
+  setCopyTitle([this] { return QStringLiteral("Bases of %1").arg(kit::text(control("Factiongo"))); });
   setCopier([this] { return kit::tableText(*this, {"Label1", "Label2", "Label3"}, {"Text1", "Text2", "Text3"}, kRows); });
 }
 

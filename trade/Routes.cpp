@@ -111,6 +111,10 @@ Routes::Routes() : kit::Form("Routes", "Trade Routes", 1500, 1500, kClientWidth,
   setStandsBeside(true);
   setBackControl(control("Back"));
   setCopier([this] { return toTsv(); });
+  setCopyTitle([this] {
+    return QStringLiteral("%1 from %2 within %3 jumps")
+        .arg(m_lastTable == m_tripsView ? "Round trips" : "Trades", m_origin->currentText(), m_jumpLimit->currentText());
+  });
   m_origin = control<QComboBox>("Origin");
   for (auto name : trade::kBaseList) m_origin->addItem(qs(name));
   m_origin->setCurrentIndex(-1);
@@ -122,17 +126,21 @@ Routes::Routes() : kit::Form("Routes", "Trade Routes", 1500, 1500, kClientWidth,
     const int system = m_universe ? m_universe->market.system[base] : routes::kLeftOut;
     return system == routes::kLeftOut ? QString() : qs(maps::kSystemList[system]);
   };
+  // A first click on a heading of numbers sorts best first: the largest
+  // profit or price to sell at, the fewest jumps, the lowest price to buy at.
+  constexpr auto kMost = Qt::DescendingOrder, kFewest = Qt::AscendingOrder;
+  const auto inSystem = [](const Trade& t) { return t.jumps == 0 ? QStringLiteral("in system") : QString(); };
   m_trades = new TradesModel(
       {
           {"Commodity", 1740, [](const Trade& t) { return QVariant(commodityName(t.commodity)); }},
           {"Buy at", 1980, [](const Trade& t) { return QVariant(baseName(t.buyAt)); }},
-          {"Buy price", 780, [](const Trade& t) { return QVariant(t.buyPrice); }},
+          {"Buy price", 780, [](const Trade& t) { return QVariant(t.buyPrice); }, kFewest},
           {"Sell at", 1980, [](const Trade& t) { return QVariant(baseName(t.sellAt)); }},
           {"System", 1260, [systemOf](const Trade& t) { return QVariant(systemOf(t.sellAt)); }},
-          {"Jumps", 540, [](const Trade& t) { return QVariant(t.jumps); }},
-          {"Sell price", 780, [](const Trade& t) { return QVariant(t.sellPrice); }},
-          {"Profit/unit", 840, [](const Trade& t) { return QVariant(t.profit()); }},
-          {"Profit/jump", 900, [](const Trade& t) { return QVariant(t.profitPerJump()); }},
+          {"Jumps", 540, [](const Trade& t) { return QVariant(t.jumps); }, kFewest},
+          {"Sell price", 780, [](const Trade& t) { return QVariant(t.sellPrice); }, kMost},
+          {"Profit/unit", 840, [](const Trade& t) { return QVariant(t.profit()); }, kMost},
+          {"Profit/jump", 900, [](const Trade& t) { return QVariant(t.profitPerJump()); }, kMost, inSystem},
       },
       this);
   m_trips = new TripsModel(
@@ -140,12 +148,13 @@ Routes::Routes() : kit::Form("Routes", "Trade Routes", 1500, 1500, kClientWidth,
           {"Go to", 1980, [](const RoundTrip& r) { return QVariant(baseName(r.out.sellAt)); }},
           {"System", 1260, [systemOf](const RoundTrip& r) { return QVariant(systemOf(r.out.sellAt)); }},
           {"Carry out", 1740, [](const RoundTrip& r) { return QVariant(commodityName(r.out.commodity)); }},
-          {"Profit", 720, [](const RoundTrip& r) { return QVariant(r.out.profit()); }},
+          {"Profit out", 720, [](const RoundTrip& r) { return QVariant(r.out.profit()); }, kMost},
           {"Carry back", 1740, [](const RoundTrip& r) { return QVariant(commodityName(r.back.commodity)); }},
-          {"Profit", 720, [](const RoundTrip& r) { return QVariant(r.back.profit()); }},
-          {"Jumps", 600, [](const RoundTrip& r) { return QVariant(r.jumps()); }},
-          {"Total", 780, [](const RoundTrip& r) { return QVariant(r.total()); }},
-          {"Total/jump", 960, [](const RoundTrip& r) { return QVariant(r.profitPerJump()); }},
+          {"Profit back", 720, [](const RoundTrip& r) { return QVariant(r.back.profit()); }, kMost},
+          {"Jumps", 600, [](const RoundTrip& r) { return QVariant(r.jumps()); }, kFewest},
+          {"Total", 780, [](const RoundTrip& r) { return QVariant(r.total()); }, kMost},
+          {"Total/jump", 960, [](const RoundTrip& r) { return QVariant(r.profitPerJump()); }, kMost,
+           [](const RoundTrip& r) { return r.jumps() == 0 ? QStringLiteral("in system") : QString(); }},
       },
       this);
   // Shown best first: trades by profit per unit, round trips by their total.
@@ -157,7 +166,8 @@ Routes::Routes() : kit::Form("Routes", "Trade Routes", 1500, 1500, kClientWidth,
   for (QTableView* view : {m_tradesView, m_tripsView}) {
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this, view](const QModelIndex& current) { showPathOf(view, current); });
-    connect(view, &QAbstractItemView::doubleClicked, this, [this, view](const QModelIndex& index) {
+    // A double-click, or Enter on the chosen row.
+    connect(view, &QAbstractItemView::activated, this, [this, view](const QModelIndex& index) {
       const int row = sourceRow(view, index);
       if (row < 0) return;
       showOnMap(view == m_tradesView ? m_trades->rows()[row].sellAt : m_trips->rows()[row].out.sellAt);
@@ -167,6 +177,7 @@ Routes::Routes() : kit::Form("Routes", "Trade Routes", 1500, 1500, kClientWidth,
   connect(m_jumpLimit, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
   kit::onClick(control("Back"), this, [this] { hide(); });
   kit::onClick(control("QUIT"), this, [] { quit(); });
+  setOwnWindow();
   refresh();
 }
 
@@ -204,7 +215,7 @@ void Routes::refresh() {
   else if (m_universe->market.system[origin] == routes::kLeftOut)
     hint = QStringLiteral("The system of %1 is not on the map: no routes lead from it.").arg(baseName(origin));
   else
-    hint = QStringLiteral("%1 trades and %2 round trips within %3 %4; double-click a row to show it on the map.")
+    hint = QStringLiteral("%1 trades and %2 round trips within %3 %4; double-click a row (or press Enter on it) to show it on the map.")
                .arg(m_trades->rowCount())
                .arg(m_trips->rowCount())
                .arg(limit)

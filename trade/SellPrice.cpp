@@ -64,6 +64,7 @@ SellPrice::SellPrice() : kit::Form("SellPrice", "Sell Prices of Commodities", -1
   setBackControl(control("Command1"));
   kit::onEnter(m_goods, control<QAbstractButton>("Command3"));
   kit::onClick(control("Command2"), this, [] { quit(); });
+  setCopyTitle([this] { return QStringLiteral("Sell prices of %1").arg(m_goods->currentText()); });
   setCopier([this] {
     std::vector<QStringList> rows;
     for (int i = 0; i < m_combo1->count(); ++i) rows.push_back({m_combo1->itemText(i), m_combo2->itemText(i)});
