@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <map>
 
 namespace tarnwick::outfit {
 namespace {
@@ -18,11 +20,12 @@ struct Point {
   std::array<int, kMostMounts> choice{};  // per mount so far: a weapon index or kEmpty
 };
 
-// Keeps the points no other beats: sorted by cost, then energy, then value
-// (best first), a point stays when no point kept before it draws as little
-// energy (where energy counts) and gives as much. Cost counts through the
-// order: a point kept earlier is never dearer. Where cost has no limit it
-// does not separate points.
+// Keeps the points no other beats: sorted by cost, then value (best first),
+// a point stays when no point kept before it draws as little energy (where
+// energy counts) and gives as much. Cost counts through the order: a point
+// kept earlier is never dearer. Where cost has no limit it does not separate
+// points. The kept points' best value for each energy is held as a staircase
+// (energy rising, value rising), so each point is checked in log time.
 void keepUnbeaten(std::vector<Point>& points, bool costCounts, bool energyCounts) {
   std::sort(points.begin(), points.end(), [&](const Point& a, const Point& b) {
     if (costCounts && a.cost != b.cost) return a.cost < b.cost;
@@ -31,15 +34,16 @@ void keepUnbeaten(std::vector<Point>& points, bool costCounts, bool energyCounts
     return a.energy < b.energy;
   });
   std::vector<Point> kept;
+  std::map<double, double> stairs;  // energy -> the best value kept at that energy or less
   for (const Point& p : points) {
-    bool beaten = false;
-    for (const Point& q : kept) {
-      if ((!energyCounts || q.energy <= p.energy + kSlack) && q.value >= p.value - kSlack) {
-        beaten = true;
-        break;
-      }
-    }
-    if (!beaten) kept.push_back(p);
+    const double energy = energyCounts ? p.energy : 0;
+    auto above = stairs.upper_bound(energy + kSlack);
+    if (above != stairs.begin() && std::prev(above)->second >= p.value - kSlack) continue;
+    kept.push_back(p);
+    // The new step hides the steps at its energy or more that give no more.
+    auto step = stairs.lower_bound(energy);
+    while (step != stairs.end() && step->second <= p.value) step = stairs.erase(step);
+    stairs[energy] = p.value;
   }
   points = std::move(kept);
 }
