@@ -14,6 +14,7 @@
 #include "equipment/Mines.h"
 #include "equipment/Missiles.h"
 #include "equipment/Shields.h"
+#include "equipment/Outfitting.h"
 #include "equipment/Ships2.h"
 #include "equipment/Thrusters.h"
 #include "equipment/Turrets.h"
@@ -121,12 +122,19 @@ std::vector<Findable> findables() {
       press(form<Factions2>(), "Command1");
     });
   const QStringList ships = Ships2::shipNames();
-  for (int k = 0; k < ships.size(); ++k)
-    add("ship", ships[k], {}, [k] {
+  for (int k = 0; k < ships.size(); ++k) {
+    const auto showShip = [k] {
       press(form<Alpha>(), "ships");
       choose(form<Ships2>(), "Combo1", k);
       press(form<Ships2>(), "Get");
+    };
+    add("ship", ships[k], {}, showShip);
+    // The ship's entry also offers outfitting, beside the ship shown.
+    add("outfitting", ships[k], QStringLiteral("fit it with weapons"), [showShip, name = ships[k]] {
+      showShip();
+      form<Outfitting>().openFrom(form<Ships2>(), name);
     });
+  }
 
   // Guns and turrets by the level runs of their screens; the maker is field 1.
   const auto byLevel = [&](const char* kind, const TableScreenConstants& table, const char* menuButton,

@@ -16,6 +16,10 @@
 #include "maps/Mapper.h"
 #include "trade/Coms.h"
 #include "trade/Routes.h"
+#include "equipment/Outfitting.h"
+#include "equipment/Compare.h"
+#include "equipment/Ships2.h"
+#include "equipment/ShipsForTraders.h"
 
 namespace tarnwick {
 namespace {
@@ -35,6 +39,12 @@ std::function<bool(kit::Form&)> notOn() {
   return [](kit::Form& window) { return qobject_cast<W*>(&window) == nullptr; };
 }
 
+// The ship a screen shows, for outfitting: the ships window's ship.
+QString shipShownOn(kit::Form& screen) {
+  if (auto* ships = qobject_cast<Ships2*>(&screen)) return kit::text(ships->control("Label17"));
+  return {};
+}
+
 }  // namespace
 
 void registerWindowActions() {
@@ -49,6 +59,19 @@ void registerWindowActions() {
   kit::registerAction({QStringLiteral("Trade Routes"), QKeySequence(Qt::CTRL | Qt::Key_T),
                        QStringLiteral("Best trades from a base, within a number of jumps"), notOn<Routes>(),
                        [](kit::Form& screen) { form<Routes>().openFrom(screen, baseShownOn(screen)); }});
+  // Ctrl+O: outfitting beside the current screen, with the ship it shows.
+  kit::registerAction({QStringLiteral("Outfitting"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                       QStringLiteral("Fit a ship with weapons: firepower, energy and cost, or the best fit"),
+                       notOn<Outfitting>(),
+                       [](kit::Form& screen) { form<Outfitting>().openFrom(screen, shipShownOn(screen)); }});
+  // Side by side, and the ships that pay for themselves; right-click entries.
+  kit::registerAction({QStringLiteral("Compare"), QKeySequence(),
+                       QStringLiteral("Ships, guns, turrets or loadouts side by side, the best of each figure marked"),
+                       notOn<Compare>(), [](kit::Form& screen) { form<Compare>().openFrom(screen); }});
+  kit::registerAction({QStringLiteral("Ships for Traders"), QKeySequence(),
+                       QStringLiteral("Every ship your level allows, with what a trade run earns in its hold"),
+                       notOn<ShipsForTraders>(),
+                       [](kit::Form& screen) { form<ShipsForTraders>().openFrom(screen, baseShownOn(screen)); }});
   // Finding by name, copying a table, and this list of keys.
   kit::registerAction({QStringLiteral("Find"), QKeySequence(Qt::CTRL | Qt::Key_F),
                        QStringLiteral("Find a base, commodity, system, faction, ship or piece of equipment by name"),

@@ -1,5 +1,7 @@
 #include "equipment/Turrets.h"
 
+#include "catalog/Catalog.h"
+
 namespace tarnwick {
 namespace {
 
@@ -8,9 +10,11 @@ using kit::Control;
 
 // Level buttons "1" to "9"; the one level-10 turret lies in the run of 9.
 std::vector<Run> levelRuns() {
-  const int bounds[][2] = {{1, 4}, {5, 7}, {8, 12}, {13, 21}, {22, 33}, {34, 52}, {53, 64}, {65, 77}, {78, 81}};
   std::vector<Run> runs;
-  for (int i = 0; i < 9; ++i) runs.push_back({QString::number(i + 1), QString::number(i + 1), bounds[i][0], bounds[i][1]});
+  for (int i = 0; i < 9; ++i) {
+    const auto& run = catalog::kTurretLevelRuns[i];
+    runs.push_back({QString::number(i + 1), QString::number(i + 1), run.first, run.last});
+  }
   return runs;
 }
 

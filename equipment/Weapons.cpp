@@ -15,6 +15,7 @@
 #include "equipment/Trts2.h"
 #include "equipment/Turrets.h"
 #include "data/Colours.h"
+#include "catalog/LevelPrices.h"
 
 namespace tarnwick {
 namespace {
@@ -74,19 +75,12 @@ std::vector<Control> layoutTable() {
   };
 }
 
-// Level, buy and sell price, the blanks leading a column part of its text.
-const char* const kLevelPrices[] = {
-    "1\t      500\t    150",  "2\t      860\t    258",  "3\t    1830\t    549",   "4\t    3710\t  1113",
-    "5\t    7460\t  2238",    "6\t  14300\t  4290",    "7\t  24790\t  7437",    "8\t  54810\t16443",
-    "9\t120480\t36144",       "10\t     Find \t34698", "Nomad\t Obtain\t  4338", "Order\t  Cheap\tCheap",
-};
-
 }  // namespace
 
 Weapons::Weapons() : kit::Form("Weapons", "Weaponry, firepower and costs", -1, -1, 7800, 1335) {
   build(layoutTable());
   auto* list = control<QListWidget>("List1");
-  for (const char* item : kLevelPrices) list->addItem(QString::fromLatin1(item));
+  for (const auto& row : catalog::kLevelPrices) list->addItem(QString::fromStdString(catalog::levelPriceItem(row)));
   // Stops that keep the level, buy and sell columns apart under the heading.
   kit::setTabStops(list, {60, 660, 1380});
   setOuterHeight(kTallHeight);

@@ -1,0 +1,76 @@
+// The outfitting window: a ship, a weapon on each of its mounts, and what the
+// loadout adds up to (damage and energy per second, cost, the level needed,
+// the share of each damage type); Fit for me fills the mounts with the best
+// loadout for the player's level, budget, objective and energy limit.
+//
+// A window of our own, opened by Ctrl+O or the right-click menu beside any
+// screen, and from the ships window with the ship shown there. It reads the
+// ship and weapon files when a ship is chosen and when Fit for me is pressed;
+// the figures are outfit/'s, the window only shows them. Resizable: the
+// totals table grows with it.
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "catalog/Catalog.h"
+#include "kit/FormKit.h"
+#include "kit/ResultModel.h"
+#include "outfit/Loadout.h"
+
+class QComboBox;
+class QLineEdit;
+class QTableView;
+
+namespace tarnwick {
+
+class Outfitting : public kit::Form {
+  Q_OBJECT
+ public:
+  // One row of the totals table.
+  struct Figure {
+    QString name;
+    QString value;
+  };
+  using FiguresModel = ResultModel<Figure>;
+
+  Outfitting();
+
+  // Shows the window beside a screen, with the named ship chosen where one
+  // is given and known.
+  void openFrom(kit::Form& screen, const QString& ship);
+
+  QComboBox* ship() const { return m_ship; }
+  QComboBox* mount(catalog::Kind kind, int index) const;
+  const FiguresModel& figures() const { return *m_figures; }
+  QTableView* totalsView() const { return m_totals; }
+  // The loadout the mounts show now.
+  outfit::Loadout loadout() const;
+  const catalog::Catalog& catalogShown() const { return m_catalog; }
+
+  // The loadout and its totals, tab-separated.
+  QString toTsv() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void chooseShip();
+  void refresh();
+  void fitForMe();
+  void say(const QString& message);
+
+  QComboBox* m_ship = nullptr;
+  std::array<QComboBox*, catalog::kMostGuns> m_guns{};
+  std::array<QComboBox*, catalog::kMostTurrets> m_turrets{};
+  QComboBox* m_objective = nullptr;
+  QLineEdit* m_level = nullptr;
+  QLineEdit* m_budget = nullptr;
+  QLineEdit* m_energy = nullptr;
+  QTableView* m_totals = nullptr;
+  FiguresModel* m_figures = nullptr;
+  catalog::Catalog m_catalog;
+  bool m_filling = false;
+};
+
+}  // namespace tarnwick

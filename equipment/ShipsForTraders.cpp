@@ -1,0 +1,138 @@
+#include "equipment/ShipsForTraders.h"
+
+#include <QComboBox>
+#include <algorithm>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+
+#include "catalog/Catalog.h"
+#include "kit/Quit.h"
+#include "market/TradeLists.h"
+#include "outfit/Inputs.h"
+
+namespace tarnwick {
+namespace {
+
+using kit::Align;
+using kit::Control;
+using kit::Kind;
+using outfit::TraderShip;
+
+constexpr int kClientWidth = 9600;
+constexpr int kClientHeight = 7200;
+constexpr int kMargin = 120;
+constexpr int kTableTop = 1320;
+
+std::vector<Control> layoutTable() {
+  return {
+      Control("BaseCaption", Kind::Label, 120, 165, 855, 255, "From base"),
+      Control("base", Kind::ComboBox, 1020, 120, 3375, 315),
+      Control("LevelCaption", Kind::Label, 4440, 165, 855, 255, "Your level").align(Align::Right),
+      Control("level", Kind::TextBox, 5400, 120, 615, 285).editable(),
+      Control("CreditsCaption", Kind::Label, 6120, 165, 735, 255, "Credits").align(Align::Right),
+      Control("credits", Kind::TextBox, 6960, 120, 1335, 285).editable().tip("Credits to buy the load with"),
+      Control("Back", Kind::Button, 8400, 120, 975, 315, "Back"),
+      Control("Explain", Kind::Label, 120, 540, 9360, 255,
+              "One run: the best single trade within four jumps, as many units as the hold and credits allow."),
+      Control("Message", Kind::Label, 120, 840, 9360, 255).fore(0x0000C0),
+  };
+}
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+// A figure as the table sorts it.
+int clamped(long long value) { return static_cast<int>(std::min<long long>(value, 2'000'000'000)); }
+
+}  // namespace
+
+ShipsForTraders::ShipsForTraders()
+    : kit::Form("ShipsForTraders", "Ships for traders", 1200, 1200, kClientWidth, kClientHeight) {
+  build(layoutTable());
+  setSizeable();
+  setCloseHides(true);
+  setStandsBeside(true);
+  setBackControl(control("Back"));
+  m_base = control<QComboBox>("base");
+  {
+    const QSignalBlocker quiet(m_base);
+    for (auto name : trade::kBaseList) m_base->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+    m_base->setCurrentIndex(-1);
+  }
+  m_level = control<QLineEdit>("level");
+  m_credits = control<QLineEdit>("credits");
+  m_model = new ShipsModel(
+      {
+          {"Ship", 1800, [](const TraderShip& s) { return QVariant(qs(s.name)); }},
+          {"Price", 1200, [](const TraderShip& s) { return s.damage.empty() ? QVariant(clamped(s.price)) : QVariant(); }},
+          {"Cargo", 900, [](const TraderShip& s) { return s.damage.empty() ? QVariant(s.cargo) : QVariant(); }},
+          {"Level", 700, [](const TraderShip& s) { return s.damage.empty() ? QVariant(s.requiredLevel) : QVariant(); }},
+          {"Profit per run", 1500,
+           [](const TraderShip& s) { return s.damage.empty() ? QVariant(clamped(s.profit)) : QVariant(); }},
+          {"Runs to pay back", 1500,
+           [](const TraderShip& s) {
+             return s.payback ? QVariant(clamped(*s.payback)) : QVariant();
+           }},
+          {"Note", 2000, [](const TraderShip& s) { return QVariant(s.damage.empty() ? QString() : "left out: " + qs(s.damage)); }},
+      },
+      this);
+  auto* proxy = new QSortFilterProxyModel(this);
+  proxy->setSourceModel(m_model);
+  proxy->setSortRole(ShipsModel::kSortRole);
+  m_view = new QTableView(this);
+  m_view->setObjectName("Ships");
+  m_view->setModel(proxy);
+  m_view->setFont(kit::font(kit::Face::SansSerif, 8.25));
+  m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_view->setAlternatingRowColors(true);
+  m_view->verticalHeader()->hide();
+  m_view->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_view->font()).height() + 3);
+  m_view->horizontalHeader()->setStretchLastSection(true);
+  for (int c = 0; c < static_cast<int>(m_model->columns().size()); ++c)
+    m_view->setColumnWidth(c, kit::toPixels(m_model->columns()[c].width));
+  m_view->sortByColumn(4, Qt::DescendingOrder);
+  m_view->setSortingEnabled(true);
+  kit::place(m_view, kMargin, kTableTop, kClientWidth - 2 * kMargin, kClientHeight - kTableTop - kMargin);
+  setCopier([this] { return tableTsv(*m_view->model()); });
+
+  connect(m_base, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+  for (QLineEdit* box : {m_level, m_credits}) connect(box, &QLineEdit::textChanged, this, [this] { refresh(); });
+  kit::onClick(control("Back"), this, [this] { hide(); });
+  refresh();
+}
+
+void ShipsForTraders::openFrom(kit::Form&, int base) {
+  if (base >= 0 && base < trade::kBaseCount) m_base->setCurrentIndex(base);
+  show();
+  raise();
+  activateWindow();
+}
+
+void ShipsForTraders::refresh() {
+  const auto level = outfit::readLevel(m_level->text().toStdString());
+  const auto credits = outfit::readCredits(m_credits->text().toStdString());
+  QString message;
+  if (m_base->currentIndex() < 0) message = "Choose the base the runs start from.";
+  else if (!level.ok()) message = qs(level.message);
+  else if (!credits.ok()) message = qs(credits.message);
+  else if (!credits.value) message = "Type the credits you can spend on a load.";
+  kit::setText(control("Message"), message);
+  if (!message.isEmpty()) {
+    m_model->setRows({});
+    return;
+  }
+  const auto universe = routes::readUniverse();
+  m_model->setRows(outfit::shipsForTraders(catalog::readCatalog(), universe, m_base->currentIndex(), *level.value,
+                                           *credits.value));
+}
+
+void ShipsForTraders::resizeEvent(QResizeEvent* event) {
+  kit::Form::resizeEvent(event);
+  if (!m_view) return;
+  kit::place(m_view, kMargin, kTableTop, std::max(event->size().width() * kit::kTwipsPerPixel - 2 * kMargin, 3000),
+             std::max(event->size().height() * kit::kTwipsPerPixel - kTableTop - kMargin, 1200));
+}
+
+}  // namespace tarnwick

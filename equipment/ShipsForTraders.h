@@ -1,0 +1,45 @@
+// Ships for traders: every ship the player's level allows, with its price,
+// its hold, what one trade run from a chosen base earns in that hold with the
+// player's credits, and how many runs pay the ship back; sortable by any
+// heading. A window of our own beside any screen; the figures are outfit/'s,
+// the files read afresh whenever an input changes.
+#pragma once
+
+#include "kit/FormKit.h"
+#include "kit/ResultModel.h"
+#include "outfit/Traders.h"
+
+class QComboBox;
+class QLineEdit;
+class QTableView;
+
+namespace tarnwick {
+
+class ShipsForTraders : public kit::Form {
+  Q_OBJECT
+ public:
+  using ShipsModel = ResultModel<outfit::TraderShip>;
+
+  ShipsForTraders();
+
+  // Shows the window beside a screen, with a base (its position in the base
+  // list) chosen where the screen shows one (-1: the base stays).
+  void openFrom(kit::Form& screen, int base);
+
+  QTableView* table() const { return m_view; }
+  const ShipsModel& model() const { return *m_model; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void refresh();
+
+  QComboBox* m_base = nullptr;
+  QLineEdit* m_level = nullptr;
+  QLineEdit* m_credits = nullptr;
+  QTableView* m_view = nullptr;
+  ShipsModel* m_model = nullptr;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,43 @@
+#include "outfit/Traders.h"
+
+#include <algorithm>
+#include <map>
+
+namespace tarnwick::outfit {
+
+long long runProfit(const routes::Universe& universe, int base, int hold, long long credits) {
+  long long best = 0;
+  if (hold <= 0 || credits <= 0) return 0;
+  for (const routes::Trade& t : routes::bestTrades(universe, base, kRunJumps)) {
+    if (t.buyPrice <= 0) continue;
+    const long long units = std::min<long long>(hold, credits / t.buyPrice);
+    best = std::max(best, units * t.profit());
+  }
+  return best;
+}
+
+std::vector<TraderShip> shipsForTraders(const catalog::Catalog& catalog, const routes::Universe& universe, int base,
+                                        int playerLevel, long long credits) {
+  std::vector<TraderShip> rows;
+  std::map<int, long long> byHold;  // one run's profit for each hold, reckoned once
+  for (int i = 0; i < static_cast<int>(catalog.ships.size()); ++i) {
+    const catalog::Ship& s = catalog.ships[i];
+    TraderShip row;
+    row.ship = i;
+    row.name = s.name;
+    row.damage = s.damage;
+    if (s.sound()) {
+      if (s.requiredLevel > playerLevel) continue;
+      row.price = s.price;
+      row.cargo = s.cargo;
+      row.requiredLevel = s.requiredLevel;
+      const auto known = byHold.find(s.cargo);
+      row.profit = known != byHold.end() ? known->second : byHold[s.cargo] = runProfit(universe, base, s.cargo, credits);
+      if (row.profit > 0) row.payback = (s.price + row.profit - 1) / row.profit;
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace tarnwick::outfit

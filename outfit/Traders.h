@@ -1,0 +1,39 @@
+// Ships for traders: every ship a player's level allows, with what one trade
+// run from a base earns in its hold and how many runs pay for the ship.
+//
+// runProfit is the one place that says what a run earns; it takes the best
+// single trade within four jumps of the base, its profit per unit times the
+// units the hold and the credits allow. Plain C++, no Qt.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalog/Catalog.h"
+#include "routes/Trades.h"
+
+namespace tarnwick::outfit {
+
+inline constexpr int kRunJumps = 4;
+
+// What one run from a base earns with a hold of cargo units and the credits
+// to buy the load; 0 where no trade pays.
+long long runProfit(const routes::Universe& universe, int base, int hold, long long credits);
+
+struct TraderShip {
+  int ship = 0;  // index into the catalog's ships
+  std::string name;
+  long long price = 0;
+  int cargo = 0;
+  int requiredLevel = 0;
+  long long profit = 0;               // of one run
+  std::optional<long long> payback;   // runs that pay for the ship; none where a run earns nothing
+  std::string damage;                 // a damaged ship: shown, left out of the figures
+};
+
+// The ships a player of the level may buy, in ship file order.
+std::vector<TraderShip> shipsForTraders(const catalog::Catalog& catalog, const routes::Universe& universe, int base,
+                                        int playerLevel, long long credits);
+
+}  // namespace tarnwick::outfit

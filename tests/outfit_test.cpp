@@ -1,0 +1,383 @@
+// Outfitting's figures: the level prices the weaponry menu lists, ships and
+// weapons read from their files, loadout totals worked out by hand on a small
+// fixture, and fit-for-me against a brute force over every loadout, on the
+// fixture and on the real ships with the fewest mounts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+
+#include "catalog/Catalog.h"
+#include "catalog/LevelPrices.h"
+#include "outfit/Compare.h"
+#include "outfit/Fit.h"
+#include "outfit/Inputs.h"
+#include "outfit/Loadout.h"
+#include "outfit/Traders.h"
+#include "tests/TestSupport.h"
+
+using namespace tarnwick;
+using catalog::Kind;
+using outfit::kEmpty;
+using outfit::Objective;
+
+namespace {
+
+// Two ships of our own and a damaged one; guns of levels 1 to 4, one found
+// (an Order gun, "Cheap") and one with a damaged hull figure; two turrets in
+// the runs of levels 1 and 2.
+void writeFixture(const tarnwick::testing::ProgramFolder& folder) {
+  folder.writeRows("shipfile.dll", 170,
+                   {
+                       "Lightling,Civilian,L1,Light Fighter,1000,20,2,0,2,3,8,1500,0,Base A",
+                       "Hauler,Civilian,H1,Freighter,3000,150,2,2,2,3,30,20000,5,Base B_Base C",
+                       "Broken,Civilian,B1,Freighter,3000,15x,2,1,2,3,30,20000,5,Base B",
+                   });
+  folder.writeRows("Guns.dll", 80,
+                   {
+                       "Zap,Civilian,Laser,1,10,5,600,750,2,3,",
+                       "Bolt,Civilian,Neutron,2,20,10,600,750,1.5,4,",
+                       "Big,Civilian,Plasma,3,40,30,600,750,1,10,",
+                       "Cross,Order,Photon,2,8,8,600,750,2,1,",
+                       "Cracked,Civilian,Laser,1,1O,5,600,750,2,3,",
+                       "Heavy,Civilian,Tachyon,4,90,90,600,750,1,20,",
+                   });
+  folder.writeRows("Turrets.dll", 80, {"Pop,Civilian,Laser,6,3,700,700,2,2,", "", "", "",
+                                       "Spit,Civilian,Particle,10,10,700,700,1,5,"});
+}
+
+enum Gun { Zap, Bolt, Big, Cross, Cracked, Heavy };
+enum Turret { Pop, Spit };
+enum Ship { Lightling, Hauler, Broken };
+
+TEST(LevelPrices, TheMenusTableGivesEveryWeaponItsPrice) {
+  struct Case {
+    int level;
+    const char* maker;
+    bool listed, found;
+    long long buy;
+    long long sell;  // -1: none
+  };
+  const Case cases[] = {
+      {1, "Civilian", true, false, 500, 150},     {8, "Liberty", true, false, 54810, 16443},
+      {9, "Rogues", true, false, 120480, 36144},  {10, "Secret", true, true, 0, 34698},
+      {9, "Nomad", true, true, 0, 4338},          {3, "Order", true, true, 0, -1},
+      {11, "Civilian", false, false, 0, -1},      {0, "Civilian", false, false, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + c.maker);
+    const auto price = catalog::weaponPrice(c.level, c.maker);
+    EXPECT_EQ(price.listed, c.listed);
+    EXPECT_EQ(price.found, c.found);
+    EXPECT_EQ(price.buy, c.buy);
+    EXPECT_EQ(price.sell.value_or(-1), c.sell);
+  }
+  EXPECT_EQ(catalog::weaponPrice(10, "Secret").word, "Find");
+  EXPECT_EQ(catalog::levelPriceItem(catalog::kLevelPrices[9]), "10\t     Find \t34698");
+}
+
+TEST(Catalog, StoredNumbersAreDigitsOrNothing) {
+  EXPECT_EQ(catalog::storedNumber("8.33").value_or(-1), 8.33);
+  EXPECT_EQ(catalog::storedNumber(" 14 ").value_or(-1), 14);
+  for (const char* bad : {"", " ", "1O", "12abc", "-3", "&H10", "1.2.3", "."})
+    EXPECT_FALSE(catalog::storedNumber(bad).has_value()) << bad;
+}
+
+TEST(Catalog, TheDataSetReadsWholeAndSound) {
+  tarnwick::testing::ProgramFolder folder;
+  folder.writeDataSet();
+  const auto c = catalog::readCatalog();
+  ASSERT_EQ(c.ships.size(), 31u);
+  ASSERT_EQ(c.guns.size(), 164u);
+  ASSERT_EQ(c.turrets.size(), 81u);
+  for (const auto& s : c.ships) EXPECT_TRUE(s.sound()) << s.name << ": " << s.damage;
+  for (const auto* list : {&c.guns, &c.turrets})
+    for (const auto& w : *list) EXPECT_TRUE(w.sound()) << w.name << ": " << w.damage;
+  const auto& anubis = c.ships[0];
+  EXPECT_EQ(anubis.name, "Anubis");
+  EXPECT_EQ(anubis.guns, 6);
+  EXPECT_EQ(anubis.turrets, 1);
+  EXPECT_EQ(anubis.optimum, 5);
+  EXPECT_EQ(anubis.maximum, 6);
+  EXPECT_EQ(anubis.price, 1100);
+  EXPECT_EQ(anubis.requiredLevel, 16);
+  EXPECT_EQ(anubis.bases, (std::vector<std::string>{"Planet Toledo", "Battleship Osiris"}));
+  const auto& starbeam = c.guns[0];
+  EXPECT_EQ(starbeam.name, "Starbeam");
+  EXPECT_DOUBLE_EQ(starbeam.hullPerSecond(), 14 * 8.33);
+  EXPECT_DOUBLE_EQ(starbeam.shieldPerSecond(), 7 * 8.33);
+  EXPECT_DOUBLE_EQ(starbeam.energyPerSecond(), 4 * 8.33);
+  EXPECT_EQ(starbeam.price.buy, 500);
+  // Turret levels come from their runs: the turret screen's level 9 run
+  // closes with the Nomad turret, found rather than bought.
+  EXPECT_EQ(c.turrets[0].level, 1);
+  EXPECT_EQ(c.turrets[4].level, 2);
+  EXPECT_EQ(c.turrets[80].name, "Nomad");
+  EXPECT_EQ(c.turrets[80].level, 9);
+  EXPECT_TRUE(c.turrets[80].price.found);
+  EXPECT_EQ(c.guns[147].price.word, "Obtain");  // a Nomad gun
+  EXPECT_EQ(c.guns[149].price.word, "Find");    // a level-10 special
+}
+
+TEST(Loadout, TotalsOfHandComputedLoadouts) {
+  tarnwick::testing::ProgramFolder folder;
+  writeFixture(folder);
+  const auto c = catalog::readCatalog();
+  ASSERT_EQ(c.turrets.size(), 2u);  // the empty records between are left out
+  EXPECT_FALSE(c.ships[Broken].sound());
+  EXPECT_FALSE(c.guns[Cracked].sound());
+  struct Case {
+    const char* what;
+    outfit::Loadout loadout;
+    double hull, shield, energy;
+    long long cost;
+    int required, found, notes;
+  };
+  const Case cases[] = {
+      {"light fighter", {Lightling, {Zap, Bolt}, {}}, 50, 25, 12, 1500 + 500 + 860, 0, 0, 0},
+      {"freighter with turrets", {Hauler, {Big, Zap}, {Pop, Spit}}, 82, 56, 25, 20000 + 1830 + 500 + 500 + 860, 5,
+       0, 0},
+      {"an empty mount", {Hauler, {Big, kEmpty}, {kEmpty, Pop}}, 52, 36, 14, 20000 + 1830 + 500, 5, 0, 0},
+      {"a found weapon", {Lightling, {Cross, Zap}, {}}, 36, 26, 8, 1500 + 500, 0, 1, 0},
+      {"a damaged weapon", {Lightling, {Cracked, Zap}, {}}, 20, 10, 6, 1500 + 500, 0, 0, 1},
+      {"a weapon above the maximum", {Lightling, {Heavy, Zap}, {}}, 20, 10, 6, 1500 + 500, 0, 0, 1},
+      {"a damaged ship", {Broken, {Zap, Zap}, {Pop}}, 0, 0, 0, 0, 0, 0, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const auto t = outfit::totals(c, k.loadout);
+    EXPECT_NEAR(t.hullPerSecond, k.hull, 1e-9);
+    EXPECT_NEAR(t.shieldPerSecond, k.shield, 1e-9);
+    EXPECT_NEAR(t.energyPerSecond, k.energy, 1e-9);
+    EXPECT_EQ(t.cost(), k.cost);
+    EXPECT_EQ(t.requiredLevel, k.required);
+    EXPECT_EQ(t.found, k.found);
+    EXPECT_EQ(static_cast<int>(t.notes.size()), k.notes);
+  }
+  // The shares of the light fighter's damage types, with the menu's advice.
+  const auto t = outfit::totals(c, {Lightling, {Zap, Bolt}, {}});
+  ASSERT_EQ(t.types.size(), 2u);
+  EXPECT_EQ(t.types[0].type, "Laser");
+  EXPECT_NEAR(t.types[0].share, 30.0 / 75, 1e-12);
+  EXPECT_EQ(t.types[0].advice, "Positron shields");
+  EXPECT_EQ(t.types[1].advice, "Molecular shields");
+  EXPECT_NE(outfit::totals(c, {Lightling, {Cracked, Zap}, {}}).notes[0].find("hull damage \"1O\""), std::string::npos);
+  // Only the weapons that fit, sound, are offered for a mount.
+  EXPECT_EQ(outfit::fittingWeapons(c, Lightling, Kind::Gun), (std::vector<int>{Zap, Bolt, Big, Cross}));
+  EXPECT_TRUE(outfit::aboveOptimum(c.ships[Lightling], c.guns[Big]));
+  EXPECT_FALSE(outfit::aboveOptimum(c.ships[Lightling], c.guns[Bolt]));
+}
+
+// The best objective over every loadout within the limits, mounts of a kind
+// taken as a multiset (their order changes no figure).
+double bruteBest(const catalog::Catalog& c, const outfit::FitRequest& r) {
+  const auto& ship = c.ships[r.ship];
+  std::vector<int> guns = outfit::fittingWeapons(c, r.ship, Kind::Gun);
+  std::vector<int> turrets = outfit::fittingWeapons(c, r.ship, Kind::Turret);
+  guns.insert(guns.begin(), kEmpty);
+  turrets.insert(turrets.begin(), kEmpty);
+  double best = -1;
+  outfit::Loadout l = outfit::emptyLoadout(c, r.ship);
+  std::function<void(int, int)> choose = [&](int mount, int from) {
+    const int total = ship.guns + ship.turrets;
+    if (mount == total) {
+      const auto t = outfit::totals(c, l);
+      if (outfit::withinLimits(t, r)) best = std::max(best, outfit::objectiveValue(t, r.objective));
+      return;
+    }
+    const bool gun = mount < ship.guns;
+    const auto& options = gun ? guns : turrets;
+    if (mount == ship.guns) from = 0;
+    for (int i = from; i < static_cast<int>(options.size()); ++i) {
+      (gun ? l.guns[mount] : l.turrets[mount - ship.guns]) = options[i];
+      choose(mount + 1, i);
+    }
+  };
+  choose(0, 0);
+  return best;
+}
+
+void expectBest(const catalog::Catalog& c, const outfit::FitRequest& r) {
+  const auto fit = outfit::fitForMe(c, r);
+  ASSERT_TRUE(fit.fitted) << fit.words;
+  const auto t = outfit::totals(c, fit.loadout);
+  EXPECT_TRUE(t.notes.empty());
+  EXPECT_TRUE(outfit::withinLimits(t, r));
+  EXPECT_NEAR(outfit::objectiveValue(t, r.objective), bruteBest(c, r), 1e-6);
+}
+
+// Every objective under a spread of budgets and energy limits.
+void expectBestEverywhere(const catalog::Catalog& c, int ship, const std::vector<std::optional<long long>>& budgets,
+                          const std::vector<std::optional<double>>& energies) {
+  for (Objective o : {Objective::Hull, Objective::Shield, Objective::Both})
+    for (const auto& budget : budgets)
+      for (const auto& energy : energies) {
+        SCOPED_TRACE(c.ships[ship].name + " objective " + std::to_string(static_cast<int>(o)) + " budget " +
+                     std::to_string(budget.value_or(-1)) + " energy " + std::to_string(energy.value_or(-1)));
+        expectBest(c, {ship, 99, budget, o, energy});
+      }
+}
+
+TEST(FitForMe, MatchesABruteForceOnTheFixture) {
+  tarnwick::testing::ProgramFolder folder;
+  writeFixture(folder);
+  const auto c = catalog::readCatalog();
+  for (int ship : {Lightling, Hauler})
+    expectBestEverywhere(c, ship, {std::nullopt, 0, 500, 1000, 1360, 2330, 3000},
+                         {std::nullopt, 0, 2, 5.5, 8, 12, 20});
+  // The found gun costs nothing: with no budget it fills both mounts.
+  const auto fit = outfit::fitForMe(c, {Lightling, 0, 0, Objective::Shield, std::nullopt});
+  EXPECT_EQ(fit.loadout.guns, (std::vector<int>{Cross, Cross}));
+}
+
+TEST(FitForMe, MatchesABruteForceOnTheRealShipsWithTheFewestMounts) {
+  tarnwick::testing::ProgramFolder folder;
+  folder.writeDataSet();
+  const auto c = catalog::readCatalog();
+  for (const char* name : {"Starflier", "Dromedary", "Piranha", "Dagger"}) {
+    const auto ship = std::find_if(c.ships.begin(), c.ships.end(), [&](const auto& s) { return s.name == name; });
+    ASSERT_NE(ship, c.ships.end()) << name;
+    expectBestEverywhere(c, static_cast<int>(ship - c.ships.begin()), {std::nullopt, 0, 2700},
+                         {std::nullopt, 80});
+  }
+}
+
+TEST(FitForMe, WordsInsteadOfALoadout) {
+  tarnwick::testing::ProgramFolder folder;
+  writeFixture(folder);
+  const auto c = catalog::readCatalog();
+  const auto low = outfit::fitForMe(c, {Hauler, 4, std::nullopt, Objective::Both, std::nullopt});
+  EXPECT_FALSE(low.fitted);
+  EXPECT_EQ(low.words, "A player of level 4 cannot buy or use Hauler: it needs level 5.");
+  const auto broken = outfit::fitForMe(c, {Broken, 99, std::nullopt, Objective::Both, std::nullopt});
+  EXPECT_FALSE(broken.fitted);
+  EXPECT_EQ(broken.words, "Broken cannot be fitted: its cargo \"15x\" is not a whole number.");
+  EXPECT_TRUE(outfit::fitForMe(c, {Hauler, 5, std::nullopt, Objective::Both, std::nullopt}).fitted);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OutfitInputs, CreditsLevelsAndEnergyAreReadWholeOrNotAtAll) {
+  struct Case {
+    const char* text;
+    long long value;  // -1: none
+    bool ok;
+  };
+  const Case credits[] = {
+      {"1000", 1000, true},    {"1,000", 1000, true}, {"1 000", 1000, true},    {" 120,480 ", 120480, true},
+      {"1,000,000", 1000000, true}, {"", -1, true},   {"1,00", -1, false},      {"1.000", -1, false},
+      {"10,00,0", -1, false},  {"abc", -1, false},    {"-5", -1, false},        {"1,000 000", -1, false},
+      {"1000,000", -1, false}, {",100", -1, false},   {"99999999999999999", -1, false},
+  };
+  for (const Case& c : credits) {
+    SCOPED_TRACE(c.text);
+    const auto typed = outfit::readCredits(c.text);
+    EXPECT_EQ(typed.ok(), c.ok);
+    EXPECT_EQ(typed.value.value_or(-1), c.value);
+  }
+  EXPECT_EQ(outfit::readLevel("16").value.value_or(-1), 16);
+  EXPECT_FALSE(outfit::readLevel("").ok());
+  EXPECT_FALSE(outfit::readLevel("1001").ok());
+  EXPECT_FALSE(outfit::readLevel("ten").ok());
+  EXPECT_EQ(outfit::readEnergy("85.5").value.value_or(-1), 85.5);
+  EXPECT_FALSE(outfit::readEnergy("lots").ok());
+  EXPECT_FALSE(outfit::readEnergy("").value.has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Compare, BestPerRowAndTheShoppingListBetweenTwoLoadouts) {
+  tarnwick::testing::ProgramFolder folder;
+  writeFixture(folder);
+  const auto c = catalog::readCatalog();
+  const outfit::Loadout a{Lightling, {Zap, Bolt}, {}}, b{Lightling, {Zap, Cross}, {}};
+  const auto comparison = outfit::compareLoadouts(c, {a, b, {Broken, {Zap, Zap}, {kEmpty}}});
+  ASSERT_EQ(comparison.columns.size(), 3u);
+  EXPECT_EQ(comparison.notes.size(), 1u);  // the damaged ship's column
+  struct Row {
+    const char* figure;
+    bool lowerIsBetter;
+    std::vector<bool> best;
+  };
+  const Row rows[] = {
+      {"Hull damage per second", false, {true, false, false}},
+      {"Shield damage per second", false, {false, true, false}},
+      {"Energy per second", true, {false, true, false}},
+      {"Total cost", true, {false, true, false}},
+      {"Level needed", true, {true, true, false}},
+  };
+  ASSERT_EQ(comparison.rows.size(), std::size(rows));
+  for (std::size_t r = 0; r < std::size(rows); ++r) {
+    SCOPED_TRACE(rows[r].figure);
+    EXPECT_EQ(comparison.rows[r].figure, rows[r].figure);
+    EXPECT_EQ(comparison.rows[r].lowerIsBetter, rows[r].lowerIsBetter);
+    EXPECT_EQ(comparison.rows[r].best, rows[r].best);
+    EXPECT_FALSE(comparison.rows[r].values[2].has_value());
+  }
+  // Ships: the cheaper and the one needing the lower level win their rows.
+  const auto ships = outfit::compareShips(c, {Lightling, Hauler});
+  EXPECT_EQ(ships.rows[7].figure, "Price");
+  EXPECT_EQ(ships.rows[7].best, (std::vector<bool>{true, false}));
+  EXPECT_EQ(ships.rows[1].best, (std::vector<bool>{false, true}));  // cargo
+
+  // A to B: the neutron gun sold at the level table's price, the found gun
+  // taken for nothing.
+  const auto toB = outfit::shoppingList(c, a, b);
+  ASSERT_EQ(toB.lines.size(), 2u);
+  EXPECT_FALSE(toB.lines[0].buy);
+  EXPECT_EQ(toB.lines[0].what, "Bolt");
+  EXPECT_EQ(toB.lines[0].credits, 258);
+  EXPECT_TRUE(toB.lines[1].buy);
+  EXPECT_EQ(toB.lines[1].what, "Cross");
+  EXPECT_EQ(toB.lines[1].word, "found, not bought (Cheap)");
+  EXPECT_EQ(toB.net, -258);
+  // A freighter refitted: one Big bought, a Zap and a turret sold.
+  const auto refit = outfit::shoppingList(c, {Hauler, {Big, Zap}, {Pop, Spit}}, {Hauler, {Big, Big}, {Pop, kEmpty}});
+  EXPECT_EQ(refit.lines.size(), 3u);
+  EXPECT_EQ(refit.net, 1830 - 150 - 258);
+  // A change of ship buys the new one.
+  EXPECT_EQ(outfit::shoppingList(c, a, {Hauler, {Zap, Bolt}, {kEmpty, kEmpty}}).net, 20000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShipsForTraders, TheLevelChoosesTheShipsAndARunPaysByHoldAndCredits) {
+  tarnwick::testing::ProgramFolder folder;
+  folder.writeDataSet();
+  const auto c = catalog::readCatalog();
+  const auto universe = routes::readUniverse();
+  constexpr int kPlanetNewLondon = 126;
+  EXPECT_EQ(outfit::runProfit(universe, kPlanetNewLondon, 100, 0), 0);
+  EXPECT_EQ(outfit::runProfit(universe, kPlanetNewLondon, 0, 100000), 0);
+  // With credits to spare a run fills the hold with the best trade per unit.
+  const auto trades = routes::bestTrades(universe, kPlanetNewLondon, outfit::kRunJumps);
+  ASSERT_FALSE(trades.empty());
+  long long last = 0;
+  for (int hold : {1, 20, 80, 175}) {
+    const long long profit = outfit::runProfit(universe, kPlanetNewLondon, hold, 1'000'000);
+    EXPECT_GE(profit, last);
+    EXPECT_EQ(profit, static_cast<long long>(hold) * trades.front().profit());
+    last = profit;
+  }
+  const auto rows = outfit::shipsForTraders(c, universe, kPlanetNewLondon, 0, 10'000);
+  std::vector<std::string> names;
+  for (const auto& r : rows) names.push_back(r.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Dromedary", "Starflier"}));
+  for (const auto& r : rows) {
+    EXPECT_EQ(r.profit, outfit::runProfit(universe, kPlanetNewLondon, r.cargo, 10'000));
+    ASSERT_TRUE(r.payback.has_value());
+    EXPECT_GE(*r.payback * r.profit, r.price);
+    EXPECT_LT((*r.payback - 1) * r.profit, r.price);
+  }
+  EXPECT_EQ(outfit::shipsForTraders(c, universe, kPlanetNewLondon, 99, 10'000).size(), 31u);
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+// The outfitting window on the installed data set, driven as a player would:
+// opened by Ctrl+O from the ships window with the ship shown there, mounts
+// chosen and the totals following, typed figures read or refused, Fit for me
+// filling the mounts, the window grown, and its copy.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/Alpha.h"
+#include "app/Find.h"
+#include "equipment/Compare.h"
+#include "equipment/Outfitting.h"
+#include "equipment/ShipsForTraders.h"
+#include "equipment/Ships2.h"
+#include "kit/Actions.h"
+#include "kit/Quit.h"
+#include "kit/Windows.h"
+#include "outfit/Fit.h"
+#include "tests/TestSupport.h"
+
+using namespace tarnwick;
+using catalog::Kind;
+
+namespace {
+
+class OutfittingWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { folder.writeDataSet(); }
+  void TearDown() override {
+    destroyWindows();
+    setQuitHandler([] {});
+  }
+  tarnwick::testing::ProgramFolder folder;
+};
+
+QString figure(const Outfitting& window, const QString& name) {
+  for (const auto& f : window.figures().rows())
+    if (f.name == name) return f.value;
+  return "(none)";
+}
+
+void type(kit::Form& window, const char* box, const QString& text) {
+  auto* edit = window.control<QLineEdit>(box);
+  edit->clear();
+  QTest::keyClicks(edit, text);
+}
+
+int shipIndex(const Outfitting& window, const QString& name) { return window.ship()->findText(name); }
+
+TEST_F(OutfittingWindow, OpensFromTheShipsWindowWithItsShip) {
+  auto& ships = form<Ships2>();
+  ships.show();
+  ships.control<QComboBox>("Combo1")->setCurrentIndex(Ships2::shipNames().indexOf("Clydesdale"));
+  ships.getInfo();
+  std::unique_ptr<QMenu> menu(ships.actionMenu());
+  QStringList entries;
+  for (QAction* entry : menu->actions()) entries << entry->text() + "=" + entry->shortcut().toString();
+  EXPECT_TRUE(entries.contains("Outfitting=Ctrl+O")) << entries.join(", ").toStdString();
+  ASSERT_TRUE(kit::runAction(ships, "Outfitting"));
+  auto& window = form<Outfitting>();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.ship()->currentText(), "Clydesdale");
+  // A freighter of two gun mounts and three turret mounts, weapons to level 4.
+  for (int m = 0; m < catalog::kMostGuns; ++m) EXPECT_EQ(window.mount(Kind::Gun, m)->isVisibleTo(&window), m < 2) << m;
+  for (int m = 0; m < catalog::kMostTurrets; ++m) EXPECT_TRUE(window.mount(Kind::Turret, m)->isVisibleTo(&window));
+  const auto* gun0 = window.mount(Kind::Gun, 0);
+  EXPECT_EQ(gun0->itemText(0), "(empty)");
+  EXPECT_EQ(gun0->count(), 1 + 39);  // the guns of levels 1 to 4
+  EXPECT_EQ(gun0->itemText(1), "Starbeam (level 1): 116.6 hull, 58.3 shield dps");
+  EXPECT_TRUE(gun0->itemText(gun0->count() - 1).contains("above optimum"));
+  EXPECT_NE(window.control("RefireNote")->property("text").toString().indexOf("shots per second"), -1);
+}
+
+TEST_F(OutfittingWindow, FindOffersOutfittingForAShip) {
+  const auto all = findables();
+  const auto entry = std::find_if(all.begin(), all.end(), [](const Findable& f) {
+    return f.kind == "outfitting" && f.name == "Rhino";
+  });
+  ASSERT_NE(entry, all.end());
+  EXPECT_EQ(entry->label(), "outfitting \u2014 Rhino, fit it with weapons");
+  entry->open();
+  EXPECT_TRUE(form<Ships2>().isVisible());
+  EXPECT_TRUE(form<Outfitting>().isVisible());
+  EXPECT_EQ(form<Outfitting>().ship()->currentText(), "Rhino");
+}
+
+TEST_F(OutfittingWindow, TotalsFollowTheMountsAndTypedFiguresAreReadOrRefused) {
+  auto& window = form<Outfitting>();
+  window.show();
+  window.ship()->setCurrentIndex(shipIndex(window, "Starflier"));
+  EXPECT_EQ(figure(window, "Hull damage per second"), "0.0");
+  EXPECT_EQ(figure(window, "Total cost"), "1,500");
+  window.mount(Kind::Gun, 0)->setCurrentIndex(1);  // Starbeam
+  EXPECT_EQ(figure(window, "Hull damage per second"), "116.6");
+  EXPECT_EQ(figure(window, "Energy per second"), "33.3");
+  EXPECT_EQ(figure(window, "Total cost"), "2,000");
+  EXPECT_EQ(figure(window, "Laser share"), "100 %, works best against Positron shields");
+
+  for (const char* good : {"1,000", "1 000", "1000"}) {
+    type(window, "budget", good);
+    EXPECT_EQ(figure(window, "Budget left"), "500") << good;
+    EXPECT_EQ(kit::text(window.control("Message")), "") << good;
+  }
+  // A budget that is no sum: a message, and Fit for me changes nothing.
+  type(window, "level", "5");
+  type(window, "budget", "1.000");
+  EXPECT_NE(kit::text(window.control("Message")).indexOf("not a sum of credits"), -1);
+  const auto before = window.loadout();
+  window.control<QPushButton>("fit")->click();
+  EXPECT_EQ(window.loadout(), before);
+  EXPECT_NE(kit::text(window.control("Message")).indexOf("not a sum of credits"), -1);
+
+  // A player below the ship's level gets words, not a loadout.
+  window.ship()->setCurrentIndex(shipIndex(window, "Sabre"));
+  type(window, "budget", "");
+  type(window, "level", "10");
+  window.control<QPushButton>("fit")->click();
+  EXPECT_EQ(kit::text(window.control("Message")), "A player of level 10 cannot buy or use Sabre: it needs level 28.");
+  EXPECT_EQ(window.loadout(), outfit::emptyLoadout(window.catalogShown(), window.ship()->currentIndex()));
+}
+
+TEST_F(OutfittingWindow, FitForMeFillsTheMountsWithTheBestLoadout) {
+  auto& window = form<Outfitting>();
+  window.show();
+  window.ship()->setCurrentIndex(shipIndex(window, "Dromedary"));
+  type(window, "level", "0");
+  type(window, "budget", "4 000");
+  window.control<QComboBox>("objective")->setCurrentIndex(0);
+  window.control<QPushButton>("fit")->click();
+  const outfit::FitRequest request{window.ship()->currentIndex(), 0, 4000, outfit::Objective::Hull, std::nullopt};
+  const auto fit = outfit::fitForMe(window.catalogShown(), request);
+  ASSERT_TRUE(fit.fitted);
+  EXPECT_EQ(window.loadout(), fit.loadout);
+  EXPECT_NE(figure(window, "Hull damage per second"), "0.0");
+
+  // Copy: the ship, each mount's weapon and the totals.
+  const QString copied = window.copier()();
+  EXPECT_TRUE(copied.startsWith("Figure\tValue\nShip\tDromedary\ngun0\t")) << copied.toStdString();
+  EXPECT_NE(copied.indexOf("\nturret0\t"), -1);
+  EXPECT_NE(copied.indexOf("\nHull damage per second\t" + figure(window, "Hull damage per second")), -1);
+
+  // The totals table grows with the window.
+  const int before = window.totalsView()->height();
+  window.resize(window.width() + 200, window.height() + 200);
+  QApplication::processEvents();
+  EXPECT_EQ(window.totalsView()->height(), before + 200);
+}
+
+TEST_F(OutfittingWindow, CompareMarksTheBestAndListsWhatToBuyAndSell) {
+  auto& window = form<Outfitting>();
+  window.show();
+  window.ship()->setCurrentIndex(shipIndex(window, "Starflier"));
+  window.mount(Kind::Gun, 0)->setCurrentIndex(1);  // Starbeam
+  window.control<QPushButton>("compare")->click();
+  window.mount(Kind::Gun, 0)->setCurrentIndex(0);
+  window.mount(Kind::Gun, 1)->setCurrentIndex(2);  // the second gun of level 1
+  window.control<QPushButton>("compare")->click();
+  auto& compare = form<Compare>();
+  EXPECT_TRUE(compare.isVisible());
+  EXPECT_EQ(compare.subject()->currentText(), "Loadouts");
+  const auto* table = compare.table();
+  ASSERT_EQ(table->columnCount(), 2);
+  // Both loadouts cost the same and need the same level: both best there.
+  for (int r = 0; r < table->rowCount(); ++r) {
+    const QString figure = table->verticalHeaderItem(r)->text();
+    const bool first = table->item(r, 0)->text().endsWith("best"), second = table->item(r, 1)->text().endsWith("best");
+    if (figure.startsWith("Total cost") || figure.startsWith("Level needed")) {
+      EXPECT_TRUE(first && second) << figure.toStdString();
+    }
+    EXPECT_EQ(first, compare.comparison().rows[r].best[0]) << figure.toStdString();
+  }
+  // From the first to the second: one gun sold, one bought, both level 1.
+  const auto* shopping = compare.shopping();
+  ASSERT_TRUE(shopping->isVisibleTo(&compare));
+  ASSERT_EQ(shopping->rowCount(), 3);
+  EXPECT_EQ(shopping->item(0, 0)->text() + shopping->item(1, 0)->text(), "SellBuy");
+  EXPECT_EQ(shopping->item(2, 0)->text(), "Net cost");
+  EXPECT_EQ(shopping->item(2, 2)->text(), "350");  // 500 paid, 150 received
+  EXPECT_NE(compare.copier()().indexOf("Net cost"), -1);
+
+  // Ships: the cheaper wins the price row, in words and colour.
+  compare.subject()->setCurrentIndex(static_cast<int>(Compare::Subject::Ships));
+  compare.item(0)->setCurrentIndex(1 + Ships2::shipNames().indexOf("Anubis"));
+  compare.item(1)->setCurrentIndex(1 + Ships2::shipNames().indexOf("Sabre"));
+  EXPECT_FALSE(compare.shopping()->isVisibleTo(&compare));
+  for (int r = 0; r < table->rowCount(); ++r) {
+    if (!table->verticalHeaderItem(r)->text().startsWith("Price")) continue;
+    EXPECT_EQ(table->item(r, 0)->text(), "1,100  best");
+    EXPECT_EQ(table->item(r, 1)->text(), "139,000");
+    EXPECT_NE(table->item(r, 0)->background(), table->item(r, 1)->background());
+  }
+}
+
+TEST_F(OutfittingWindow, ShipsForTradersListsWhatTheLevelAllowsAndSorts) {
+  auto& window = form<ShipsForTraders>();
+  window.show();
+  window.control<QComboBox>("base")->setCurrentIndex(126);
+  type(window, "level", "0");
+  type(window, "credits", "10 000");
+  EXPECT_EQ(kit::text(window.control("Message")), "");
+  const auto& rows = window.model().rows();
+  ASSERT_EQ(rows.size(), 2u);  // the two ships of level 0
+  for (const auto& row : rows) {
+    EXPECT_EQ(row.requiredLevel, 0);
+    if (row.profit > 0) EXPECT_EQ(*row.payback, (row.price + row.profit - 1) / row.profit);
+  }
+  type(window, "level", "40");
+  EXPECT_EQ(window.model().rowCount(), 31);
+  // Sorted by cargo, biggest hold first, by the heading as a player would.
+  window.table()->sortByColumn(2, Qt::DescendingOrder);
+  const auto* view = window.table()->model();
+  EXPECT_EQ(view->index(0, 0).data().toString(), "Clydesdale");
+  EXPECT_GE(view->index(0, 4).data(ResultModel<int>::kSortRole).toInt(), view->index(30, 4).data(ResultModel<int>::kSortRole).toInt());
+  type(window, "credits", "lots");
+  EXPECT_NE(kit::text(window.control("Message")).indexOf("not a sum of credits"), -1);
+  EXPECT_EQ(window.model().rowCount(), 0);
+}
+
+}  // namespace

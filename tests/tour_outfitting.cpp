@@ -1,0 +1,44 @@
+// Tour stops of outfitting: a fitted freighter, two loadouts compared with
+// their shopping list, and the ships for traders from a base.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "equipment/Compare.h"
+#include "equipment/Outfitting.h"
+#include "equipment/ShipsForTraders.h"
+#include "kit/Windows.h"
+#include "tests/Tour.h"
+
+namespace tarnwick {
+namespace {
+
+Outfitting& fitted(const QString& ship, const QString& budget) {
+  auto& window = form<Outfitting>();
+  tour::choose(&window, "ship", ship);
+  window.control<QLineEdit>("level")->setText("30");
+  window.control<QLineEdit>("budget")->setText(budget);
+  tour::press(&window, "fit");
+  window.show();
+  return window;
+}
+
+tour::Stop outfitting("Outfitting-Clydesdale-fitted", [] { return &fitted("Clydesdale", "20,000"); });
+tour::Stop compare("Compare-two-loadouts", [] {
+  auto& window = fitted("Clydesdale", "5,000");
+  tour::press(&window, "compare");
+  fitted("Clydesdale", "");
+  tour::press(&window, "compare");
+  return &form<Compare>();
+});
+tour::Stop traders("ShipsForTraders-Planet-New-London", [] {
+  auto& window = form<ShipsForTraders>();
+  window.control<QLineEdit>("level")->setText("20");
+  window.control<QLineEdit>("credits")->setText("50,000");
+  window.control<QComboBox>("base")->setCurrentIndex(126);
+  window.show();
+  return &window;
+});
+
+}  // namespace
+}  // namespace tarnwick
