@@ -15,6 +15,8 @@
 #include "maps/Details.h"
 #include "trade/Coms.h"
 #include "trade/Routes.h"
+#include "trade/TradeRuns.h"
+#include "equipment/Ships2.h"
 
 namespace tarnwick {
 namespace {
@@ -24,6 +26,12 @@ namespace {
 int baseShownOn(kit::Form& screen) {
   if (auto* coms = qobject_cast<Coms*>(&screen)) return coms->baseList()->currentIndex();
   if (auto* map = qobject_cast<Details*>(&screen)) return map->lastBase();
+  return -1;
+}
+
+// The ship the ships screen shows, for the trade runs.
+int shipShownOn(kit::Form& screen) {
+  if (qobject_cast<Ships2*>(&screen)) return screen.control<QComboBox>("Combo1")->currentIndex();
   return -1;
 }
 
@@ -41,6 +49,11 @@ void registerWindowActions() {
   kit::registerAction({QStringLiteral("Trade Routes"), QKeySequence(Qt::CTRL | Qt::Key_T),
                        QStringLiteral("Best trades from a base, within a number of jumps"), {},
                        [](kit::Form& screen) { form<Routes>().openFrom(screen, baseShownOn(screen)); }});
+  // Ctrl+R: the best trade run beside the current screen, from its base and
+  // with the ship the ships screen shows.
+  kit::registerAction({QStringLiteral("Trade Runs"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                       QStringLiteral("The most profitable run of several hops for your hold and credits"), {},
+                       [](kit::Form& screen) { form<TradeRuns>().openFrom(screen, baseShownOn(screen), shipShownOn(screen)); }});
   // Finding by name, copying a table, and this list of keys.
   kit::registerAction({QStringLiteral("Find"), QKeySequence(Qt::CTRL | Qt::Key_F),
                        QStringLiteral("Find a base, commodity, system, faction, ship or piece of equipment by name"),

@@ -23,3 +23,17 @@ tour::Stop fromComs("Routes-Planet-New-London", [] {
 
 }  // namespace
 }  // namespace tarnwick
+
+#include "trade/TradeRuns.h"
+
+namespace tarnwick {
+namespace {
+
+tour::Stop tradeRuns("TradeRuns-Planet-New-London-Humpback", [] {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, 126, 18);
+  return &runs;
+});
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,147 @@
+// The trade runs window on the installed data set, driven as a player would:
+// opened with Ctrl+R from the base prices screen and the ships screen, the
+// inputs typed, the plan recomputed and copied.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+#include "app/Alpha.h"
+#include "equipment/Ships2.h"
+#include "kit/Actions.h"
+#include "kit/Quit.h"
+#include "kit/Windows.h"
+#include "routes/TradeRuns.h"
+#include "tests/TestSupport.h"
+#include "trade/Coms.h"
+#include "trade/TradeRuns.h"
+
+using namespace tarnwick;
+
+namespace {
+
+constexpr int kPlanetNewLondon = 126;
+constexpr int kHumpback = 18;
+
+class TradeRunsWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { folder.writeDataSet(); }
+  void TearDown() override {
+    destroyWindows();
+    setQuitHandler([] {});
+  }
+  tarnwick::testing::ProgramFolder folder;
+};
+
+QString text(const TradeRuns& runs, const char* name) { return kit::text(runs.control(name)); }
+
+TEST_F(TradeRunsWindow, OpensFromTheBasePricesScreenWithItsBaseAndFromTheShipsScreenWithItsShip) {
+  form<Alpha>().show();
+  form<Alpha>().control<QPushButton>("Bases")->click();
+  auto& coms = form<Coms>();
+  coms.baseList()->setCurrentIndex(kPlanetNewLondon);
+  std::unique_ptr<QMenu> menu(coms.actionMenu());
+  QStringList entries;
+  for (QAction* entry : menu->actions()) entries << entry->text() + "=" + entry->shortcut().toString();
+  EXPECT_TRUE(entries.contains("Trade Runs=Ctrl+R")) << entries.join(", ").toStdString();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&coms));
+  coms.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&coms));
+  QTest::keyClick(&coms, Qt::Key_R, Qt::ControlModifier);
+  auto& runs = form<TradeRuns>();
+  ASSERT_TRUE(runs.isVisible());
+  EXPECT_EQ(runs.windowTitle(), "Trade Runs");
+  EXPECT_EQ(runs.control<QComboBox>("origin")->currentIndex(), kPlanetNewLondon);
+  EXPECT_EQ(runs.control<QComboBox>("origin")->count(), 161);
+  EXPECT_EQ(runs.control<QComboBox>("ship")->count(), 32);
+  ASSERT_TRUE(runs.run());
+  EXPECT_FALSE(runs.run()->hops.empty());
+  EXPECT_EQ(runs.planModel().rowCount(), static_cast<int>(runs.run()->hops.size()));
+  EXPECT_EQ(runs.run()->hops.front().from, kPlanetNewLondon);
+
+  auto& ships = form<Ships2>();
+  ships.show();
+  ships.control<QComboBox>("Combo1")->setCurrentIndex(kHumpback);
+  EXPECT_TRUE(kit::runAction(ships, "Trade Runs"));
+  EXPECT_EQ(runs.control<QComboBox>("ship")->currentText(), "Humpback");
+  EXPECT_EQ(runs.control<QLineEdit>("capacity")->text(), "140");
+}
+
+TEST_F(TradeRunsWindow, WrongInputsSayWhatIsWrongAndComputeNothing) {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, kPlanetNewLondon);
+  auto* credits = runs.control<QLineEdit>("credits");
+  auto* capacity = runs.control<QLineEdit>("capacity");
+  for (const char* typed : {"1000", "1,000", "1 000"}) {
+    credits->setText(typed);
+    EXPECT_EQ(text(runs, "creditsError"), "") << typed;
+    ASSERT_TRUE(runs.run()) << typed;
+    EXPECT_EQ(runs.request()->credits, 1000);
+  }
+  const auto before = runs.run()->profit;
+  for (const char* typed : {"", "abc", "1,00", "-5", "1.5", "2000000000000"}) {
+    credits->setText(typed);
+    EXPECT_FALSE(text(runs, "creditsError").isEmpty()) << typed;
+    EXPECT_FALSE(runs.run()) << typed;
+    EXPECT_EQ(runs.planModel().rowCount(), 0);
+  }
+  credits->setText("1,000");
+  EXPECT_EQ(runs.run()->profit, before);
+  capacity->clear();
+  QTest::keyClicks(capacity, "0");
+  EXPECT_FALSE(text(runs, "capacityError").isEmpty());
+  EXPECT_FALSE(runs.run());
+  EXPECT_EQ(runs.control<QComboBox>("ship")->currentText(), "Other");
+  capacity->clear();
+  QTest::keyClicks(capacity, "500");
+  EXPECT_TRUE(text(runs, "capacityError").isEmpty());
+  ASSERT_TRUE(runs.run());
+}
+
+TEST_F(TradeRunsWindow, RecomputesOnEveryInputAndCopiesThePlan) {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, kPlanetNewLondon, kHumpback);
+  runs.control<QLineEdit>("credits")->setText("5,000");
+  ASSERT_TRUE(runs.run());
+  const auto fourHops = runs.run()->profit;
+  runs.control<QComboBox>("hops")->setCurrentIndex(0);
+  EXPECT_EQ(runs.planModel().rowCount(), 1);
+  EXPECT_LE(runs.run()->profit, fourHops);
+  runs.control<QComboBox>("hops")->setCurrentIndex(3);
+  runs.control<QCheckBox>("loop")->setChecked(true);
+  EXPECT_EQ(runs.run()->hops.back().to, kPlanetNewLondon);
+  runs.control<QCheckBox>("unique")->setChecked(true);
+  EXPECT_TRUE(runs.run()->complete);
+  runs.control<QComboBox>("objective")->setCurrentIndex(1);
+  runs.control<QComboBox>("jumps")->setCurrentIndex(1);
+  for (const auto& hop : runs.run()->hops) EXPECT_LE(hop.jumps, 1);
+
+  ASSERT_TRUE(kit::runAction(runs, "Copy"));
+  const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), runs.planModel().rowCount() + 2);
+  EXPECT_EQ(lines.front(), "Hop\tBuy at\tLoad\tCost\tJumps\tSell at\tProfit\tCredits after");
+  EXPECT_TRUE(lines[1].startsWith("1\tPlanet New London, New London\t"));
+  EXPECT_TRUE(lines.back().startsWith("Best run: profit "));
+}
+
+TEST_F(TradeRunsWindow, ThePlanGrowsWithTheWindow) {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, kPlanetNewLondon);
+  const QSize plan = runs.plan()->size();
+  const QPoint credits = runs.control("credits")->pos();
+  runs.resize(runs.width() + 200, runs.height() + 150);
+  EXPECT_EQ(runs.plan()->width(), plan.width() + 200);
+  EXPECT_EQ(runs.plan()->height(), plan.height() + 150);
+  EXPECT_EQ(runs.control("credits")->pos(), credits);
+  EXPECT_EQ(runs.control("totals")->y(), runs.plan()->geometry().bottom() + 1 + kit::toPixels(120));
+}
+
+}  // namespace
