@@ -211,9 +211,11 @@ class Knapsack {
 };
 
 
+}  // namespace
+
 // The hops a request allows, with each pair's load search made when first
 // asked for.
-class Hops {
+class RunPlanner::Hops {
  public:
   Hops(const Universe& universe, const RunRequest& request) : m_market(universe.market), m_capacity(request.capacity) {
     for (int a = 0; a < kBaseCount; ++a)
@@ -246,6 +248,10 @@ class Hops {
   std::array<std::vector<int>, kBaseCount> m_next;
   std::vector<std::unique_ptr<Knapsack>> m_knapsacks = std::vector<std::unique_ptr<Knapsack>>(kBaseCount * kBaseCount);
 };
+
+namespace {
+
+using Hops = RunPlanner::Hops;
 
 // How two finished runs compare: the better objective, then fewer counted
 // jumps, then fewer hops, then bases earlier in the list hop by hop.
@@ -286,8 +292,9 @@ Run runOf(Hops& hops, const RunRequest& request, const std::vector<int>& stops) 
   return run;
 }
 
-// For every base and number of hops made, the runs no other beats on both
-// credits and counted jumps. Exact for any run that may repeat bases.
+// For every base and number of hops made, the runs no other beats: on credits
+// (then jumps) for the total profit, on both credits and counted jumps for the
+// profit per jump. Exact for any run that may repeat bases.
 class Layers {
  public:
   struct Entry {
@@ -306,8 +313,9 @@ class Layers {
             const int counted = from.counted + countedJumps(m_hops.jumps(a, b));
             auto& there = m_layers[h + 1][b];
             const i64 most = from.credits + m_hops.bound(a, b, from.credits);
-            if (std::any_of(there.begin(), there.end(),
-                            [&](const Entry& x) { return x.credits > most && x.counted <= counted; }))
+            if (std::any_of(there.begin(), there.end(), [&](const Entry& x) {
+                  return x.credits > most && (x.counted <= counted || m_request.objective == Objective::TotalProfit);
+                }))
               continue;
             const i64 profit = m_hops.profit(a, b, from.credits, complete);
             add(h + 1, b, {from.credits + profit, counted, a, e});
@@ -346,11 +354,19 @@ class Layers {
 
   // Adds an entry unless one there is as good on credits and jumps (and, the
   // same on both, comes first in the base list); drops those it beats.
+  // Whether x is as good as e on every count that can still matter: for the
+  // total profit more credits alone (what e earns later, x earns more), for
+  // the profit per jump more credits and no more jumps.
+  bool covers(const Entry& x, const Entry& e) const {
+    if (m_request.objective == Objective::TotalProfit && x.credits > e.credits) return true;
+    return x.credits >= e.credits && x.counted <= e.counted;
+  }
+
   void add(int h, int b, const Entry& entry) {
     auto& there = m_layers[h][b];
     for (std::size_t i = 0; i < there.size(); ++i) {
       const Entry& x = there[i];
-      if (x.credits >= entry.credits && x.counted <= entry.counted) {
+      if (covers(x, entry)) {
         if (x.credits != entry.credits || x.counted != entry.counted) return;
         if (stops(h - 1, x.before, x.beforeEntry) <= stops(h - 1, entry.before, entry.beforeEntry)) return;
         there[i] = entry;
@@ -358,7 +374,7 @@ class Layers {
       }
     }
     there.erase(std::remove_if(there.begin(), there.end(),
-                               [&](const Entry& x) { return entry.credits >= x.credits && entry.counted <= x.counted; }),
+                               [&](const Entry& x) { return covers(entry, x); }),
                 there.end());
     there.push_back(entry);
   }
@@ -502,14 +518,37 @@ Load bestLoad(const std::vector<Offer>& offers, std::int64_t capacity, std::int6
   return Knapsack(offers).solve(capacity, credits);
 }
 
-Run bestRun(const Universe& universe, const RunRequest& asked) {
-  RunRequest request = asked;
+namespace {
+
+RunRequest inRange(RunRequest request) {
   request.capacity = std::clamp<i64>(request.capacity, 1, kMostCapacity);
   request.credits = std::clamp<i64>(request.credits, 0, kMostCredits);
   request.hops = std::clamp(request.hops, 1, kMostHops);
   request.jumps = std::clamp(request.jumps, 0, kMostJumps);
-  if (!isBase(request.origin) || universe.market.system[request.origin] == kLeftOut) return {};
-  Hops hops(universe, request);
+  return request;
+}
+
+}  // namespace
+
+RunPlanner::RunPlanner(const Universe& universe, std::int64_t capacity, int jumps)
+    : m_universe(universe), m_capacity(capacity), m_jumps(jumps) {
+  RunRequest request;
+  request.capacity = capacity;
+  request.jumps = jumps;
+  request = inRange(request);
+  m_capacity = request.capacity;
+  m_jumps = request.jumps;
+  m_hops = std::make_unique<Hops>(universe, request);
+}
+
+RunPlanner::~RunPlanner() = default;
+
+Run RunPlanner::best(const RunRequest& asked) {
+  RunRequest request = inRange(asked);
+  request.capacity = m_capacity;
+  request.jumps = m_jumps;
+  if (!isBase(request.origin) || m_universe.market.system[request.origin] == kLeftOut) return {};
+  Hops& hops = *m_hops;
   const Layers layers(hops, request);
   std::optional<Standing> best = layers.best();
   bool complete = layers.complete;
@@ -522,6 +561,12 @@ Run bestRun(const Universe& universe, const RunRequest& asked) {
   Run run = runOf(hops, request, best->bases);
   run.complete = run.complete && complete;
   return run;
+}
+
+Run bestRun(const Universe& universe, const RunRequest& asked) {
+  const RunRequest request = inRange(asked);
+  RunPlanner planner(universe, request.capacity, request.jumps);
+  return planner.best(request);
 }
 
 void setSearchLimit(std::int64_t steps) { g_searchLimit = steps > 0 ? steps : kDefaultSearchLimit; }

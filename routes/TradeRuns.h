@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,6 +94,26 @@ struct Run {
 // are brought into range; an origin that is no base, or left out, gives no
 // hops.
 Run bestRun(const Universe& universe, const RunRequest& request);
+
+// Best runs for many origins or credits with one hold and jump limit: the
+// hops and their loads are worked out once and kept while the planner lives.
+class RunPlanner {
+ public:
+  RunPlanner(const Universe& universe, std::int64_t capacity, int jumps);
+  ~RunPlanner();
+  RunPlanner(const RunPlanner&) = delete;
+  RunPlanner& operator=(const RunPlanner&) = delete;
+  // As bestRun; the request's hold and jump limit are the planner's.
+  Run best(const RunRequest& request);
+
+  class Hops;  // the hops allowed and their loads, inside
+
+ private:
+  const Universe& m_universe;
+  std::int64_t m_capacity;
+  int m_jumps;
+  std::unique_ptr<Hops> m_hops;
+};
 
 // How many search steps a branch and bound may take before it says it was cut
 // short; tests may lower it.
