@@ -52,8 +52,12 @@ void registerWindowActions() {
   // Ctrl+R: the best trade run beside the current screen, from its base and
   // with the ship the ships screen shows.
   kit::registerAction({QStringLiteral("Trade Runs"), QKeySequence(Qt::CTRL | Qt::Key_R),
-                       QStringLiteral("The most profitable run of several hops for your hold and credits"), {},
+                       QStringLiteral("The best run of several hops for your hold and credits"), {},
                        [](kit::Form& screen) { form<TradeRuns>().openFrom(screen, baseShownOn(screen), shipShownOn(screen)); }});
+  kit::registerAction({QStringLiteral("Run on Map"), QKeySequence(Qt::CTRL | Qt::Key_M),
+                       QStringLiteral("Draw the trade run on the map"),
+                       [](kit::Form& form) { return qobject_cast<TradeRuns*>(&form) != nullptr; },
+                       [](kit::Form& form) { static_cast<TradeRuns&>(form).showOnMap(); }});
   // Finding by name, copying a table, and this list of keys.
   kit::registerAction({QStringLiteral("Find"), QKeySequence(Qt::CTRL | Qt::Key_F),
                        QStringLiteral("Find a base, commodity, system, faction, ship or piece of equipment by name"),

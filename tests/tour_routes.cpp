@@ -37,3 +37,18 @@ tour::Stop tradeRuns("TradeRuns-Planet-New-London-Humpback", [] {
 
 }  // namespace
 }  // namespace tarnwick
+
+#include "maps/Mapper.h"
+
+namespace tarnwick {
+namespace {
+
+tour::Stop runOnMap("Mapper-with-trade-run", [] {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, 126, 18);
+  runs.showOnMap();
+  return &form<Mapper>();
+});
+
+}  // namespace
+}  // namespace tarnwick

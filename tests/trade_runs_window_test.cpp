@@ -145,3 +145,48 @@ TEST_F(TradeRunsWindow, ThePlanGrowsWithTheWindow) {
 }
 
 }  // namespace
+
+#include "maps/Mapper.h"
+
+namespace {
+
+TEST_F(TradeRunsWindow, ShowsTheRunOnTheUniverseMapUntilItCloses) {
+  form<Alpha>().show();
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, kPlanetNewLondon, kHumpback);
+  ASSERT_TRUE(runs.run());
+  ASSERT_FALSE(runs.run()->hops.empty());
+  auto& map = form<Mapper>();
+  std::vector<QRect> squares;
+  for (int i = 0; i < 47; ++i) squares.push_back(map.system(i)->geometry());
+
+  runs.plan()->setFocus();
+  runs.plan()->setCurrentIndex(runs.plan()->model()->index(0, 0));
+  QTest::keyClick(runs.plan(), Qt::Key_Return);
+  EXPECT_TRUE(map.isVisible());
+  EXPECT_TRUE(runs.isVisible()) << "the run window stays beside the map";
+  ASSERT_NE(map.runOverlay(), nullptr);
+  EXPECT_TRUE(map.runOverlay()->isVisible());
+  const routes::Universe universe = routes::readUniverse();
+  const auto& hops = runs.run()->hops;
+  ASSERT_EQ(map.run().stops.size(), hops.size() + 1);
+  EXPECT_EQ(map.run().stops.front(), universe.market.system[kPlanetNewLondon]);
+  for (std::size_t n = 0; n < hops.size(); ++n) EXPECT_EQ(map.run().stops[n + 1], universe.market.system[hops[n].to]);
+  int jumps = 0;
+  for (const auto& hop : hops) jumps += hop.jumps;
+  EXPECT_EQ(static_cast<int>(map.run().way.size()), jumps + 1);
+  for (int i = 0; i < 47; ++i) EXPECT_EQ(map.system(i)->geometry(), squares[static_cast<std::size_t>(i)]);
+  EXPECT_TRUE(map.runOverlay()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+  // The inputs change: the drawn run goes; Ctrl+M's action draws the new one; closing takes it off.
+  runs.control<QComboBox>("hops")->setCurrentIndex(1);
+  EXPECT_EQ(map.runOverlay(), nullptr);
+  EXPECT_TRUE(kit::runAction(runs, "Run on Map"));
+  ASSERT_NE(map.runOverlay(), nullptr);
+  EXPECT_EQ(map.run().stops.size(), runs.run()->hops.size() + 1);
+  runs.close();
+  EXPECT_EQ(map.runOverlay(), nullptr);
+  EXPECT_TRUE(map.run().stops.empty());
+}
+
+}  // namespace

@@ -4,12 +4,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QTableView>
 
 #include "data/Fields.h"
 #include "data/RecordFile.h"
+#include "kit/Navigation.h"
 #include "kit/Quit.h"
 #include "kit/Windows.h"
 #include "universe/SystemMap.h"
@@ -152,7 +154,46 @@ TradeRuns::TradeRuns() : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClien
   });
   connect(m_credits, &QLineEdit::textChanged, this, [this] { refresh(); });
   kit::onClick(control("Back"), this, [this] { hide(); });
+  connect(m_view, &QAbstractItemView::doubleClicked, this, [this] { showOnMap(); });
+  m_view->installEventFilter(this);
   refresh();
+}
+
+bool TradeRuns::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_view && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      showOnMap();
+      return true;
+    }
+  }
+  return kit::Form::eventFilter(watched, event);
+}
+
+void TradeRuns::showOnMap() {
+  if (!m_run || m_run->hops.empty()) return;
+  const routes::Universe universe = routes::readUniverse();
+  const auto& market = universe.market;
+  kit::RunOnMap drawn;
+  drawn.stops.push_back(market.system[m_run->hops.front().from]);
+  drawn.way.push_back(drawn.stops.front());
+  for (const routes::Hop& hop : m_run->hops) {
+    const auto way = universe.graph.path(market.system[hop.from], market.system[hop.to]);
+    for (std::size_t n = 1; n < way.size(); ++n) drawn.way.push_back(way[n]);
+    drawn.stops.push_back(market.system[hop.to]);
+    drawn.bases.push_back(hop.from);
+    drawn.bases.push_back(hop.to);
+  }
+  kit::showRunOnMap(*this, drawn);
+  m_onMap = true;
+  show();
+  raise();
+}
+
+void TradeRuns::hideEvent(QHideEvent* event) {
+  kit::Form::hideEvent(event);
+  if (m_onMap) kit::clearRunOnMap();
+  m_onMap = false;
 }
 
 void TradeRuns::chooseShip() {
@@ -204,6 +245,8 @@ std::optional<routes::RunRequest> TradeRuns::request() {
 }
 
 void TradeRuns::refresh() {
+  if (m_onMap) kit::clearRunOnMap();
+  m_onMap = false;
   m_run.reset();
   m_plan->setRows({});
   kit::setText(control("totals"), QString());

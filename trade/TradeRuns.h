@@ -48,11 +48,18 @@ class TradeRuns : public kit::Form {
   // The plan as tab-separated lines under its headings, the totals last.
   QString toTsv() const;
 
+  // The run on the universe map, the window staying beside it (Enter or a
+  // double-click on the plan, or Ctrl+M); taken off again when the window
+  // hides or the run changes.
+  void showOnMap();
+
   // The inputs as a request; empty (with the message shown) when one is wrong.
   std::optional<routes::RunRequest> request();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void refresh();
@@ -71,6 +78,7 @@ class TradeRuns : public kit::Form {
   PlanModel* m_plan;
   std::optional<routes::Run> m_run;
   QPointer<kit::Form> m_screen;
+  bool m_onMap = false;
 };
 
 }  // namespace tarnwick
