@@ -589,6 +589,27 @@ std::string loadWords(const Load& load) {
   return words;
 }
 
+std::vector<std::string> runSteps(const Universe& universe, const Run& run) {
+  std::vector<std::string> steps;
+  const auto name = [](int base) { return std::string(trade::kBaseList[static_cast<std::size_t>(base)]); };
+  for (const Hop& hop : run.hops) {
+    if (!hop.load.cargo.empty())
+      steps.push_back("Buy " + loadWords(hop.load) + " at " + name(hop.from) + " (spend " + withCommas(hop.load.cost) + ")");
+    const auto way = universe.graph.path(universe.market.system[hop.from], universe.market.system[hop.to]);
+    if (way.size() < 2) steps.push_back("Fly to " + name(hop.to) + " (same system)");
+    for (std::size_t n = 1; n < way.size(); ++n) {
+      const std::string line = pathLine(universe.graph, way[n - 1], way[n]);
+      steps.push_back("Jump: " + line);
+    }
+    if (!hop.load.cargo.empty())
+      steps.push_back("Sell all at " + name(hop.to) + " (+" + withCommas(hop.load.profit) + ", credits " +
+                      withCommas(hop.creditsAfter) + ")");
+    else
+      steps.push_back("Dock at " + name(hop.to) + " (nothing to sell, credits " + withCommas(hop.creditsAfter) + ")");
+  }
+  return steps;
+}
+
 std::optional<std::int64_t> parseCredits(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return std::nullopt;

@@ -120,6 +120,11 @@ class RunPlanner {
 void setSearchLimit(std::int64_t steps);
 std::int64_t searchLimit();
 
+// The run as steps to follow in the game, one line each: "Buy 120 cardamine
+// at Planet Toledo (spend 2,400)", "Jump: Toledo → Hudson (hole)", "Sell all
+// at Battleship Osiris (+3,150, credits 4,150)".
+std::vector<std::string> runSteps(const Universe& universe, const Run& run);
+
 // "120 cardamine + 20 water"; "nothing" for an empty load.
 std::string loadWords(const Load& load);
 

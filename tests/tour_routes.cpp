@@ -52,3 +52,18 @@ tour::Stop runOnMap("Mapper-with-trade-run", [] {
 
 }  // namespace
 }  // namespace tarnwick
+
+#include "trade/RunChecklist.h"
+
+namespace tarnwick {
+namespace {
+
+tour::Stop runChecklist("RunChecklist-step-1", [] {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, 126, 18);
+  runs.showChecklist();
+  return &form<RunChecklist>();
+});
+
+}  // namespace
+}  // namespace tarnwick

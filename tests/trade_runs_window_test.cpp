@@ -190,3 +190,47 @@ TEST_F(TradeRunsWindow, ShowsTheRunOnTheUniverseMapUntilItCloses) {
 }
 
 }  // namespace
+
+#include "trade/RunChecklist.h"
+
+namespace {
+
+TEST_F(TradeRunsWindow, TheChecklistShowsOneStepAtATime) {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, kPlanetNewLondon, kHumpback);
+  runs.control<QComboBox>("hops")->setCurrentIndex(1);
+  ASSERT_TRUE(runs.run());
+  runs.control<QPushButton>("checklist")->click();
+  auto& checklist = form<RunChecklist>();
+  ASSERT_TRUE(checklist.isVisible());
+  const QStringList steps = checklist.steps();
+  ASSERT_GE(steps.size(), 3);
+  const auto& first = runs.run()->hops.front();
+  EXPECT_EQ(steps.front(), QStringLiteral("Buy %1 at Planet New London (spend %2)")
+                               .arg(QString::fromStdString(routes::loadWords(first.load)),
+                                    QString::fromStdString(routes::withCommas(first.load.cost))));
+  EXPECT_TRUE(steps.back().startsWith("Sell all at ") || steps.back().startsWith("Dock at "));
+  EXPECT_TRUE(steps.back().endsWith("credits " + QString::fromStdString(routes::withCommas(runs.run()->hops.back().creditsAfter)) + ")"));
+  for (const QString& step : steps)
+    EXPECT_TRUE(step.startsWith("Buy ") || step.startsWith("Jump: ") || step.startsWith("Fly to ") ||
+                step.startsWith("Sell all at ") || step.startsWith("Dock at "))
+        << step.toStdString();
+
+  const auto shown = [&] { return kit::text(checklist.control("count")); };
+  EXPECT_EQ(shown(), QStringLiteral("step 1 of %1").arg(steps.size()));
+  EXPECT_EQ(kit::text(checklist.control("step")), steps[0]);
+  const std::vector<std::pair<Qt::Key, int>> keys = {
+      {Qt::Key_Space, 2}, {Qt::Key_N, 3}, {Qt::Key_Backspace, 2}, {Qt::Key_P, 1}, {Qt::Key_P, 1}};
+  for (const auto& [key, step] : keys) {
+    QTest::keyClick(&checklist, key);
+    EXPECT_EQ(shown(), QStringLiteral("step %1 of %2").arg(step).arg(steps.size()));
+    EXPECT_EQ(kit::text(checklist.control("step")), steps[step - 1]);
+  }
+  checklist.control<QCheckBox>("keepOnTop")->setChecked(true);
+  EXPECT_TRUE(checklist.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(checklist.isVisible());
+  EXPECT_TRUE(kit::runAction(checklist, "Back"));
+  EXPECT_FALSE(checklist.isVisible());
+}
+
+}  // namespace

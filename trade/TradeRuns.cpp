@@ -14,6 +14,7 @@
 #include "kit/Navigation.h"
 #include "kit/Quit.h"
 #include "kit/Windows.h"
+#include "trade/RunChecklist.h"
 #include "universe/SystemMap.h"
 
 namespace tarnwick {
@@ -42,6 +43,7 @@ std::vector<Control> layoutTable() {
       Control("creditsCaption", Kind::Label, 7680, 165, 615, 255, "Credits"),
       Control("credits", Kind::TextBox, 8340, 120, 1575, 315, "1,000").editable(),
       Control("Back", Kind::Button, 10305, 120, 975, 315, "Back"),
+      Control("checklist", Kind::Button, 10065, 840, 1215, 315, "Checklist"),
       Control("capacityError", Kind::Label, 4140, 480, 3435, 255).fore(kError),
       Control("creditsError", Kind::Label, 7680, 480, 3600, 255).fore(kError),
       Control("hopsCaption", Kind::Label, 120, 885, 615, 255, "Hops"),
@@ -154,6 +156,7 @@ TradeRuns::TradeRuns() : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClien
   });
   connect(m_credits, &QLineEdit::textChanged, this, [this] { refresh(); });
   kit::onClick(control("Back"), this, [this] { hide(); });
+  kit::onClick(control("checklist"), this, [this] { showChecklist(); });
   connect(m_view, &QAbstractItemView::doubleClicked, this, [this] { showOnMap(); });
   m_view->installEventFilter(this);
   refresh();
@@ -188,6 +191,15 @@ void TradeRuns::showOnMap() {
   m_onMap = true;
   show();
   raise();
+}
+
+void TradeRuns::showChecklist() {
+  QStringList steps;
+  if (m_run) {
+    const routes::Universe universe = routes::readUniverse();
+    for (const std::string& step : routes::runSteps(universe, *m_run)) steps << QString::fromStdString(step);
+  }
+  form<RunChecklist>().showSteps(steps);
 }
 
 void TradeRuns::hideEvent(QHideEvent* event) {

@@ -52,6 +52,8 @@ class TradeRuns : public kit::Form {
   // double-click on the plan, or Ctrl+M); taken off again when the window
   // hides or the run changes.
   void showOnMap();
+  // The run's steps, one at a time, in the checklist window.
+  void showChecklist();
 
   // The inputs as a request; empty (with the message shown) when one is wrong.
   std::optional<routes::RunRequest> request();
