@@ -202,6 +202,14 @@ void registerPlaces() {
     if (base >= 0) map.showBase(base);
     return &map;
   };
+  places.showRun = [](kit::Form& beside, const kit::RunOnMap& run) {
+    leaveToMainMenu([&beside](const kit::Form& window) { return &window == &beside; });
+    form<Alpha>().control<QPushButton>("Map")->click();
+    form<Mapper>().showRun(run);
+  };
+  places.clearRun = [] {
+    if (formExists<Mapper>()) form<Mapper>().clearRun();
+  };
   places.priceTable = [](int commodity, const QString& caption) { form<Allprice>().showCommodity(commodity, caption); };
   places.secretItems = [](const QString& location) { ShowSecretItems(location); };
   places.hideSecretItems = [] {

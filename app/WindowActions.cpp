@@ -20,6 +20,7 @@
 #include "equipment/Compare.h"
 #include "equipment/Ships2.h"
 #include "equipment/ShipsForTraders.h"
+#include "trade/TradeRuns.h"
 
 namespace tarnwick {
 namespace {
@@ -40,9 +41,15 @@ std::function<bool(kit::Form&)> notOn() {
 }
 
 // The ship a screen shows, for outfitting: the ships window's ship.
-QString shipShownOn(kit::Form& screen) {
+QString shipNameShownOn(kit::Form& screen) {
   if (auto* ships = qobject_cast<Ships2*>(&screen)) return kit::text(ships->control("Label17"));
   return {};
+}
+
+// The ship the ships screen shows, for the trade runs.
+int shipShownOn(kit::Form& screen) {
+  if (qobject_cast<Ships2*>(&screen)) return screen.control<QComboBox>("Combo1")->currentIndex();
+  return -1;
 }
 
 }  // namespace
@@ -63,7 +70,7 @@ void registerWindowActions() {
   kit::registerAction({QStringLiteral("Outfitting"), QKeySequence(Qt::CTRL | Qt::Key_O),
                        QStringLiteral("Fit a ship with weapons: firepower, energy and cost, or the best fit"),
                        notOn<Outfitting>(),
-                       [](kit::Form& screen) { form<Outfitting>().openFrom(screen, shipShownOn(screen)); }});
+                       [](kit::Form& screen) { form<Outfitting>().openFrom(screen, shipNameShownOn(screen)); }});
   // Side by side, and the ships that pay for themselves; right-click entries.
   kit::registerAction({QStringLiteral("Compare"), QKeySequence(),
                        QStringLiteral("Ships, guns, turrets or loadouts side by side, the best of each figure marked"),
@@ -72,6 +79,16 @@ void registerWindowActions() {
                        QStringLiteral("Every ship your level allows, with what a trade run earns in its hold"),
                        notOn<ShipsForTraders>(),
                        [](kit::Form& screen) { form<ShipsForTraders>().openFrom(screen, baseShownOn(screen)); }});
+  // Ctrl+R: the best trade run beside the current screen, from its base and
+  // with the ship the ships screen shows.
+  kit::registerAction({QStringLiteral("Trade Runs"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                       QStringLiteral("The best run of several hops for your hold and credits"),
+                       notOn<TradeRuns>(),
+                       [](kit::Form& screen) { form<TradeRuns>().openFrom(screen, baseShownOn(screen), shipShownOn(screen)); }});
+  kit::registerAction({QStringLiteral("Run on Map"), QKeySequence(Qt::CTRL | Qt::Key_M),
+                       QStringLiteral("Draw the trade run on the map"),
+                       [](kit::Form& form) { return qobject_cast<TradeRuns*>(&form) != nullptr; },
+                       [](kit::Form& form) { static_cast<TradeRuns&>(form).showOnMap(); }});
   // Finding by name, copying a table, and this list of keys.
   kit::registerAction({QStringLiteral("Find"), QKeySequence(Qt::CTRL | Qt::Key_F),
                        QStringLiteral("Find a base, commodity, system, faction, ship or piece of equipment by name"),

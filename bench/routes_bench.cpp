@@ -7,6 +7,7 @@
 
 #include "bench/BenchSupport.h"
 #include "data/RecordFile.h"
+#include "routes/TradeRuns.h"
 #include "routes/Trades.h"
 
 namespace {
@@ -50,5 +51,50 @@ void BestTradesFromEveryBaseFilesReadOnce(benchmark::State& state) {
                         "under 150 ms"});
 }
 BENCHMARK(BestTradesFromEveryBaseFilesReadOnce)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Trade runs on the data set, files read once: a Humpback's hold of 140 and
+// 1,000 credits.
+namespace {
+
+using namespace tarnwick;
+
+constexpr std::int64_t kHold = 140, kCredits = 1000;
+
+void addRunRow(const char* what, const bench::Stopwatch& watch, const benchmark::State& state, const char* aim) {
+  bench::addSummaryRow({what, bench::format(watch.cpuMs() / static_cast<double>(state.iterations()), 2), "", "", aim});
+}
+
+void TradeRunFourHopsThreeJumpsOneOrigin(benchmark::State& state) {
+  useDataSet();
+  const routes::Universe universe = routes::readUniverse();
+  const bench::Stopwatch watch;
+  for (auto _ : state) benchmark::DoNotOptimize(routes::bestRun(universe, {126, kHold, kCredits, 4, 3}));
+  addRunRow("trade run, 4 hops of 3 jumps, one origin, CPU ms", watch, state, "under 50 ms");
+}
+BENCHMARK(TradeRunFourHopsThreeJumpsOneOrigin)->Unit(benchmark::kMillisecond);
+
+void TradeRunFourHopsEveryOrigin(benchmark::State& state) {
+  useDataSet();
+  const routes::Universe universe = routes::readUniverse();
+  const bench::Stopwatch watch;
+  for (auto _ : state) {
+    routes::RunPlanner planner(universe, kHold, 3);
+    for (int origin = 0; origin < routes::kBaseCount; ++origin)
+      benchmark::DoNotOptimize(planner.best({origin, kHold, kCredits, 4, 3}));
+  }
+  addRunRow("best 4-hop trade run from all 161 bases, CPU ms", watch, state, "under 2000 ms");
+}
+BENCHMARK(TradeRunFourHopsEveryOrigin)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void TradeRunSixHopUniqueLoop(benchmark::State& state) {
+  useDataSet();
+  const routes::Universe universe = routes::readUniverse();
+  const bench::Stopwatch watch;
+  for (auto _ : state) benchmark::DoNotOptimize(routes::bestRun(universe, {126, kHold, kCredits, 6, 3, true, true}));
+  addRunRow("trade run, 6-hop loop, no base twice, CPU ms", watch, state, "under 300 ms");
+}
+BENCHMARK(TradeRunSixHopUniqueLoop)->Unit(benchmark::kMillisecond);
 
 }  // namespace

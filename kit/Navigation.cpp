@@ -35,4 +35,12 @@ void hideSecretItems() {
   if (places().hideSecretItems) places().hideSecretItems();
 }
 
+void showRunOnMap(Form& beside, const RunOnMap& run) {
+  if (places().showRun) places().showRun(beside, run);
+}
+
+void clearRunOnMap() {
+  if (places().clearRun) places().clearRun();
+}
+
 }  // namespace tarnwick::kit

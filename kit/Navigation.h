@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -18,6 +19,15 @@ class Form;
 // the weaponry menu's Back leaves it at.
 inline constexpr int kMenuWidth = 1830;
 inline constexpr int kMenuWidthFromWeaponry = 1950;
+
+// A trade run as the universe map draws it: every system along its way, jump
+// by jump (indices of the system list); the systems of its stops in order,
+// the origin first; and the bases it buys and sells at (base list indices).
+struct RunOnMap {
+  std::vector<int> way;
+  std::vector<int> stops;
+  std::vector<int> bases;
+};
 
 struct Places {
   // Back to the main menu: hides the screen, sets the menu's outer width and
@@ -38,6 +48,10 @@ struct Places {
   // The pop-up of a secret location's items, and hiding it again.
   std::function<void(const QString& location)> secretItems;
   std::function<void()> hideSecretItems;
+  // The universe map with a trade run drawn over it, the window beside
+  // staying open; and the run taken off the map again.
+  std::function<void(Form& beside, const RunOnMap& run)> showRun;
+  std::function<void()> clearRun;
 };
 
 // The places the program knows; empty until the start-up fills them.
@@ -51,5 +65,7 @@ Form* showSystemMap(Form& beside, int system, int base);
 void showPriceTable(int commodity, const QString& title);
 void showSecretItems(const QString& location);
 void hideSecretItems();
+void showRunOnMap(Form& beside, const RunOnMap& run);
+void clearRunOnMap();
 
 }  // namespace tarnwick::kit

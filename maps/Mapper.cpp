@@ -1,6 +1,7 @@
 #include "maps/Mapper.h"
 
 #include <QComboBox>
+#include <map>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -150,7 +151,65 @@ class SystemNames : public QWidget {
   }
 };
 
+constexpr int kRunColour = 0xFF00FF;  // magenta, over every region's colour
+
+// The drawing of a run over the map: lines from square centre to square
+// centre along the way, and each stop's number beside its square.
+class RunOverlay : public QWidget {
+ public:
+  RunOverlay(QWidget* parent, const kit::RunOnMap& run) : QWidget(parent), m_run(run) {
+    setObjectName("RunOverlay");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(parent->rect());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto centre = [](int system) {
+      return QPointF(kit::toPixels(kSquares[system].left + 127), kit::toPixels(kSquares[system].top + 127));
+    };
+    const auto isSystem = [](int s) { return s >= 0 && s < maps::kSystemCount; };
+    painter.setPen(QPen(kit::oleColor(kRunColour), 3));
+    for (std::size_t n = 1; n < m_run.way.size(); ++n)
+      if (isSystem(m_run.way[n - 1]) && isSystem(m_run.way[n]))
+        painter.drawLine(centre(m_run.way[n - 1]), centre(m_run.way[n]));
+    QFont font = kit::font(kit::Face::SansSerif, 8.25, true);
+    painter.setFont(font);
+    // Stops in one system share its label: "1, 3".
+    std::map<int, QStringList> numbers;
+    for (std::size_t n = 0; n < m_run.stops.size(); ++n)
+      if (isSystem(m_run.stops[n])) numbers[m_run.stops[n]] << QString::number(n);
+    for (const auto& [system, list] : numbers) {
+      const QString text = list.join(", ");
+      const QPointF at = centre(system) + QPointF(kit::toPixels(150), -kit::toPixels(150));
+      const QRectF box = painter.boundingRect(QRectF(at, QSizeF(200, 40)), Qt::AlignLeft | Qt::AlignTop, text);
+      painter.fillRect(box.adjusted(-2, 0, 2, 0), Qt::white);
+      painter.setPen(kit::oleColor(kRunColour));
+      painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    }
+  }
+
+ private:
+  kit::RunOnMap m_run;
+};
+
 }  // namespace
+
+void Mapper::showRun(const kit::RunOnMap& run) {
+  clearRun();
+  m_run = run;
+  m_overlay = new RunOverlay(this, run);
+  m_overlay->show();
+  m_overlay->raise();
+}
+
+void Mapper::clearRun() {
+  delete m_overlay;
+  m_overlay = nullptr;
+  m_run = {};
+}
 
 Mapper::Mapper() : kit::Form("Mapper", "Map", 195, 330, 7200, 6105) {
   build(layoutTable());

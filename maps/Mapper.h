@@ -6,6 +6,7 @@
 #include <array>
 
 #include "kit/FormKit.h"
+#include "kit/Navigation.h"
 #include "universe/SystemMap.h"
 
 class QPushButton;
@@ -23,8 +24,18 @@ class Mapper : public kit::Form {
   void setNamesShown(bool shown);
   bool namesShown() const;
 
+  // A trade run drawn over the map (its way in a strong colour, its stops
+  // numbered), above the squares and letting clicks through; clearRun takes
+  // it off. The map's own controls stay as they are.
+  void showRun(const kit::RunOnMap& run);
+  void clearRun();
+  const kit::RunOnMap& run() const { return m_run; }
+  QWidget* runOverlay() const { return m_overlay; }
+
  private:
   std::array<QPushButton*, maps::kSystemCount> m_command2{};
+  kit::RunOnMap m_run;
+  QWidget* m_overlay = nullptr;
 };
 
 }  // namespace tarnwick

@@ -23,3 +23,47 @@ tour::Stop fromComs("Routes-Planet-New-London", [] {
 
 }  // namespace
 }  // namespace tarnwick
+
+#include "trade/TradeRuns.h"
+
+namespace tarnwick {
+namespace {
+
+tour::Stop tradeRuns("TradeRuns-Planet-New-London-Humpback", [] {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, 126, 18);
+  return &runs;
+});
+
+}  // namespace
+}  // namespace tarnwick
+
+#include "maps/Mapper.h"
+
+namespace tarnwick {
+namespace {
+
+tour::Stop runOnMap("Mapper-with-trade-run", [] {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, 126, 18);
+  runs.showOnMap();
+  return &form<Mapper>();
+});
+
+}  // namespace
+}  // namespace tarnwick
+
+#include "trade/RunChecklist.h"
+
+namespace tarnwick {
+namespace {
+
+tour::Stop runChecklist("RunChecklist-step-1", [] {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, 126, 18);
+  runs.showChecklist();
+  return &form<RunChecklist>();
+});
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,648 @@
+#include "routes/TradeRuns.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cmath>
+#include <numeric>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+namespace tarnwick::routes {
+namespace {
+
+using i64 = std::int64_t;
+using i128 = __int128;
+
+constexpr i64 kDefaultSearchLimit = 3'000'000;
+i64 g_searchLimit = kDefaultSearchLimit;
+
+bool isBase(int i) { return i >= 0 && i < kBaseCount; }
+
+// A fraction num / den, den > 0.
+struct Fraction {
+  i128 num = 0, den = 1;
+  i128 floor() const { return num >= 0 ? num / den : -((-num + den - 1) / den); }
+};
+bool less(const Fraction& a, const Fraction& b) { return a.num * b.den < b.num * a.den; }
+
+// The best load of one hop for any hold and credits. The loads worth trying
+// are the commodities no other beats on both price and profit; their upper
+// hull (with the empty hold) gives the best fractional load, which bounds a
+// depth-first search over whole units.
+class Knapsack {
+ public:
+  explicit Knapsack(const std::vector<Offer>& offers) {
+    std::vector<Offer> sorted;
+    for (const Offer& offer : offers)
+      if (offer.buy > 0 && offer.profit > 0) sorted.push_back(offer);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Offer& a, const Offer& b) {
+      return std::make_tuple(a.buy, -a.profit, a.commodity) < std::make_tuple(b.buy, -b.profit, b.commodity);
+    });
+    i64 bestProfit = 0;
+    for (const Offer& offer : sorted)
+      if (offer.profit > bestProfit) {
+        m_items.push_back(offer);
+        bestProfit = offer.profit;
+      }
+    // Search order: the most profit per credit first, then the most profit.
+    std::stable_sort(m_items.begin(), m_items.end(), [](const Offer& a, const Offer& b) {
+      const i128 left = static_cast<i128>(a.profit) * b.buy, right = static_cast<i128>(b.profit) * a.buy;
+      return left != right ? left > right : a.profit > b.profit;
+    });
+    m_hull = hull(m_items);
+  }
+
+  bool empty() const { return m_items.empty(); }
+  i64 bestUnitProfit() const { return m_hull.back().profit; }
+  long double bestRatio() const {
+    long double most = 0;
+    for (const Offer& item : m_items) most = std::max(most, static_cast<long double>(item.profit) / item.buy);
+    return most;
+  }
+
+  // The best fractional profit, rounded down: no whole load earns more.
+  i64 bound(i64 capacity, i64 credits) const {
+    return static_cast<i64>(fractional(m_hull, capacity, credits).floor());
+  }
+
+  // The best load's profit alone, and whether its search ran to the end.
+  i64 profit(i64 capacity, i64 credits, bool& exact) const {
+    if (m_items.empty() || capacity <= 0 || credits <= 0) return 0;
+    const Offer& top = m_hull.back();
+    if (static_cast<i128>(capacity) * top.buy <= credits) return capacity * top.profit;
+    const Search search = run(capacity, credits);
+    exact = exact && !search.cut;
+    return search.best;
+  }
+
+  Load solve(i64 capacity, i64 credits) const {
+    Load load;
+    if (m_items.empty() || capacity <= 0 || credits <= 0) return load;
+    // Credits enough for a full hold of the most profitable: take it.
+    const Offer& top = m_hull.back();
+    if (static_cast<i128>(capacity) * top.buy <= credits) {
+      load.cargo.push_back({top.commodity, capacity});
+      finish(load);
+      return load;
+    }
+    const Search search = run(capacity, credits);
+    for (std::size_t t = 0; t < m_items.size(); ++t)
+      if (search.bestCounts[t] > 0) load.cargo.push_back({m_items[t].commodity, search.bestCounts[t]});
+    std::sort(load.cargo.begin(), load.cargo.end(), [](const Cargo& a, const Cargo& b) { return a.commodity < b.commodity; });
+    finish(load);
+    load.exact = !search.cut;
+    return load;
+  }
+
+ private:
+  // The upper hull of the empty hold and the items, cheapest first.
+  static std::vector<Offer> hull(std::vector<Offer> items) {
+    std::sort(items.begin(), items.end(), [](const Offer& a, const Offer& b) { return a.buy < b.buy; });
+    std::vector<Offer> points{Offer{-1, 0, 0}};
+    for (const Offer& item : items) {
+      while (points.size() >= 2) {
+        const Offer& a = points[points.size() - 2];
+        const Offer& b = points.back();
+        const i128 cross = static_cast<i128>(b.buy - a.buy) * (item.profit - a.profit) -
+                           static_cast<i128>(b.profit - a.profit) * (item.buy - a.buy);
+        if (cross < 0) break;
+        points.pop_back();
+      }
+      points.push_back(item);
+    }
+    return points;
+  }
+
+  // The best fractional profit of a hull's items for a hold and credits.
+  static Fraction fractional(const std::vector<Offer>& points, i64 capacity, i64 credits) {
+    if (capacity <= 0 || points.size() < 2 || credits <= 0) return {};
+    const Offer& last = points.back();
+    if (static_cast<i128>(capacity) * last.buy <= credits) return {static_cast<i128>(capacity) * last.profit, 1};
+    std::size_t i = 0;
+    while (i + 2 < points.size() && static_cast<i128>(capacity) * points[i + 1].buy <= credits) ++i;
+    const i128 dBuy = points[i + 1].buy - points[i].buy, dProfit = points[i + 1].profit - points[i].profit;
+    const i128 num = static_cast<i128>(capacity) * points[i].profit * dBuy +
+                     dProfit * (static_cast<i128>(credits) - static_cast<i128>(capacity) * points[i].buy);
+    return {num, dBuy};
+  }
+
+  // Units, cost and profit of a load from its cargo.
+  void finish(Load& load) const {
+    for (const Cargo& cargo : load.cargo)
+      for (const Offer& item : m_items)
+        if (item.commodity == cargo.commodity) {
+          load.units += cargo.units;
+          load.cost += cargo.units * item.buy;
+          load.profit += cargo.units * item.profit;
+        }
+  }
+
+  struct Search {
+    const Knapsack& knapsack;
+    std::array<i64, kCommodityCount> counts{}, bestCounts{};
+    i64 best = 0;
+    i64 steps = 0;
+    bool cut = false;
+
+    // The bound of the loads that take n units of item t and the best
+    // fractional load of the items after it.
+    Fraction bound(std::size_t t, i64 n, i64 capacity, i64 credits, i64 profit) const {
+      const Offer& item = knapsack.m_items[t];
+      Fraction rest = fractional(knapsack.m_suffixHull[t + 1], capacity - n, credits - n * item.buy);
+      rest.num += static_cast<i128>(profit + n * item.profit) * rest.den;
+      return rest;
+    }
+
+    void go(std::size_t t, i64 capacity, i64 credits, i64 profit) {
+      if (cut) return;
+      if (++steps > g_searchLimit) {
+        cut = true;
+        return;
+      }
+      if (t == knapsack.m_items.size()) {
+        if (profit > best) {
+          best = profit;
+          bestCounts = counts;
+        }
+        return;
+      }
+      const Offer& item = knapsack.m_items[t];
+      const i64 most = std::min(capacity, credits / item.buy);
+      // The bound is concave in n: find its top, then walk down and up from
+      // it while it may still beat the best.
+      i64 lo = 0, hi = most;
+      while (lo < hi) {
+        const i64 mid = lo + (hi - lo) / 2;
+        if (!less(bound(t, mid, capacity, credits, profit), bound(t, mid + 1, capacity, credits, profit)))
+          hi = mid;
+        else
+          lo = mid + 1;
+      }
+      auto tryCount = [&](i64 n) {
+        if (bound(t, n, capacity, credits, profit).floor() <= best) return false;
+        counts[t] = n;
+        go(t + 1, capacity - n, credits - n * item.buy, profit + n * item.profit);
+        counts[t] = 0;
+        return !cut;
+      };
+      for (i64 n = lo; n >= 0; --n)
+        if (!tryCount(n)) break;
+      for (i64 n = lo + 1; n <= most; ++n)
+        if (!tryCount(n)) break;
+    }
+  };
+
+  // The search, with the hulls of the items after each made when first needed.
+  Search run(i64 capacity, i64 credits) const {
+    if (m_suffixHull.empty()) {
+      m_suffixHull.resize(m_items.size() + 1);
+      for (std::size_t t = 0; t <= m_items.size(); ++t)
+        m_suffixHull[t] = hull(std::vector<Offer>(m_items.begin() + static_cast<long>(t), m_items.end()));
+    }
+    Search search{*this};
+    search.go(0, capacity, credits, 0);
+    return search;
+  }
+
+  std::vector<Offer> m_items;
+  std::vector<Offer> m_hull;
+  mutable std::vector<std::vector<Offer>> m_suffixHull;
+};
+
+
+}  // namespace
+
+// The hops a request allows, with each pair's load search made when first
+// asked for.
+class RunPlanner::Hops {
+ public:
+  Hops(const Universe& universe, const RunRequest& request) : m_market(universe.market), m_capacity(request.capacity) {
+    for (int a = 0; a < kBaseCount; ++a)
+      for (int b = 0; b < kBaseCount; ++b) {
+        m_jumps[a][b] = static_cast<signed char>(kNoWay);
+        if (a == b || m_market.system[a] == kLeftOut || m_market.system[b] == kLeftOut) continue;
+        const int jumps = universe.graph.jumps(m_market.system[a], m_market.system[b]);
+        if (jumps == kNoWay || jumps > request.jumps) continue;
+        m_jumps[a][b] = static_cast<signed char>(jumps);
+        m_next[a].push_back(b);
+      }
+  }
+
+  const std::vector<int>& next(int a) const { return m_next[a]; }
+  int jumps(int a, int b) const { return m_jumps[a][b]; }
+
+  const Knapsack& knapsack(int a, int b) {
+    auto& slot = m_knapsacks[a * kBaseCount + b];
+    if (!slot) slot = std::make_unique<Knapsack>(offers(m_market, a, b));
+    return *slot;
+  }
+  Load load(int a, int b, i64 credits) { return knapsack(a, b).solve(m_capacity, credits); }
+  i64 profit(int a, int b, i64 credits, bool& exact) { return knapsack(a, b).profit(m_capacity, credits, exact); }
+  i64 bound(int a, int b, i64 credits) { return knapsack(a, b).bound(m_capacity, credits); }
+
+ private:
+  const Market& m_market;
+  i64 m_capacity;
+  std::array<std::array<signed char, kBaseCount>, kBaseCount> m_jumps{};
+  std::array<std::vector<int>, kBaseCount> m_next;
+  std::vector<std::unique_ptr<Knapsack>> m_knapsacks = std::vector<std::unique_ptr<Knapsack>>(kBaseCount * kBaseCount);
+};
+
+namespace {
+
+using Hops = RunPlanner::Hops;
+
+// How two finished runs compare: the better objective, then fewer counted
+// jumps, then fewer hops, then bases earlier in the list hop by hop.
+struct Standing {
+  i64 profit = 0;
+  int counted = 0;
+  std::vector<int> bases;  // every stop after the origin
+};
+bool better(const Standing& a, const Standing& b, Objective objective) {
+  if (objective == Objective::ProfitPerJump) {
+    const i128 left = static_cast<i128>(a.profit) * std::max(b.counted, 1);
+    const i128 right = static_cast<i128>(b.profit) * std::max(a.counted, 1);
+    if (left != right) return left > right;
+  } else if (a.profit != b.profit) {
+    return a.profit > b.profit;
+  }
+  if (a.counted != b.counted) return a.counted < b.counted;
+  if (a.bases.size() != b.bases.size()) return a.bases.size() < b.bases.size();
+  return a.bases < b.bases;
+}
+
+// A run's hops from its stops, each with its best load.
+Run runOf(Hops& hops, const RunRequest& request, const std::vector<int>& stops) {
+  Run run;
+  i64 credits = request.credits;
+  int at = request.origin;
+  for (const int to : stops) {
+    Hop hop{at, to, hops.jumps(at, to), hops.load(at, to, credits), 0};
+    credits += hop.load.profit;
+    hop.creditsAfter = credits;
+    run.complete = run.complete && hop.load.exact;
+    run.jumps += hop.jumps;
+    run.countedJumps += countedJumps(hop.jumps);
+    run.hops.push_back(std::move(hop));
+    at = to;
+  }
+  run.profit = credits - request.credits;
+  return run;
+}
+
+// For every base and number of hops made, the runs no other beats: on credits
+// (then jumps) for the total profit, on both credits and counted jumps for the
+// profit per jump. Exact for any run that may repeat bases.
+class Layers {
+ public:
+  struct Entry {
+    i64 credits = 0;
+    int counted = 0;
+    int before = -1, beforeEntry = -1;
+  };
+
+  Layers(Hops& hops, const RunRequest& request) : m_hops(hops), m_request(request), m_layers(request.hops + 1) {
+    m_layers[0][request.origin].push_back({request.credits, 0, -1, -1});
+    for (int h = 0; h < request.hops; ++h)
+      for (int a = 0; a < kBaseCount; ++a)
+        for (int e = 0; e < static_cast<int>(m_layers[h][a].size()); ++e) {
+          const Entry from = m_layers[h][a][e];
+          for (const int b : m_hops.next(a)) {
+            const int counted = from.counted + countedJumps(m_hops.jumps(a, b));
+            auto& there = m_layers[h + 1][b];
+            const i64 most = from.credits + m_hops.bound(a, b, from.credits);
+            if (std::any_of(there.begin(), there.end(), [&](const Entry& x) {
+                  return x.credits > most && (x.counted <= counted || m_request.objective == Objective::TotalProfit);
+                }))
+              continue;
+            const i64 profit = m_hops.profit(a, b, from.credits, complete);
+            add(h + 1, b, {from.credits + profit, counted, a, e});
+          }
+        }
+  }
+
+  // The best finished run, as its stops; empty when none.
+  std::optional<Standing> best() const {
+    std::optional<Standing> found;
+    for (int h = 1; h <= m_request.hops; ++h)
+      for (int b = 0; b < kBaseCount; ++b) {
+        if (m_request.loop && b != m_request.origin) continue;
+        for (int e = 0; e < static_cast<int>(m_layers[h][b].size()); ++e) {
+          const Entry& entry = m_layers[h][b][e];
+          Standing standing{entry.credits - m_request.credits, entry.counted, stops(h, b, e)};
+          if (!found || better(standing, *found, m_request.objective)) found = std::move(standing);
+        }
+      }
+    return found;
+  }
+
+  bool complete = true;
+
+ private:
+  std::vector<int> stops(int h, int b, int e) const {
+    std::vector<int> bases(static_cast<std::size_t>(h));
+    for (; h > 0; --h) {
+      bases[static_cast<std::size_t>(h - 1)] = b;
+      const Entry& entry = m_layers[h][b][e];
+      b = entry.before;
+      e = entry.beforeEntry;
+    }
+    return bases;
+  }
+
+  // Adds an entry unless one there is as good on credits and jumps (and, the
+  // same on both, comes first in the base list); drops those it beats.
+  // Whether x is as good as e on every count that can still matter: for the
+  // total profit more credits alone (what e earns later, x earns more), for
+  // the profit per jump more credits and no more jumps.
+  bool covers(const Entry& x, const Entry& e) const {
+    if (m_request.objective == Objective::TotalProfit && x.credits > e.credits) return true;
+    return x.credits >= e.credits && x.counted <= e.counted;
+  }
+
+  void add(int h, int b, const Entry& entry) {
+    auto& there = m_layers[h][b];
+    for (std::size_t i = 0; i < there.size(); ++i) {
+      const Entry& x = there[i];
+      if (covers(x, entry)) {
+        if (x.credits != entry.credits || x.counted != entry.counted) return;
+        if (stops(h - 1, x.before, x.beforeEntry) <= stops(h - 1, entry.before, entry.beforeEntry)) return;
+        there[i] = entry;
+        return;
+      }
+    }
+    there.erase(std::remove_if(there.begin(), there.end(),
+                               [&](const Entry& x) { return covers(entry, x); }),
+                there.end());
+    there.push_back(entry);
+  }
+
+  Hops& m_hops;
+  const RunRequest& m_request;
+  std::vector<std::array<std::vector<Entry>, kBaseCount>> m_layers;
+};
+
+// Runs that visit no base twice, branch and bound. A stop's bound is the
+// lesser of the most a full hold could earn on the hops left (the hold's
+// best profit per unit on every hop, without the credits) and what credits
+// could grow to at the best profit per credit anywhere.
+class UniqueSearch {
+ public:
+  UniqueSearch(Hops& hops, const RunRequest& request, std::optional<Standing> start)
+      : m_hops(hops), m_request(request), m_best(std::move(start)) {
+    constexpr i64 kNone = -1;
+    // The best per-unit profit and profit per credit of each hop.
+    for (int a = 0; a < kBaseCount; ++a)
+      for (const int b : hops.next(a)) {
+        const Knapsack& knapsack = hops.knapsack(a, b);
+        if (knapsack.empty()) continue;
+        m_unitProfit[a][b] = knapsack.bestUnitProfit();
+        m_bestUnit = std::max(m_bestUnit, m_unitProfit[a][b]);
+        m_perCredit = std::max(m_perCredit, knapsack.bestRatio());
+      }
+    m_holdBound.assign(static_cast<std::size_t>(request.hops) + 1, {});
+    for (int a = 0; a < kBaseCount; ++a) m_holdBound[0][a] = request.loop && a != request.origin ? kNone : 0;
+    for (int r = 1; r <= request.hops; ++r)
+      for (int a = 0; a < kBaseCount; ++a) {
+        i64 most = request.loop && a != request.origin ? kNone : 0;
+        for (const int b : hops.next(a)) {
+          const i64 rest = m_holdBound[static_cast<std::size_t>(r - 1)][b];
+          if (rest != kNone) most = std::max(most, request.capacity * m_unitProfit[a][b] + rest);
+        }
+        m_holdBound[static_cast<std::size_t>(r)][a] = most;
+      }
+    m_visited.set(static_cast<std::size_t>(request.origin));
+    go(request.origin, request.credits, 0);
+  }
+
+  std::optional<Standing> best() const { return m_best; }
+  bool complete = true;
+
+ private:
+  // The most the credits could gain on r more hops from base a; -1 when a
+  // loop cannot get home.
+  i64 gainBound(int a, int r, i64 credits) const {
+    const i64 hold = m_holdBound[static_cast<std::size_t>(r)][a];
+    if (hold < 0) return -1;
+    long double grown = static_cast<long double>(credits);
+    for (int i = 0; i < r; ++i)
+      grown += std::min<long double>(static_cast<long double>(m_request.capacity * m_bestUnit), grown * m_perCredit);
+    const long double gain = (grown - credits) * (1 + 1e-9L) + 1;
+    return gain >= static_cast<long double>(hold) ? hold : static_cast<i64>(gain);
+  }
+
+  // Whether a stop whose runs earn at most `profit` more with at least one
+  // more counted jump could still beat the best.
+  bool worthGoing(i64 profit, int counted) const {
+    if (!m_best) return true;
+    if (m_request.objective == Objective::ProfitPerJump)
+      return static_cast<i128>(profit) * std::max(m_best->counted, 1) >= static_cast<i128>(m_best->profit) * (counted + 1);
+    return profit > m_best->profit || (profit == m_best->profit && counted + 1 <= m_best->counted);
+  }
+
+  void go(int at, i64 credits, int counted) {
+    if (!complete) return;
+    if (++m_steps > g_searchLimit / 10) {
+      complete = false;
+      return;
+    }
+    const int made = static_cast<int>(m_stops.size());
+    if (made > 0 && (!m_request.loop || at == m_request.origin)) {
+      Standing standing{credits - m_request.credits, counted, m_stops};
+      if (!m_best || better(standing, *m_best, m_request.objective)) m_best = std::move(standing);
+    }
+    if (made == m_request.hops || (m_request.loop && made > 0 && at == m_request.origin)) return;
+    struct Child {
+      int base;
+      i64 credits;
+      int counted;
+    };
+    std::vector<Child> children;
+    for (const int b : m_hops.next(at)) {
+      if (m_visited.test(static_cast<std::size_t>(b)) && !(m_request.loop && b == m_request.origin)) continue;
+      const i64 profit = m_hops.profit(at, b, credits, complete);
+      children.push_back({b, credits + profit, counted + countedJumps(m_hops.jumps(at, b))});
+    }
+    std::stable_sort(children.begin(), children.end(), [](const Child& x, const Child& y) { return x.credits > y.credits; });
+    const int left = m_request.hops - made - 1;
+    for (const Child& child : children) {
+      const i64 gain = gainBound(child.base, left, child.credits);
+      if (gain < 0) continue;
+      if (!worthGoing(child.credits + gain - m_request.credits, child.counted - 1)) continue;
+      m_visited.set(static_cast<std::size_t>(child.base));
+      m_stops.push_back(child.base);
+      go(child.base, child.credits, child.counted);
+      m_stops.pop_back();
+      if (child.base != m_request.origin) m_visited.reset(static_cast<std::size_t>(child.base));
+    }
+  }
+
+  Hops& m_hops;
+  const RunRequest& m_request;
+  std::optional<Standing> m_best;
+  std::array<std::array<i64, kBaseCount>, kBaseCount> m_unitProfit{};
+  long double m_perCredit = 0;
+  i64 m_bestUnit = 0;
+  std::vector<std::array<i64, kBaseCount>> m_holdBound;
+  std::bitset<kBaseCount> m_visited;
+  std::vector<int> m_stops;
+  i64 m_steps = 0;
+};
+
+bool repeatsNoBase(const RunRequest& request, const std::vector<int>& stops) {
+  std::bitset<kBaseCount> seen;
+  seen.set(static_cast<std::size_t>(request.origin));
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    const bool home = request.loop && i + 1 == stops.size() && stops[i] == request.origin;
+    if (seen.test(static_cast<std::size_t>(stops[i])) && !home) return false;
+    seen.set(static_cast<std::size_t>(stops[i]));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<Offer> offers(const Market& market, int from, int to) {
+  std::vector<Offer> found;
+  if (!isBase(from) || !isBase(to) || market.system[from] == kLeftOut || market.system[to] == kLeftOut) return found;
+  for (int c = 0; c < kCommodityCount; ++c) {
+    const int buy = market.price[from][c], sell = market.price[to][c];
+    if (market.sold[from][c] && buy > 0 && sell > buy) found.push_back({c, buy, sell - buy});
+  }
+  return found;
+}
+
+Load bestLoad(const std::vector<Offer>& offers, std::int64_t capacity, std::int64_t credits) {
+  return Knapsack(offers).solve(capacity, credits);
+}
+
+namespace {
+
+RunRequest inRange(RunRequest request) {
+  request.capacity = std::clamp<i64>(request.capacity, 1, kMostCapacity);
+  request.credits = std::clamp<i64>(request.credits, 0, kMostCredits);
+  request.hops = std::clamp(request.hops, 1, kMostHops);
+  request.jumps = std::clamp(request.jumps, 0, kMostJumps);
+  return request;
+}
+
+}  // namespace
+
+RunPlanner::RunPlanner(const Universe& universe, std::int64_t capacity, int jumps)
+    : m_universe(universe), m_capacity(capacity), m_jumps(jumps) {
+  RunRequest request;
+  request.capacity = capacity;
+  request.jumps = jumps;
+  request = inRange(request);
+  m_capacity = request.capacity;
+  m_jumps = request.jumps;
+  m_hops = std::make_unique<Hops>(universe, request);
+}
+
+RunPlanner::~RunPlanner() = default;
+
+Run RunPlanner::best(const RunRequest& asked) {
+  RunRequest request = inRange(asked);
+  request.capacity = m_capacity;
+  request.jumps = m_jumps;
+  if (!isBase(request.origin) || m_universe.market.system[request.origin] == kLeftOut) return {};
+  Hops& hops = *m_hops;
+  const Layers layers(hops, request);
+  std::optional<Standing> best = layers.best();
+  bool complete = layers.complete;
+  if (request.unique && best && !repeatsNoBase(request, best->bases)) {
+    const UniqueSearch search(hops, request, std::nullopt);
+    best = search.best();
+    complete = complete && search.complete;
+  }
+  if (!best) return {};
+  Run run = runOf(hops, request, best->bases);
+  run.complete = run.complete && complete;
+  return run;
+}
+
+Run bestRun(const Universe& universe, const RunRequest& asked) {
+  const RunRequest request = inRange(asked);
+  RunPlanner planner(universe, request.capacity, request.jumps);
+  return planner.best(request);
+}
+
+void setSearchLimit(std::int64_t steps) { g_searchLimit = steps > 0 ? steps : kDefaultSearchLimit; }
+std::int64_t searchLimit() { return g_searchLimit; }
+
+std::string withCommas(std::int64_t value) {
+  const bool negative = value < 0;
+  std::string digits = std::to_string(negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+  return negative ? "-" + digits : digits;
+}
+
+std::string loadWords(const Load& load) {
+  if (load.cargo.empty()) return "nothing";
+  std::string words;
+  for (const Cargo& cargo : load.cargo) {
+    if (!words.empty()) words += " + ";
+    words += withCommas(cargo.units) + " " + std::string(trade::kCommodities[static_cast<std::size_t>(cargo.commodity)]);
+  }
+  return words;
+}
+
+std::vector<std::string> runSteps(const Universe& universe, const Run& run) {
+  std::vector<std::string> steps;
+  const auto name = [](int base) { return std::string(trade::kBaseList[static_cast<std::size_t>(base)]); };
+  for (const Hop& hop : run.hops) {
+    if (!hop.load.cargo.empty())
+      steps.push_back("Buy " + loadWords(hop.load) + " at " + name(hop.from) + " (spend " + withCommas(hop.load.cost) + ")");
+    const auto way = universe.graph.path(universe.market.system[hop.from], universe.market.system[hop.to]);
+    if (way.size() < 2) steps.push_back("Fly to " + name(hop.to) + " (same system)");
+    for (std::size_t n = 1; n < way.size(); ++n) {
+      const std::string line = pathLine(universe.graph, way[n - 1], way[n]);
+      steps.push_back("Jump: " + line);
+    }
+    if (!hop.load.cargo.empty())
+      steps.push_back("Sell all at " + name(hop.to) + " (+" + withCommas(hop.load.profit) + ", credits " +
+                      withCommas(hop.creditsAfter) + ")");
+    else
+      steps.push_back("Dock at " + name(hop.to) + " (nothing to sell, credits " + withCommas(hop.creditsAfter) + ")");
+  }
+  return steps;
+}
+
+std::optional<std::int64_t> parseCredits(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  // Digits, or groups of three after a first group of one to three, joined by
+  // one kind of separator.
+  char separator = 0;
+  for (const char c : text)
+    if (c == ',' || c == ' ') {
+      if (separator && separator != c) return std::nullopt;
+      separator = c;
+    } else if (c < '0' || c > '9') {
+      return std::nullopt;
+    }
+  std::string digits;
+  if (separator) {
+    std::size_t start = 0, group = 0;
+    while (true) {
+      const auto end = text.find(separator, start);
+      const std::string_view part = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+      if (part.empty() || part.size() > 3 || (group > 0 && part.size() != 3)) return std::nullopt;
+      digits += part;
+      ++group;
+      if (end == std::string_view::npos) break;
+      start = end + 1;
+    }
+  } else {
+    digits = std::string(text);
+  }
+  if (digits.size() > 13) return std::nullopt;
+  const std::int64_t value = std::stoll(digits);
+  if (value > kMostCredits) return std::nullopt;
+  return value;
+}
+
+}  // namespace tarnwick::routes

@@ -1,0 +1,139 @@
+// Trade runs: the most profitable run of several hops for one ship's hold and
+// the player's credits, from the same market and jump graph as the trades.
+//
+// On each hop the player buys, at the base where he stands, whole units of
+// the commodities that base sells and prices, and sells all of them at the
+// next base, at most a given number of jumps away. The load is at most the
+// hold and costs at most the credits held; the credits grow hop by hop. The
+// best load of a hop is exact in whole units (a search over the few loads
+// worth carrying, bounded by the best fractional load). The best run keeps,
+// for every base and number of hops made, the runs that no other beats on
+// both credits and jumps: more credits never earn less later, so this is
+// exact. Runs that visit no base twice are searched exactly, branch and
+// bound; a search that reaches its limit says so. Plain C++, no Qt.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "routes/Trades.h"
+
+namespace tarnwick::routes {
+
+inline constexpr int kMostHops = 8;
+inline constexpr int kMostCapacity = 10000;
+inline constexpr std::int64_t kMostCredits = 1'000'000'000'000;
+
+// A commodity worth carrying from one base to another: its price where it is
+// bought and its profit per unit where it is sold.
+struct Offer {
+  int commodity = 0;
+  std::int64_t buy = 0, profit = 0;
+};
+
+// The commodities the first base sells and prices and the second pays more
+// for, in commodity order; none when either base is no base or left out.
+std::vector<Offer> offers(const Market& market, int from, int to);
+
+struct Cargo {
+  int commodity = 0;
+  std::int64_t units = 0;
+};
+
+struct Load {
+  std::vector<Cargo> cargo;  // commodity order, no empty entries
+  std::int64_t units = 0, cost = 0, profit = 0;
+  bool exact = true;  // false only when the search reached its limit
+};
+
+// The best load of whole units for a hold of `capacity` units and `credits`:
+// the most profit; of equal profits the first found, the same every time.
+Load bestLoad(const std::vector<Offer>& offers, std::int64_t capacity, std::int64_t credits);
+
+enum class Objective { TotalProfit, ProfitPerJump };
+
+struct RunRequest {
+  int origin = 0;
+  std::int64_t capacity = 1;  // 1 to 10,000 units
+  std::int64_t credits = 0;   // 0 to 10^12
+  int hops = 4;               // at most this many hops, 1 to 8
+  int jumps = kDefaultJumps;  // at most this many jumps per hop, 0 to 9
+  bool loop = false;          // the last hop ends at the origin
+  bool unique = false;        // no base twice, save the origin as a loop's end
+  Objective objective = Objective::TotalProfit;
+};
+
+struct Hop {
+  int from = 0, to = 0;
+  int jumps = 0;  // the jumps between the two bases' systems
+  Load load;
+  std::int64_t creditsAfter = 0;
+};
+
+// A hop within one system counts as one jump for the objective and for ties.
+inline int countedJumps(int jumps) { return jumps > 0 ? jumps : 1; }
+
+struct Run {
+  std::vector<Hop> hops;  // empty when no base can be reached
+  std::int64_t profit = 0;
+  int jumps = 0;         // jumps flown
+  int countedJumps = 0;  // each hop at least one
+  // False when a search reached its limit: the run is the best found, not
+  // shown to be the best.
+  bool complete = true;
+  double profitPerJump() const { return countedJumps > 0 ? static_cast<double>(profit) / countedJumps : 0.0; }
+};
+
+// The best run for the request: the most profit (or profit per jump); of
+// equal runs the one of fewer counted jumps, then fewer hops, then the one
+// whose bases come first in the base list, hop by hop. Inputs out of range
+// are brought into range; an origin that is no base, or left out, gives no
+// hops.
+Run bestRun(const Universe& universe, const RunRequest& request);
+
+// Best runs for many origins or credits with one hold and jump limit: the
+// hops and their loads are worked out once and kept while the planner lives.
+class RunPlanner {
+ public:
+  RunPlanner(const Universe& universe, std::int64_t capacity, int jumps);
+  ~RunPlanner();
+  RunPlanner(const RunPlanner&) = delete;
+  RunPlanner& operator=(const RunPlanner&) = delete;
+  // As bestRun; the request's hold and jump limit are the planner's.
+  Run best(const RunRequest& request);
+
+  class Hops;  // the hops allowed and their loads, inside
+
+ private:
+  const Universe& m_universe;
+  std::int64_t m_capacity;
+  int m_jumps;
+  std::unique_ptr<Hops> m_hops;
+};
+
+// How many search steps a branch and bound may take before it says it was cut
+// short; tests may lower it.
+void setSearchLimit(std::int64_t steps);
+std::int64_t searchLimit();
+
+// The run as steps to follow in the game, one line each: "Buy 120 cardamine
+// at Planet Toledo (spend 2,400)", "Jump: Toledo → Hudson (hole)", "Sell all
+// at Battleship Osiris (+3,150, credits 4,150)".
+std::vector<std::string> runSteps(const Universe& universe, const Run& run);
+
+// "120 cardamine + 20 water"; "nothing" for an empty load.
+std::string loadWords(const Load& load);
+
+// Whole numbers with thousands commas: "1,234,567".
+std::string withCommas(std::int64_t value);
+
+// Credits as the player types them: digits, optionally grouped by commas or
+// single spaces in threes ("1000", "1,000", "1 000"), 0 to 10^12. Empty
+// optional for anything else.
+std::optional<std::int64_t> parseCredits(std::string_view text);
+
+}  // namespace tarnwick::routes

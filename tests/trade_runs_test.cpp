@@ -1,0 +1,365 @@
+// Trade runs: the best load of one hop against every whole-unit load, the
+// best run against every run of a few hops on a small universe of our own,
+// and what must hold on the installed data set.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include "data/RecordFile.h"
+#include "routes/TradeRuns.h"
+#include "tests/TestSupport.h"
+
+using namespace tarnwick;
+using routes::Load;
+using routes::Offer;
+using routes::RunRequest;
+
+namespace {
+
+// A small repeatable stream of numbers.
+struct Numbers {
+  std::uint64_t state;
+  int next(int lo, int hi) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return lo + static_cast<int>((state >> 33) % static_cast<std::uint64_t>(hi - lo + 1));
+  }
+};
+
+// The most profit of any whole-unit load, by trying them all.
+std::int64_t everyLoad(const std::vector<Offer>& offers, std::int64_t capacity, std::int64_t credits) {
+  std::function<std::int64_t(std::size_t, std::int64_t, std::int64_t)> from = [&](std::size_t i, std::int64_t units,
+                                                                                   std::int64_t money) -> std::int64_t {
+    if (i == offers.size()) return 0;
+    std::int64_t best = 0;
+    for (std::int64_t n = 0; n <= units && n * offers[i].buy <= money; ++n)
+      best = std::max(best, n * offers[i].profit + from(i + 1, units - n, money - n * offers[i].buy));
+    return best;
+  };
+  return from(0, capacity, credits);
+}
+
+// The most profit for every hold and credits up to the given ones, a table
+// over both (exact, for middling sizes).
+std::int64_t tableOfLoads(const std::vector<Offer>& offers, int capacity, int credits) {
+  std::vector<std::int64_t> before(static_cast<std::size_t>(credits) + 1, 0), now(before.size());
+  for (int u = 1; u <= capacity; ++u) {
+    for (int c = 0; c <= credits; ++c) {
+      std::int64_t best = before[static_cast<std::size_t>(c)];
+      for (const Offer& offer : offers)
+        if (offer.profit > 0 && offer.buy <= c)
+          best = std::max(best, before[static_cast<std::size_t>(c - offer.buy)] + offer.profit);
+      now[static_cast<std::size_t>(c)] = best;
+    }
+    std::swap(before, now);
+  }
+  return before[static_cast<std::size_t>(credits)];
+}
+
+void expectSound(const Load& load, const std::vector<Offer>& offers, std::int64_t capacity, std::int64_t credits) {
+  std::int64_t units = 0, cost = 0, profit = 0;
+  for (const auto& cargo : load.cargo) {
+    const auto offer = std::find_if(offers.begin(), offers.end(), [&](const Offer& o) { return o.commodity == cargo.commodity; });
+    ASSERT_NE(offer, offers.end());
+    EXPECT_GT(cargo.units, 0);
+    units += cargo.units;
+    cost += cargo.units * offer->buy;
+    profit += cargo.units * offer->profit;
+  }
+  EXPECT_EQ(load.units, units);
+  EXPECT_EQ(load.cost, cost);
+  EXPECT_EQ(load.profit, profit);
+  EXPECT_LE(units, capacity);
+  EXPECT_LE(cost, credits);
+  EXPECT_TRUE(load.exact);
+}
+
+TEST(BestLoad, KnownLoadsWhereTheBestRatioFirstFails) {
+  struct Case {
+    std::vector<Offer> offers;
+    std::int64_t capacity, credits, profit;
+  };
+  const std::vector<Case> cases = {
+      // The best profit per credit first leaves 4 credits idle: two of the other earn more.
+      {{{0, 6, 5}, {1, 5, 4}}, 10, 10, 8},
+      // Credits do not bind: a full hold of the best per unit.
+      {{{0, 6, 5}, {1, 50, 40}}, 10, 1000, 400},
+      // The hold binds before the credits: a mix of both.
+      {{{0, 10, 10}, {1, 30, 20}}, 10, 200, 150},
+      // Nothing profitable, or nothing affordable, or no hold.
+      {{{0, 10, 0}}, 10, 100, 0},
+      {{{0, 10, 5}}, 10, 9, 0},
+      {{{0, 10, 5}}, 0, 100, 0},
+  };
+  for (const Case& c : cases) {
+    const Load load = routes::bestLoad(c.offers, c.capacity, c.credits);
+    EXPECT_EQ(load.profit, c.profit);
+    expectSound(load, c.offers, c.capacity, c.credits);
+  }
+  EXPECT_EQ(routes::loadWords(routes::bestLoad({{5, 6, 5}, {1, 5, 4}}, 10, 10)), "2 alien organisms");
+}
+
+TEST(BestLoad, EqualsEveryWholeUnitLoadOnSmallHolds) {
+  Numbers numbers{20};
+  for (int round = 0; round < 400; ++round) {
+    std::vector<Offer> offers;
+    const int count = numbers.next(1, 4);
+    for (int i = 0; i < count; ++i) offers.push_back({i, numbers.next(1, 25), numbers.next(-3, 30)});
+    const std::int64_t capacity = numbers.next(0, 12), credits = numbers.next(0, 160);
+    const Load load = routes::bestLoad(offers, capacity, credits);
+    ASSERT_EQ(load.profit, everyLoad(offers, capacity, credits)) << "round " << round;
+    expectSound(load, offers, capacity, credits);
+  }
+}
+
+TEST(BestLoad, EqualsATableOverHoldAndCreditsOnMiddlingOnes) {
+  Numbers numbers{7};
+  for (int round = 0; round < 40; ++round) {
+    std::vector<Offer> offers;
+    const int count = numbers.next(2, 7);
+    for (int i = 0; i < count; ++i) offers.push_back({i, numbers.next(20, 90), numbers.next(1, 60)});
+    const int capacity = numbers.next(10, 80), credits = numbers.next(100, 2500);
+    const Load load = routes::bestLoad(offers, capacity, credits);
+    ASSERT_EQ(load.profit, tableOfLoads(offers, capacity, credits)) << "round " << round;
+    expectSound(load, offers, capacity, credits);
+  }
+}
+
+TEST(BestLoad, LargeHoldsAndCreditsStayExact) {
+  // Every offer scaled: the load's profit scales with the credits it is given.
+  const std::vector<Offer> offers = {{0, 997, 311}, {1, 1201, 377}, {2, 1597, 499}, {3, 2999, 941}, {4, 61, 17}};
+  for (const std::int64_t credits : {0LL, 999LL, 123'456LL, 9'999'999LL, 1'000'000'000'000LL}) {
+    const Load load = routes::bestLoad(offers, routes::kMostCapacity, credits);
+    expectSound(load, offers, routes::kMostCapacity, credits);
+    const Load lessHold = routes::bestLoad(offers, routes::kMostCapacity - 1, credits);
+    EXPECT_LE(lessHold.profit, load.profit);
+  }
+  EXPECT_EQ(routes::bestLoad(offers, routes::kMostCapacity, routes::kMostCredits).profit, 941 * routes::kMostCapacity);
+}
+
+TEST(Credits, TypedAsThePlayerTypesThem) {
+  const std::vector<std::pair<std::string, std::optional<std::int64_t>>> cases = {
+      {"1000", 1000}, {"1,000", 1000}, {"1 000", 1000}, {" 12,345,678 ", 12345678}, {"0", 0},
+      {"1000000000000", 1'000'000'000'000}, {"1,000,000,000,000", 1'000'000'000'000},
+      {"", std::nullopt}, {"abc", std::nullopt}, {"1,00", std::nullopt}, {"1,000 000", std::nullopt},
+      {"-5", std::nullopt}, {"1.5", std::nullopt}, {"1000000000001", std::nullopt}, {"1,,000", std::nullopt},
+      {"99999999999999999999", std::nullopt}, {",100", std::nullopt}};
+  for (const auto& [text, value] : cases) EXPECT_EQ(routes::parseCredits(text), value) << text;
+  EXPECT_EQ(routes::withCommas(1234567), "1,234,567");
+  EXPECT_EQ(routes::withCommas(999), "999");
+}
+
+// Six bases in four systems: 0 and 1 in system 0, 2 in system 1, 3 and 4 in
+// system 2, 5 in system 3; gates 0 <-> 1 <-> 2, and a hole 3 -> 0. Base 6 names
+// no system (a damaged record); three commodities.
+routes::Universe smallUniverse(std::uint64_t seed) {
+  std::vector<routes::JumpGraph::Jump> jumps = {
+      {0, 1, routes::kByGate}, {1, 0, routes::kByGate}, {1, 2, routes::kByGate}, {2, 1, routes::kByGate},
+      {3, 0, routes::kByHole}};
+  routes::Universe universe{routes::JumpGraph(jumps), {}};
+  auto& market = universe.market;
+  market.system.fill(routes::kLeftOut);
+  const std::array<int, 7> systems = {0, 0, 1, 2, 2, 3, routes::kLeftOut};
+  Numbers numbers{seed};
+  for (int b = 0; b < 7; ++b) {
+    market.system[b] = systems[b];
+    for (int c = 0; c < 3; ++c) {
+      market.price[b][c] = numbers.next(0, 4) == 0 ? 0 : numbers.next(5, 60);
+      market.sold[b][c] = numbers.next(0, 2) != 0;
+    }
+  }
+  return universe;
+}
+
+struct Brute {
+  std::int64_t profit = -1;
+  int counted = 0;
+  std::vector<int> stops;
+};
+
+// Every run of the request on the small universe, every load of every hop.
+Brute everyRun(const routes::Universe& universe, const RunRequest& request) {
+  Brute best;
+  std::vector<int> stops;
+  std::function<std::int64_t(std::size_t, int, std::int64_t)> bestCredits = [&](std::size_t hop, int at,
+                                                                                std::int64_t credits) -> std::int64_t {
+    if (hop == stops.size()) return credits;
+    const auto offers = routes::offers(universe.market, at, stops[hop]);
+    std::int64_t most = 0;
+    std::function<void(std::size_t, std::int64_t, std::int64_t, std::int64_t)> load =
+        [&](std::size_t i, std::int64_t units, std::int64_t money, std::int64_t profit) {
+          if (i == offers.size()) {
+            most = std::max(most, bestCredits(hop + 1, stops[hop], credits + profit));
+            return;
+          }
+          for (std::int64_t n = 0; n <= units && n * offers[i].buy <= money; ++n)
+            load(i + 1, units - n, money - n * offers[i].buy, profit + n * offers[i].profit);
+        };
+    load(0, request.capacity, credits, 0);
+    return most;
+  };
+  std::function<void(int, int)> extend = [&](int at, int counted) {
+    if (!stops.empty() && (!request.loop || at == request.origin)) {
+      const std::int64_t profit = bestCredits(0, request.origin, request.credits) - request.credits;
+      bool better = best.profit < 0;
+      if (!better) {
+        if (request.objective == routes::Objective::ProfitPerJump) {
+          const std::int64_t left = profit * best.counted, right = best.profit * counted;
+          better = left != right ? left > right : std::make_tuple(counted, stops.size(), stops) < std::make_tuple(best.counted, best.stops.size(), best.stops);
+        } else {
+          better = profit != best.profit ? profit > best.profit
+                                         : std::make_tuple(counted, stops.size(), stops) <
+                                               std::make_tuple(best.counted, best.stops.size(), best.stops);
+        }
+      }
+      if (better) best = {profit, counted, stops};
+    }
+    if (static_cast<int>(stops.size()) == request.hops) return;
+    if (request.unique && request.loop && !stops.empty() && at == request.origin) return;
+    for (int b = 0; b < routes::kBaseCount; ++b) {
+      if (b == at || universe.market.system[b] == routes::kLeftOut) continue;
+      const int jumps = universe.graph.jumps(universe.market.system[at], universe.market.system[b]);
+      if (jumps == routes::kNoWay || jumps > request.jumps) continue;
+      if (request.unique && (std::count(stops.begin(), stops.end(), b) > 0 || (b == request.origin && !request.loop)))
+        continue;
+      stops.push_back(b);
+      extend(b, counted + routes::countedJumps(jumps));
+      stops.pop_back();
+    }
+  };
+  extend(request.origin, 0);
+  return best;
+}
+
+TEST(BestRun, EqualsEveryRunOnASmallUniverse) {
+  int compared = 0;
+  for (const std::uint64_t seed : {1ULL, 2ULL, 3ULL}) {
+    const routes::Universe universe = smallUniverse(seed);
+    for (const int origin : {0, 3})
+      for (const std::int64_t credits : {25LL, 1'000'000LL})
+        for (const int jumps : {0, 1, 2})
+          for (const bool loop : {false, true})
+            for (const bool unique : {false, true})
+              for (const auto objective : {routes::Objective::TotalProfit, routes::Objective::ProfitPerJump}) {
+                const RunRequest request{origin, 2, credits, 3, jumps, loop, unique, objective};
+                const Brute brute = everyRun(universe, request);
+                const routes::Run run = routes::bestRun(universe, request);
+                std::vector<int> stops;
+                for (const auto& hop : run.hops) stops.push_back(hop.to);
+                const std::string what = "seed " + std::to_string(seed) + " origin " + std::to_string(origin) +
+                                         " credits " + std::to_string(credits) + " jumps " + std::to_string(jumps) +
+                                         (loop ? " loop" : "") + (unique ? " unique" : "") +
+                                         (objective == routes::Objective::ProfitPerJump ? " per jump" : "");
+                EXPECT_TRUE(run.complete) << what;
+                if (brute.profit < 0) {
+                  EXPECT_TRUE(run.hops.empty()) << what;
+                  continue;
+                }
+                EXPECT_EQ(run.profit, brute.profit) << what;
+                EXPECT_EQ(run.countedJumps, brute.counted) << what;
+                EXPECT_EQ(stops, brute.stops) << what;
+                ++compared;
+              }
+  }
+  EXPECT_GT(compared, 100);
+}
+
+TEST(BestRun, NeverVisitsABaseThatNamesNoSystemNorStartsFromOne) {
+  const routes::Universe universe = smallUniverse(4);
+  EXPECT_TRUE(routes::bestRun(universe, {6, 10, 1000, 3, 9}).hops.empty());
+  EXPECT_TRUE(routes::bestRun(universe, {-1, 10, 1000, 3, 9}).hops.empty());
+  EXPECT_TRUE(routes::bestRun(universe, {routes::kBaseCount, 10, 1000, 3, 9}).hops.empty());
+  for (const auto& hop : routes::bestRun(universe, {0, 10, 1000, 8, 9}).hops) EXPECT_LT(hop.to, 5);
+}
+
+TEST(BestRun, ACutSearchSaysSo) {
+  const routes::Universe universe = smallUniverse(1);
+  const auto limit = routes::searchLimit();
+  routes::setSearchLimit(1);
+  // Credits that bind: each load is a search.
+  const routes::Run run = routes::bestRun(universe, {0, 10, 70, 3, 2, true, true});
+  routes::setSearchLimit(limit);
+  EXPECT_FALSE(run.complete);
+  EXPECT_TRUE(routes::bestRun(universe, {0, 10, 70, 3, 2, true, true}).complete);
+}
+
+class RunsOnTheDataSet : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder = new tarnwick::testing::ProgramFolder;
+    folder->writeDataSet();
+    universe = new routes::Universe(routes::readUniverse());
+  }
+  static void TearDownTestSuite() {
+    delete universe;
+    delete folder;
+  }
+  static tarnwick::testing::ProgramFolder* folder;
+  static routes::Universe* universe;
+};
+tarnwick::testing::ProgramFolder* RunsOnTheDataSet::folder = nullptr;
+routes::Universe* RunsOnTheDataSet::universe = nullptr;
+
+TEST_F(RunsOnTheDataSet, MoreCreditsOrHoldNeverEarnLess) {
+  for (const int origin : {57, 126}) {
+    std::int64_t before = 0;
+    for (const std::int64_t credits : {0LL, 500LL, 1000LL, 5000LL, 50'000LL, 1'000'000LL}) {
+      const routes::Run run = routes::bestRun(*universe, {origin, 140, credits, 2, 2});
+      EXPECT_TRUE(run.complete);
+      EXPECT_GE(run.profit, before) << origin << " " << credits;
+      before = run.profit;
+    }
+    before = 0;
+    for (const std::int64_t capacity : {1LL, 10LL, 140LL, 1000LL, 10'000LL}) {
+      const routes::Run run = routes::bestRun(*universe, {origin, capacity, 20'000, 2, 2});
+      EXPECT_GE(run.profit, before) << origin << " " << capacity;
+      before = run.profit;
+    }
+  }
+}
+
+TEST_F(RunsOnTheDataSet, LoopsEndHomeAndUniqueRunsRepeatNoBase) {
+  for (const int origin : {80}) {
+    const routes::Run loop = routes::bestRun(*universe, {origin, 140, 5000, 3, 2, true, false});
+    ASSERT_FALSE(loop.hops.empty());
+    EXPECT_EQ(loop.hops.back().to, origin);
+    const routes::Run unique = routes::bestRun(*universe, {origin, 140, 5000, 3, 2, false, true});
+    const routes::Run uniqueLoop = routes::bestRun(*universe, {origin, 140, 5000, 3, 2, true, true});
+    for (const routes::Run* run : {&unique, &uniqueLoop}) {
+      ASSERT_FALSE(run->hops.empty());
+      EXPECT_TRUE(run->complete);
+      std::set<int> seen{origin};
+      for (std::size_t i = 0; i < run->hops.size(); ++i) {
+        const int to = run->hops[i].to;
+        const bool home = run == &uniqueLoop && i + 1 == run->hops.size();
+        EXPECT_TRUE(seen.insert(to).second || (home && to == origin));
+      }
+      EXPECT_LE(run->profit, routes::bestRun(*universe, {origin, 140, 5000, 3, 2}).profit);
+    }
+    EXPECT_EQ(uniqueLoop.hops.back().to, origin);
+    // Every hop chains, credits add up.
+    std::int64_t credits = 5000;
+    int at = origin;
+    for (const auto& hop : loop.hops) {
+      EXPECT_EQ(hop.from, at);
+      EXPECT_LE(hop.load.cost, credits);
+      EXPECT_LE(hop.load.units, 140);
+      EXPECT_LE(hop.jumps, 3);
+      credits += hop.load.profit;
+      EXPECT_EQ(hop.creditsAfter, credits);
+      at = hop.to;
+    }
+    EXPECT_EQ(loop.profit, credits - 5000);
+  }
+}
+
+TEST_F(RunsOnTheDataSet, OneHopWithoutLimitOfCreditsIsTheBestTradeTimesTheHold) {
+  for (int origin = 0; origin < routes::kBaseCount; origin += 16) {
+    const auto trades = routes::bestTrades(*universe, origin, 3);
+    const routes::Run run = routes::bestRun(*universe, {origin, 250, routes::kMostCredits, 1, 3});
+    EXPECT_EQ(run.profit, trades.empty() ? 0 : 250LL * trades.front().profit()) << origin;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// The trade runs window on the installed data set, driven as a player would:
+// opened with Ctrl+R from the base prices screen and the ships screen, the
+// inputs typed, the plan recomputed and copied.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+#include "app/Alpha.h"
+#include "equipment/Ships2.h"
+#include "kit/Actions.h"
+#include "kit/Quit.h"
+#include "kit/Windows.h"
+#include "routes/TradeRuns.h"
+#include "tests/TestSupport.h"
+#include "trade/Coms.h"
+#include "trade/TradeRuns.h"
+
+using namespace tarnwick;
+
+namespace {
+
+constexpr int kPlanetNewLondon = 126;
+constexpr int kHumpback = 18;
+
+class TradeRunsWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { folder.writeDataSet(); }
+  void TearDown() override {
+    destroyWindows();
+    setQuitHandler([] {});
+  }
+  tarnwick::testing::ProgramFolder folder;
+};
+
+QString text(const TradeRuns& runs, const char* name) { return kit::text(runs.control(name)); }
+
+TEST_F(TradeRunsWindow, OpensFromTheBasePricesScreenWithItsBaseAndFromTheShipsScreenWithItsShip) {
+  form<Alpha>().show();
+  form<Alpha>().control<QPushButton>("Bases")->click();
+  auto& coms = form<Coms>();
+  coms.baseList()->setCurrentIndex(kPlanetNewLondon);
+  std::unique_ptr<QMenu> menu(coms.actionMenu());
+  QStringList entries;
+  for (QAction* entry : menu->actions()) entries << entry->text() + "=" + entry->shortcut().toString();
+  EXPECT_TRUE(entries.contains("Trade Runs=Ctrl+R")) << entries.join(", ").toStdString();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&coms));
+  coms.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&coms));
+  QTest::keyClick(&coms, Qt::Key_R, Qt::ControlModifier);
+  auto& runs = form<TradeRuns>();
+  ASSERT_TRUE(runs.isVisible());
+  EXPECT_EQ(runs.windowTitle(), "Trade Runs");
+  EXPECT_EQ(runs.control<QComboBox>("origin")->currentIndex(), kPlanetNewLondon);
+  EXPECT_EQ(runs.control<QComboBox>("origin")->count(), 161);
+  EXPECT_EQ(runs.control<QComboBox>("ship")->count(), 32);
+  ASSERT_TRUE(runs.run());
+  EXPECT_FALSE(runs.run()->hops.empty());
+  EXPECT_EQ(runs.planModel().rowCount(), static_cast<int>(runs.run()->hops.size()));
+  EXPECT_EQ(runs.run()->hops.front().from, kPlanetNewLondon);
+
+  auto& ships = form<Ships2>();
+  ships.show();
+  ships.control<QComboBox>("Combo1")->setCurrentIndex(kHumpback);
+  EXPECT_TRUE(kit::runAction(ships, "Trade Runs"));
+  EXPECT_EQ(runs.control<QComboBox>("ship")->currentText(), "Humpback");
+  EXPECT_EQ(runs.control<QLineEdit>("capacity")->text(), "140");
+}
+
+TEST_F(TradeRunsWindow, WrongInputsSayWhatIsWrongAndComputeNothing) {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, kPlanetNewLondon);
+  auto* credits = runs.control<QLineEdit>("credits");
+  auto* capacity = runs.control<QLineEdit>("capacity");
+  for (const char* typed : {"1000", "1,000", "1 000"}) {
+    credits->setText(typed);
+    EXPECT_EQ(text(runs, "creditsError"), "") << typed;
+    ASSERT_TRUE(runs.run()) << typed;
+    EXPECT_EQ(runs.request()->credits, 1000);
+  }
+  const auto before = runs.run()->profit;
+  for (const char* typed : {"", "abc", "1,00", "-5", "1.5", "2000000000000"}) {
+    credits->setText(typed);
+    EXPECT_FALSE(text(runs, "creditsError").isEmpty()) << typed;
+    EXPECT_FALSE(runs.run()) << typed;
+    EXPECT_EQ(runs.planModel().rowCount(), 0);
+  }
+  credits->setText("1,000");
+  EXPECT_EQ(runs.run()->profit, before);
+  capacity->clear();
+  QTest::keyClicks(capacity, "0");
+  EXPECT_FALSE(text(runs, "capacityError").isEmpty());
+  EXPECT_FALSE(runs.run());
+  EXPECT_EQ(runs.control<QComboBox>("ship")->currentText(), "Other");
+  capacity->clear();
+  QTest::keyClicks(capacity, "500");
+  EXPECT_TRUE(text(runs, "capacityError").isEmpty());
+  ASSERT_TRUE(runs.run());
+}
+
+TEST_F(TradeRunsWindow, RecomputesOnEveryInputAndCopiesThePlan) {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, kPlanetNewLondon, kHumpback);
+  runs.control<QLineEdit>("credits")->setText("5,000");
+  ASSERT_TRUE(runs.run());
+  const auto fourHops = runs.run()->profit;
+  runs.control<QComboBox>("hops")->setCurrentIndex(0);
+  EXPECT_EQ(runs.planModel().rowCount(), 1);
+  EXPECT_LE(runs.run()->profit, fourHops);
+  runs.control<QComboBox>("hops")->setCurrentIndex(3);
+  runs.control<QCheckBox>("loop")->setChecked(true);
+  EXPECT_EQ(runs.run()->hops.back().to, kPlanetNewLondon);
+  runs.control<QCheckBox>("unique")->setChecked(true);
+  EXPECT_TRUE(runs.run()->complete);
+  runs.control<QComboBox>("objective")->setCurrentIndex(1);
+  runs.control<QComboBox>("jumps")->setCurrentIndex(1);
+  for (const auto& hop : runs.run()->hops) EXPECT_LE(hop.jumps, 1);
+
+  ASSERT_TRUE(kit::runAction(runs, "Copy"));
+  const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), runs.planModel().rowCount() + 2);
+  EXPECT_EQ(lines.front(), "Hop\tBuy at\tLoad\tCost\tJumps\tSell at\tProfit\tCredits after");
+  EXPECT_TRUE(lines[1].startsWith("1\tPlanet New London, New London\t"));
+  EXPECT_TRUE(lines.back().startsWith("Best run: profit "));
+}
+
+TEST_F(TradeRunsWindow, ThePlanGrowsWithTheWindow) {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, kPlanetNewLondon);
+  const QSize plan = runs.plan()->size();
+  const QPoint credits = runs.control("credits")->pos();
+  runs.resize(runs.width() + 200, runs.height() + 150);
+  EXPECT_EQ(runs.plan()->width(), plan.width() + 200);
+  EXPECT_EQ(runs.plan()->height(), plan.height() + 150);
+  EXPECT_EQ(runs.control("credits")->pos(), credits);
+  EXPECT_EQ(runs.control("totals")->y(), runs.plan()->geometry().bottom() + 1 + kit::toPixels(120));
+}
+
+}  // namespace
+
+#include "maps/Mapper.h"
+
+namespace {
+
+TEST_F(TradeRunsWindow, ShowsTheRunOnTheUniverseMapUntilItCloses) {
+  form<Alpha>().show();
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, kPlanetNewLondon, kHumpback);
+  ASSERT_TRUE(runs.run());
+  ASSERT_FALSE(runs.run()->hops.empty());
+  auto& map = form<Mapper>();
+  std::vector<QRect> squares;
+  for (int i = 0; i < 47; ++i) squares.push_back(map.system(i)->geometry());
+
+  runs.plan()->setFocus();
+  runs.plan()->setCurrentIndex(runs.plan()->model()->index(0, 0));
+  QTest::keyClick(runs.plan(), Qt::Key_Return);
+  EXPECT_TRUE(map.isVisible());
+  EXPECT_TRUE(runs.isVisible()) << "the run window stays beside the map";
+  ASSERT_NE(map.runOverlay(), nullptr);
+  EXPECT_TRUE(map.runOverlay()->isVisible());
+  const routes::Universe universe = routes::readUniverse();
+  const auto& hops = runs.run()->hops;
+  ASSERT_EQ(map.run().stops.size(), hops.size() + 1);
+  EXPECT_EQ(map.run().stops.front(), universe.market.system[kPlanetNewLondon]);
+  for (std::size_t n = 0; n < hops.size(); ++n) EXPECT_EQ(map.run().stops[n + 1], universe.market.system[hops[n].to]);
+  int jumps = 0;
+  for (const auto& hop : hops) jumps += hop.jumps;
+  EXPECT_EQ(static_cast<int>(map.run().way.size()), jumps + 1);
+  for (int i = 0; i < 47; ++i) EXPECT_EQ(map.system(i)->geometry(), squares[static_cast<std::size_t>(i)]);
+  EXPECT_TRUE(map.runOverlay()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+  // The inputs change: the drawn run goes; Ctrl+M's action draws the new one; closing takes it off.
+  runs.control<QComboBox>("hops")->setCurrentIndex(1);
+  EXPECT_EQ(map.runOverlay(), nullptr);
+  EXPECT_TRUE(kit::runAction(runs, "Run on Map"));
+  ASSERT_NE(map.runOverlay(), nullptr);
+  EXPECT_EQ(map.run().stops.size(), runs.run()->hops.size() + 1);
+  runs.close();
+  EXPECT_EQ(map.runOverlay(), nullptr);
+  EXPECT_TRUE(map.run().stops.empty());
+}
+
+}  // namespace
+
+#include "trade/RunChecklist.h"
+
+namespace {
+
+TEST_F(TradeRunsWindow, TheChecklistShowsOneStepAtATime) {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, kPlanetNewLondon, kHumpback);
+  runs.control<QComboBox>("hops")->setCurrentIndex(1);
+  ASSERT_TRUE(runs.run());
+  runs.control<QPushButton>("checklist")->click();
+  auto& checklist = form<RunChecklist>();
+  ASSERT_TRUE(checklist.isVisible());
+  const QStringList steps = checklist.steps();
+  ASSERT_GE(steps.size(), 3);
+  const auto& first = runs.run()->hops.front();
+  EXPECT_EQ(steps.front(), QStringLiteral("Buy %1 at Planet New London (spend %2)")
+                               .arg(QString::fromStdString(routes::loadWords(first.load)),
+                                    QString::fromStdString(routes::withCommas(first.load.cost))));
+  EXPECT_TRUE(steps.back().startsWith("Sell all at ") || steps.back().startsWith("Dock at "));
+  EXPECT_TRUE(steps.back().endsWith("credits " + QString::fromStdString(routes::withCommas(runs.run()->hops.back().creditsAfter)) + ")"));
+  for (const QString& step : steps)
+    EXPECT_TRUE(step.startsWith("Buy ") || step.startsWith("Jump: ") || step.startsWith("Fly to ") ||
+                step.startsWith("Sell all at ") || step.startsWith("Dock at "))
+        << step.toStdString();
+
+  const auto shown = [&] { return kit::text(checklist.control("count")); };
+  EXPECT_EQ(shown(), QStringLiteral("step 1 of %1").arg(steps.size()));
+  EXPECT_EQ(kit::text(checklist.control("step")), steps[0]);
+  const std::vector<std::pair<Qt::Key, int>> keys = {
+      {Qt::Key_Space, 2}, {Qt::Key_N, 3}, {Qt::Key_Backspace, 2}, {Qt::Key_P, 1}, {Qt::Key_P, 1}};
+  for (const auto& [key, step] : keys) {
+    QTest::keyClick(&checklist, key);
+    EXPECT_EQ(shown(), QStringLiteral("step %1 of %2").arg(step).arg(steps.size()));
+    EXPECT_EQ(kit::text(checklist.control("step")), steps[step - 1]);
+  }
+  checklist.control<QCheckBox>("keepOnTop")->setChecked(true);
+  EXPECT_TRUE(checklist.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(checklist.isVisible());
+  EXPECT_TRUE(kit::runAction(checklist, "Back"));
+  EXPECT_FALSE(checklist.isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,322 @@
+#include "trade/TradeRuns.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QTableView>
+
+#include "data/Fields.h"
+#include "data/RecordFile.h"
+#include "kit/Navigation.h"
+#include "kit/Quit.h"
+#include "kit/Windows.h"
+#include "trade/RunChecklist.h"
+#include "universe/SystemMap.h"
+
+namespace tarnwick {
+namespace {
+
+using kit::Align;
+using kit::Control;
+using kit::Kind;
+
+constexpr int kClientWidth = 11400;
+constexpr int kClientHeight = 7200;
+constexpr int kShipCount = 31;
+constexpr int kPlanLeft = 120, kPlanTop = 1620;
+// Below the plan: the totals line and the status line.
+constexpr int kBelowPlan = 900;
+constexpr int kError = 0x0000C0;  // red
+
+std::vector<Control> layoutTable() {
+  return {
+      Control("originCaption", Kind::Label, 120, 165, 615, 255, "Origin"),
+      Control("origin", Kind::ComboBox, 780, 120, 2775, 315),
+      Control("shipCaption", Kind::Label, 3660, 165, 435, 255, "Ship"),
+      Control("ship", Kind::ComboBox, 4140, 120, 1815, 315),
+      Control("capacityCaption", Kind::Label, 6060, 165, 615, 255, "Hold"),
+      Control("capacity", Kind::TextBox, 6720, 120, 855, 315).editable(),
+      Control("creditsCaption", Kind::Label, 7680, 165, 615, 255, "Credits"),
+      Control("credits", Kind::TextBox, 8340, 120, 1575, 315, "1,000").editable(),
+      Control("Back", Kind::Button, 10305, 120, 975, 315, "Back"),
+      Control("checklist", Kind::Button, 10065, 840, 1215, 315, "Checklist"),
+      Control("capacityError", Kind::Label, 4140, 480, 3435, 255).fore(kError),
+      Control("creditsError", Kind::Label, 7680, 480, 3600, 255).fore(kError),
+      Control("hopsCaption", Kind::Label, 120, 885, 615, 255, "Hops"),
+      Control("hops", Kind::ComboBox, 780, 840, 615, 315),
+      Control("jumpsCaption", Kind::Label, 1500, 885, 1215, 255, "Jumps per hop"),
+      Control("jumps", Kind::ComboBox, 2760, 840, 615, 315),
+      Control("loop", Kind::CheckBox, 3540, 840, 1575, 315, "Back to origin"),
+      Control("unique", Kind::CheckBox, 5160, 840, 1935, 315, "No base twice"),
+      Control("objectiveCaption", Kind::Label, 7140, 885, 855, 255, "Best by"),
+      Control("objective", Kind::ComboBox, 8040, 840, 1875, 315),
+      Control("status", Kind::Label, 120, 1260, 11160, 255).fore(kError),
+      Control("totals", Kind::Label, 120, kClientHeight - kBelowPlan + 120, 11160, 255),
+      Control("hint", Kind::Label, 120, kClientHeight - kBelowPlan + 420, 11160, 255,
+              "Enter or a double-click shows the run on the map; Ctrl+C copies the plan."),
+  };
+}
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString number(std::int64_t value) { return qs(routes::withCommas(value)); }
+
+// The ships and their holds, read from the ship file: name field 0, cargo 5.
+std::vector<std::pair<QString, int>> readShips() {
+  std::vector<std::pair<QString, int>> ships;
+  data::RecordFile file;
+  file.open("shipfile.dll", 170);
+  for (int k = 0; k < kShipCount; ++k) {
+    const data::FieldList fields = data::SplitFields(file.read(k + 1));
+    const QString name = QString::fromStdString(fields.at(0)).trimmed();
+    bool ok = false;
+    const int hold = QString::fromStdString(fields.at(5)).trimmed().toInt(&ok);
+    ships.emplace_back(name.isEmpty() ? QStringLiteral("Ship %1").arg(k + 1) : name,
+                       ok && hold >= 1 && hold <= routes::kMostCapacity ? hold : -1);
+  }
+  file.close();
+  return ships;
+}
+
+// The screen shown now, if any.
+kit::Form* standingScreen() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* screen = qobject_cast<kit::Form*>(window);
+    if (screen && screen->isVisible() && !screen->standsBeside()) return screen;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TradeRuns::TradeRuns() : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClientWidth, kClientHeight) {
+  build(layoutTable());
+  setCloseHides(true);
+  setStandsBeside(true);
+  setBackControl(control("Back"));
+  setCopier([this] { return toTsv(); });
+  m_origin = control<QComboBox>("origin");
+  for (auto name : trade::kBaseList) m_origin->addItem(qs(name));
+  m_ship = control<QComboBox>("ship");
+  for (const auto& ship : readShips()) m_ship->addItem(ship.first);
+  m_ship->addItem("Other");
+  m_capacity = control<QLineEdit>("capacity");
+  m_credits = control<QLineEdit>("credits");
+  m_hops = control<QComboBox>("hops");
+  for (int n = 1; n <= routes::kMostHops; ++n) m_hops->addItem(QString::number(n));
+  m_hops->setCurrentIndex(3);
+  m_jumps = control<QComboBox>("jumps");
+  for (int n = 0; n <= routes::kMostJumps; ++n) m_jumps->addItem(QString::number(n));
+  m_jumps->setCurrentIndex(routes::kDefaultJumps);
+  m_loop = control<QCheckBox>("loop");
+  m_unique = control<QCheckBox>("unique");
+  m_objective = control<QComboBox>("objective");
+  m_objective->addItems({"Total profit", "Profit per jump"});
+
+  m_plan = new PlanModel(
+      {
+          {"Hop", 420, [](const Step& s) { return QVariant(s.number); }},
+          {"Buy at", 2100, [](const Step& s) { return QVariant(s.buyAt); }},
+          {"Load", 2100, [](const Step& s) { return QVariant(s.load); }},
+          {"Cost", 840, [](const Step& s) { return QVariant(number(s.hop.load.cost)); }},
+          {"Jumps", 2400, [](const Step& s) { return QVariant(s.jumps); }},
+          {"Sell at", 2100, [](const Step& s) { return QVariant(s.sellAt); }},
+          {"Profit", 840, [](const Step& s) { return QVariant(number(s.hop.load.profit)); }},
+          {"Credits after", 1020, [](const Step& s) { return QVariant(number(s.hop.creditsAfter)); }},
+      },
+      this);
+  m_view = new QTableView(this);
+  m_view->setObjectName("plan");
+  m_view->setModel(m_plan);
+  m_view->setFont(kit::font(kit::Face::SansSerif, 8.25));
+  m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_view->setWordWrap(false);
+  m_view->verticalHeader()->hide();
+  m_view->horizontalHeader()->setStretchLastSection(true);
+  for (int c = 0; c < static_cast<int>(m_plan->columns().size()); ++c)
+    m_view->setColumnWidth(c, kit::toPixels(m_plan->columns()[c].width));
+  kit::place(m_view, kPlanLeft, kPlanTop, kClientWidth - 2 * kPlanLeft, kClientHeight - kPlanTop - kBelowPlan);
+  setSizeable();
+
+  chooseShip();
+  connect(m_ship, &QComboBox::currentIndexChanged, this, [this] { chooseShip(); });
+  for (QComboBox* box : {m_origin, m_hops, m_jumps, m_objective})
+    connect(box, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+  for (QCheckBox* box : {m_loop, m_unique}) connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
+  connect(m_capacity, &QLineEdit::textEdited, this, [this] {
+    // A hold typed by the player is no ship's.
+    const QSignalBlocker quiet(m_ship);
+    m_ship->setCurrentIndex(m_ship->count() - 1);
+    refresh();
+  });
+  connect(m_credits, &QLineEdit::textChanged, this, [this] { refresh(); });
+  kit::onClick(control("Back"), this, [this] { hide(); });
+  kit::onClick(control("checklist"), this, [this] { showChecklist(); });
+  connect(m_view, &QAbstractItemView::doubleClicked, this, [this] { showOnMap(); });
+  m_view->installEventFilter(this);
+  refresh();
+}
+
+bool TradeRuns::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_view && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      showOnMap();
+      return true;
+    }
+  }
+  return kit::Form::eventFilter(watched, event);
+}
+
+void TradeRuns::showOnMap() {
+  if (!m_run || m_run->hops.empty()) return;
+  const routes::Universe universe = routes::readUniverse();
+  const auto& market = universe.market;
+  kit::RunOnMap drawn;
+  drawn.stops.push_back(market.system[m_run->hops.front().from]);
+  drawn.way.push_back(drawn.stops.front());
+  for (const routes::Hop& hop : m_run->hops) {
+    const auto way = universe.graph.path(market.system[hop.from], market.system[hop.to]);
+    for (std::size_t n = 1; n < way.size(); ++n) drawn.way.push_back(way[n]);
+    drawn.stops.push_back(market.system[hop.to]);
+    drawn.bases.push_back(hop.from);
+    drawn.bases.push_back(hop.to);
+  }
+  kit::showRunOnMap(*this, drawn);
+  m_onMap = true;
+  show();
+  raise();
+}
+
+void TradeRuns::showChecklist() {
+  QStringList steps;
+  if (m_run) {
+    const routes::Universe universe = routes::readUniverse();
+    for (const std::string& step : routes::runSteps(universe, *m_run)) steps << QString::fromStdString(step);
+  }
+  form<RunChecklist>().showSteps(steps);
+}
+
+void TradeRuns::hideEvent(QHideEvent* event) {
+  kit::Form::hideEvent(event);
+  if (m_onMap) kit::clearRunOnMap();
+  m_onMap = false;
+}
+
+void TradeRuns::chooseShip() {
+  // The hold as the ship file gives it now; a ship whose cargo field is
+  // unreadable leaves the hold as it was.
+  const int ship = m_ship->currentIndex();
+  if (ship >= 0 && ship < kShipCount) {
+    const int hold = readShips()[static_cast<std::size_t>(ship)].second;
+    if (hold > 0) {
+      const QSignalBlocker quiet(m_capacity);
+      m_capacity->setText(QString::number(hold));
+    }
+  }
+  refresh();
+}
+
+void TradeRuns::openFrom(kit::Form& screen, int base, int ship) {
+  if (&screen != this) m_screen = screen.standsBeside() ? standingScreen() : &screen;
+  if (ship >= 0 && ship < kShipCount) m_ship->setCurrentIndex(ship);
+  if (base >= 0 && base < trade::kBaseCount) m_origin->setCurrentIndex(base);
+  show();
+  raise();
+  activateWindow();
+}
+
+std::optional<routes::RunRequest> TradeRuns::request() {
+  routes::RunRequest request;
+  bool wrong = false;
+  const auto credits = routes::parseCredits(m_credits->text().toStdString());
+  kit::setText(control("creditsError"),
+               credits ? QString()
+                       : QStringLiteral("Credits: a whole number from 0 to 1,000,000,000,000, e.g. 1000, 1,000 or 1 000."));
+  wrong = wrong || !credits;
+  bool ok = false;
+  const int capacity = m_capacity->text().trimmed().toInt(&ok);
+  const bool holdOk = ok && capacity >= 1 && capacity <= routes::kMostCapacity;
+  kit::setText(control("capacityError"), holdOk ? QString() : QStringLiteral("Hold: a whole number of units from 1 to 10,000."));
+  wrong = wrong || !holdOk;
+  if (wrong || m_origin->currentIndex() < 0) return std::nullopt;
+  request.origin = m_origin->currentIndex();
+  request.capacity = capacity;
+  request.credits = *credits;
+  request.hops = m_hops->currentIndex() + 1;
+  request.jumps = m_jumps->currentIndex();
+  request.loop = m_loop->isChecked();
+  request.unique = m_unique->isChecked();
+  request.objective = m_objective->currentIndex() == 1 ? routes::Objective::ProfitPerJump : routes::Objective::TotalProfit;
+  return request;
+}
+
+void TradeRuns::refresh() {
+  if (m_onMap) kit::clearRunOnMap();
+  m_onMap = false;
+  m_run.reset();
+  m_plan->setRows({});
+  kit::setText(control("totals"), QString());
+  const auto asked = request();
+  if (!asked) {
+    kit::setText(control("status"), m_origin->currentIndex() < 0 ? QStringLiteral("Choose an origin base.") : QString());
+    return;
+  }
+  const routes::Universe universe = routes::readUniverse();
+  m_run = routes::bestRun(universe, *asked);
+  const auto where = [&](int base) {
+    const int system = universe.market.system[base];
+    return qs(trade::kBaseList[base]) + (system == routes::kLeftOut ? QString() : ", " + qs(maps::kSystemList[system]));
+  };
+  std::vector<Step> steps;
+  for (const routes::Hop& hop : m_run->hops) {
+    Step step{static_cast<int>(steps.size()) + 1, hop, where(hop.from), qs(routes::loadWords(hop.load)), {}, where(hop.to)};
+    step.jumps = QString::number(hop.jumps) + ": " +
+                 qs(routes::pathLine(universe.graph, universe.market.system[hop.from], universe.market.system[hop.to]));
+    steps.push_back(std::move(step));
+  }
+  m_plan->setRows(std::move(steps));
+  QString status;
+  if (m_run->hops.empty())
+    status = universe.market.system[asked->origin] == routes::kLeftOut
+                 ? QStringLiteral("The system of %1 is not on the map: no run leads from it.").arg(m_origin->currentText())
+                 : QStringLiteral("No run: no other base is within reach of %1.").arg(m_origin->currentText());
+  else if (!m_run->complete)
+    status = QStringLiteral("The search was cut short: this is the best run found, not shown to be the best.");
+  kit::setText(control("status"), status);
+  if (!m_run->hops.empty())
+    kit::setText(control("totals"),
+                 QStringLiteral("%1: profit %2 in %3 jumps (%4 counted), %5 per jump")
+                     .arg(m_run->complete ? "Best run" : "Best run found")
+                     .arg(number(m_run->profit))
+                     .arg(m_run->jumps)
+                     .arg(m_run->countedJumps)
+                     .arg(number(static_cast<std::int64_t>(m_run->profitPerJump()))));
+}
+
+QString TradeRuns::toTsv() const {
+  const QString totals = kit::text(control("totals"));
+  return tableTsv(*m_plan) + (totals.isEmpty() ? QString() : totals + '\n');
+}
+
+void TradeRuns::resizeEvent(QResizeEvent* event) {
+  kit::Form::resizeEvent(event);
+  // The plan takes what the window gains; the lines under it follow.
+  const int below = kit::toPixels(kBelowPlan);
+  const int height = std::max(kit::toPixels(600), this->height() - kit::toPixels(kPlanTop) - below);
+  const int width = std::max(kit::toPixels(2000), this->width() - 2 * kit::toPixels(kPlanLeft));
+  m_view->setGeometry(kit::toPixels(kPlanLeft), kit::toPixels(kPlanTop), width, height);
+  const int top = kit::toPixels(kPlanTop) + height;
+  for (const char* name : {"totals", "hint"}) {
+    QWidget* line = control(name);
+    line->move(line->x(), top + (name[0] == 't' ? kit::toPixels(120) : kit::toPixels(420)));
+    line->resize(width, line->height());
+  }
+}
+
+}  // namespace tarnwick
