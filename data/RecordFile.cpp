@@ -1,5 +1,9 @@
 #include "data/RecordFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -125,5 +129,49 @@ std::string ReadRecord(const std::string& fileName, int recordLength, long long 
 }
 
 bool WriteRecord(RecordFile& file, long long n, const std::string& text) { return file.write(n, text); }
+
+bool WriteRecords(const std::string& fileName, int recordLength, const std::vector<std::string>& texts,
+                  std::string* error) {
+  const auto fail = [error](const std::string& reason) {
+    if (error) *error = reason;
+    return false;
+  };
+  if (recordLength < 4) return fail("no such record");
+  // The records as the file will hold them; the last one ends with its text.
+  std::string bytes;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::string text = toWindows1252(texts[i]);
+    if (text.size() > static_cast<std::size_t>(recordLength - 4))
+      return fail("record " + std::to_string(i + 1) + " is longer than its record allows");
+    bytes.resize(i * static_cast<std::size_t>(recordLength));
+    bytes += {'\x08', '\0', static_cast<char>(text.size() & 0xFF), static_cast<char>(text.size() >> 8)};
+    bytes += text;
+  }
+  const std::string path = (programFolder() / fileName).string();
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return fail(std::strerror(errno));
+  // What lies between the texts stays as the file has it.
+  std::string old(bytes.size(), '\0');
+  const ssize_t had = ::pread(fd, old.data(), old.size(), 0);
+  for (std::size_t i = 0; had > 0 && i < texts.size(); ++i) {
+    const std::size_t from = i * static_cast<std::size_t>(recordLength) + 4 + toWindows1252(texts[i]).size();
+    const std::size_t to = std::min({(i + 1) * static_cast<std::size_t>(recordLength), bytes.size(),
+                                     static_cast<std::size_t>(had)});
+    if (from < to) bytes.replace(from, to - from, old, from, to - from);
+  }
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::pwrite(fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const std::string reason = n < 0 ? std::strerror(errno) : "write failed";
+      ::close(fd);
+      return fail(reason);
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) return fail(std::strerror(errno));
+  return true;
+}
 
 }  // namespace tarnwick::data

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tarnwick::data {
 
@@ -68,5 +69,14 @@ std::string ReadRecord(const std::string& fileName, int recordLength, long long 
 
 // The builder's write of one record into an open file.
 bool WriteRecord(RecordFile& file, long long n, const std::string& text);
+
+// The builder's write of a whole table: texts become records 1 to N of the
+// named file of the program folder, built in memory and written at once. The
+// file is created when missing and never shortened; records after N, and the
+// bytes after each text, stay as they were. Writes nothing and returns false,
+// with the reason in error, when a text is too long for its record or the
+// file cannot be opened or written.
+bool WriteRecords(const std::string& fileName, int recordLength, const std::vector<std::string>& texts,
+                  std::string* error = nullptr);
 
 }  // namespace tarnwick::data

@@ -124,6 +124,41 @@ TEST(RecordFile, OpenNeverShortensAndWriteTouchesOnlyItsRecord) {
   EXPECT_EQ(folder.bytes("t.dll"), std::string("\x08\x00\x02\x00" "ab", 6) + std::string(54, 'z'));
 }
 
+// The whole-table write gives the very bytes that writing record after record
+// gives: on a new file, over a longer file (whose later records and the bytes
+// after each text stay) and over a shorter one.
+TEST(WriteRecords, WritesAtOnceWhatRecordByRecordWrites) {
+  const std::vector<std::string> texts = {"ab", "", "Lübeck", std::string(16, 'x'), "z"};
+  for (const std::string& before : {std::string(), std::string(130, 'q'), std::string(27, 'r')}) {
+    ProgramFolder folder;
+    if (!before.empty()) {
+      writeBytes(folder, "one.dll", before);
+      writeBytes(folder, "each.dll", before);
+    }
+    std::string error;
+    EXPECT_TRUE(WriteRecords("one.dll", 20, texts, &error)) << error;
+    RecordFile file;
+    ASSERT_TRUE(file.open("each.dll", 20));
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_TRUE(file.write(static_cast<long long>(i) + 1, texts[i]));
+    file.close();
+    EXPECT_EQ(folder.bytes("one.dll"), folder.bytes("each.dll")) << before.size() << " bytes before";
+  }
+}
+
+// A text too long for its record, or a folder that cannot be written: no
+// success, a reason, and nothing written.
+TEST(WriteRecords, FailsWholeWithAReason) {
+  ProgramFolder folder;
+  writeBytes(folder, "t.dll", "kept");
+  std::string error;
+  EXPECT_FALSE(WriteRecords("t.dll", 20, {"fits", std::string(17, 'x')}, &error));
+  EXPECT_EQ(error, "record 2 is longer than its record allows");
+  EXPECT_EQ(folder.bytes("t.dll"), "kept");
+  error.clear();
+  EXPECT_FALSE(WriteRecords("no such folder/t.dll", 20, {"a"}, &error));
+  EXPECT_FALSE(error.empty());
+}
+
 TEST(RecordFile, MissingFileIsCreatedEmpty) {
   ProgramFolder folder;
   EXPECT_EQ(ReadRecord("nothing.dll", 360, 1), "");
