@@ -47,10 +47,46 @@ class DecorationAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text) const override { return {}; }
 };
 
-// A read-only text box: a text field the reader cannot type in.
-class TextBoxAccessible : public QAccessibleWidget {
+// A read-only text box: a text field the reader cannot type in, whose text
+// it reads as a whole or in part, and whose selection (all or nothing) it
+// sees and may set.
+class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit TextBoxAccessible(TextBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // The text interface.
+  TextBox* box() const { return static_cast<TextBox*>(widget()); }
+  QString text(int start, int end) const override { return box()->text().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(box()->text().size()); }
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+  void selection(int index, int* start, int* end) const override {
+    *start = 0;
+    *end = index == 0 && box()->hasSelectedText() ? characterCount() : 0;
+  }
+  void addSelection(int, int) override { box()->selectAll(); }
+  void setSelection(int, int, int) override { box()->selectAll(); }
+  void removeSelection(int) override { box()->deselect(); }
+  QRect characterRect(int offset) const override {
+    const QFontMetrics metrics = box()->fontMetrics();
+    const QString shown = box()->text();
+    const QPoint origin = box()->mapToGlobal(QPoint(2, 0));
+    return QRect(origin + QPoint(metrics.horizontalAdvance(shown.left(offset)), 0),
+                 QSize(metrics.horizontalAdvance(shown.mid(offset, 1)), box()->height()));
+  }
+  int offsetAtPoint(const QPoint&) const override { return 0; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
 
   QString text(QAccessible::Text kind) const override {
     const auto* box = static_cast<const TextBox*>(widget());

@@ -105,6 +105,9 @@ TEST_F(TextBoxCopy, AClickSelectsTheTextWhichCtrlCCopiesElseTheWindowCopiesItsTa
   QTest::mouseClick(system, Qt::LeftButton);
   EXPECT_TRUE(system->hasFocus());
   EXPECT_EQ(system->selectedText(), "Manchester");
+  int from = -1, to = -1;
+  QAccessible::queryAccessibleInterface(system)->textInterface()->selection(0, &from, &to);
+  EXPECT_EQ(to - from, 10) << "a reader sees the whole text selected";
   QApplication::clipboard()->clear();
   QTest::keyClick(system, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), "Manchester") << "the box's own text, not the table";
@@ -153,17 +156,21 @@ TEST_F(TextBoxCopy, TellingControlsHaveTheirNamesAndDescriptions) {
     const char* name;
     const char* description;
     QAccessible::Role role;
+    QString rowFrom = {};  // a control whose text leads the name: "<its text>, <name>"
   };
   const Case cases[] = {
       {"Coms-Aberdeen", "", "Commodity Prices and Sellers", "", QAccessible::Window},
       {"Coms-Aberdeen", "Combo1", "base", "", QAccessible::ComboBox},
       {"Coms-Aberdeen", "Text3(0)", "alien artifacts price", "not sold here", QAccessible::EditableText},
       {"Coms-Aberdeen", "Text3(15)", "H fuel price", "sold here", QAccessible::EditableText},
-      {"Guns2-level-6", "Text5(0)", "", "", QAccessible::EditableText},  // the row's gun, filled in below
+      {"Guns2-level-6", "Text5(0)", "hull damage", "", QAccessible::EditableText, "Text1(0)"},
+      {"Missiles-Standard", "Text2(0)", "launcher $", "", QAccessible::EditableText, "Text1(0)"},
+      {"Factions2-R-Police", "Text2(0)", "system", "", QAccessible::EditableText, "Text1(0)"},
+      {"Surprise-Omicron-Gamma", "Text3(0)", "turret count", "", QAccessible::EditableText, "Text1(0)"},
       {"Ships2-Anubis", "Text1(4)", "Anubis, cargo", "", QAccessible::EditableText},
       {"Ships2-Anubis", "Combo1", "ship", "", QAccessible::ComboBox},
       {"SellPrice-alien-artifacts", "goods", "commodity", "", QAccessible::ComboBox},
-      {"Mapper", "Command2(0)", "", "", QAccessible::Button},  // the system of the square, below
+      {"Mapper", "Command2(0)", "", "", QAccessible::Button, "Command2(0)"},  // the square's system, its tip
       {"Routes-Planet-New-London", "Trades", "trades", "", QAccessible::Table},
       {"surprise2-Vanguard", "", "Secret items here", "", QAccessible::Window},
   };
@@ -175,15 +182,21 @@ TEST_F(TextBoxCopy, TellingControlsHaveTheirNamesAndDescriptions) {
     QAccessibleInterface* reader = spoken(control);
     ASSERT_NE(reader, nullptr) << c.stop << " " << c.control.toStdString();
     QString name = c.name;
-    if (QString(c.stop) == "Guns2-level-6") name = kit::text(window->findChild<QWidget*>("Text1(0)")) + ", hull damage";
-    if (QString(c.stop) == "Mapper") name = control->toolTip();
-    EXPECT_FALSE(name.isEmpty()) << c.stop;
+    if (!c.rowFrom.isEmpty()) {
+      QWidget* row = window->findChild<QWidget*>(c.rowFrom);
+      const QString lead = kit::text(row).isEmpty() ? row->toolTip() : kit::text(row);
+      ASSERT_FALSE(lead.isEmpty()) << c.stop;
+      name = name.isEmpty() ? lead : lead + ", " + name;
+    }
     EXPECT_EQ(reader->text(QAccessible::Name), name) << c.stop << " " << c.control.toStdString();
     EXPECT_EQ(reader->text(QAccessible::Description), c.description) << c.stop << " " << c.control.toStdString();
     EXPECT_EQ(reader->role(), c.role) << c.stop << " " << c.control.toStdString();
     if (c.role == QAccessible::EditableText) {
       EXPECT_EQ(reader->text(QAccessible::Value), kit::text(control));
       EXPECT_TRUE(reader->state().readOnly);
+      QAccessibleTextInterface* text = reader->textInterface();
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(text->text(0, text->characterCount()), kit::text(control));
     }
   }
   // The price table's cells, by base; the trades table's headings.
@@ -195,9 +208,17 @@ TEST_F(TextBoxCopy, TellingControlsHaveTheirNamesAndDescriptions) {
   QAccessibleTableInterface* trades = spoken(routes->findChild<QWidget*>("Trades"))->tableInterface();
   ASSERT_NE(trades, nullptr);
   EXPECT_FALSE(trades->columnDescription(0).isEmpty());
-  // A square of the universe map is its system.
-  QWidget* mapper = showStop("Mapper");
-  EXPECT_EQ(spoken(mapper->findChild<QWidget*>("Command2(0)"))->text(QAccessible::Name).isEmpty(), false);
+  // The objects of a system map by their names: every picture a click answers.
+  QWidget* map = showStop("Details-NewLondon");
+  int objects = 0;
+  for (auto* picture : map->findChildren<kit::Label*>()) {
+    if (!picture->isVisibleTo(map) || picture->pixmap().isNull() || !picture->isClickable()) continue;
+    ++objects;
+    EXPECT_EQ(spoken(picture)->role(), QAccessible::Button) << picture->objectName().toStdString();
+    EXPECT_EQ(spoken(picture)->text(QAccessible::Name), picture->toolTip()) << picture->objectName().toStdString();
+    EXPECT_FALSE(picture->toolTip().isEmpty()) << picture->objectName().toStdString();
+  }
+  EXPECT_GT(objects, 5);
   destroyWindows();
 }
 
