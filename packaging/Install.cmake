@@ -1,11 +1,14 @@
 # Installing like a desktop program: one program folder under the library
 # directory with both programs and the data set beside them, launchers on the
-# path, a desktop entry, icons drawn from the logo, AppStream metadata and a
-# manual page; and the Debian package of the same files.
+# path, a desktop entry, icons drawn from the logo, AppStream metadata, a
+# manual page, the copyright file and the changelog; and the Debian package of
+# the same files, its launchers where Debian keeps games.
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/Changelog.cmake)
 
 set(TARNWICK_APP_ID org.tarnwick.Tarnwick)
 set(TARNWICK_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/tarnwick)
+set(TARNWICK_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tarnwick)
 set(TARNWICK_SCREENSHOT_URL "https://tarnwick.org/screenshots" CACHE STRING
   "Where the published metadata finds the screenshots of docs/")
 set(TARNWICK_MAINTAINER "Tarnwick maintainers <maintainers@tarnwick.org>" CACHE STRING
@@ -15,7 +18,7 @@ set(TARNWICK_STAGE ${PROJECT_BINARY_DIR}/packaging)
 set(TARNWICK_ICON_SIZES 48 64 128 256)
 set(TARNWICK_INSTALL_DIRS
   ${CMAKE_INSTALL_BINDIR} ${TARNWICK_PROGRAM_DIR} ${CMAKE_INSTALL_DATADIR}/applications
-  ${CMAKE_INSTALL_DATADIR}/metainfo ${CMAKE_INSTALL_MANDIR}/man6)
+  ${CMAKE_INSTALL_DATADIR}/metainfo ${CMAKE_INSTALL_MANDIR}/man6 ${TARNWICK_DOC_DIR})
 foreach(size IN LISTS TARNWICK_ICON_SIZES)
   list(APPEND TARNWICK_INSTALL_DIRS ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
@@ -105,23 +108,39 @@ foreach(size IN LISTS TARNWICK_ICON_SIZES)
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-# The manual page, compressed as manual pages are installed.
+# Manual pages and the changelog are installed compressed, reproducibly (no
+# name or time stamp in the archive): FILE becomes FOLDER/FILE.gz under the stage.
+set(TARNWICK_COMPRESSED)
+function(tarnwick_compressed source folder what)
+  get_filename_component(name ${source} NAME)
+  set(compressed ${TARNWICK_STAGE}/${folder}/${name}.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${TARNWICK_STAGE}/${folder}/${name}
+    COMMAND gzip -9nf ${TARNWICK_STAGE}/${folder}/${name}
+    DEPENDS ${source}
+    COMMENT "Compressing ${what}" VERBATIM)
+  set(TARNWICK_COMPRESSED ${TARNWICK_COMPRESSED} ${compressed} PARENT_SCOPE)
+endfunction()
+
+# The manual page.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tarnwick.6 ${TARNWICK_STAGE}/tarnwick.6 @ONLY)
 file(WRITE ${TARNWICK_STAGE}/tarnwick-builder.6 ".so man6/tarnwick.6\n")
-set(TARNWICK_MAN_PAGES)
 foreach(page tarnwick tarnwick-builder)
-  add_custom_command(OUTPUT ${TARNWICK_STAGE}/man/${page}.6.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${TARNWICK_STAGE}/${page}.6 ${TARNWICK_STAGE}/man/${page}.6
-    COMMAND gzip -9nf ${TARNWICK_STAGE}/man/${page}.6
-    DEPENDS ${TARNWICK_STAGE}/${page}.6
-    COMMENT "Compressing the manual page ${page}.6" VERBATIM)
-  list(APPEND TARNWICK_MAN_PAGES ${TARNWICK_STAGE}/man/${page}.6.gz)
+  tarnwick_compressed(${TARNWICK_STAGE}/${page}.6 man "the manual page ${page}.6")
+  install(FILES ${TARNWICK_STAGE}/man/${page}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endforeach()
-install(FILES ${TARNWICK_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-add_custom_target(tarnwick_packaging ALL DEPENDS ${TARNWICK_ICONS} ${TARNWICK_MAN_PAGES})
+# The copyright file and the changelog, as Debian asks of every package.
+tarnwick_compressed(${CMAKE_CURRENT_LIST_DIR}/changelog doc "the changelog")
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${TARNWICK_STAGE}/doc/changelog.gz
+  DESTINATION ${TARNWICK_DOC_DIR})
 
-# Desktop entry and AppStream metadata.
+add_custom_target(tarnwick_packaging ALL DEPENDS ${TARNWICK_ICONS} ${TARNWICK_COMPRESSED})
+
+# Desktop entry and AppStream metadata, the releases taken from the changelog.
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_LIST_DIR}/changelog)
+tarnwick_changelog_releases(${CMAKE_CURRENT_LIST_DIR}/changelog ${PROJECT_VERSION} TARNWICK_RELEASES)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/${TARNWICK_APP_ID}.metainfo.xml.in
   ${TARNWICK_STAGE}/${TARNWICK_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${TARNWICK_APP_ID}.desktop
@@ -129,7 +148,8 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/${TARNWICK_APP_ID}.desktop
 install(FILES ${TARNWICK_STAGE}/${TARNWICK_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The Debian package: the same installation under /usr.
+# The Debian package: the same installation under /usr, the launchers in
+# /usr/games (DebianGames.cmake moves them there when CPack has staged the files).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarnwick)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -142,6 +162,14 @@ system, read from the data set that comes with the program.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianGames.cmake)
+set(CPACK_TARNWICK_BINDIR ${CMAKE_INSTALL_BINDIR})
+set(CPACK_TARNWICK_PROGRAM_DIR ${TARNWICK_PROGRAM_DIR})
+set(CPACK_TARNWICK_LAUNCHERS)
+foreach(launcher IN LISTS TARNWICK_LAUNCHERS)
+  get_filename_component(name ${launcher} NAME)
+  list(APPEND CPACK_TARNWICK_LAUNCHERS ${name})
+endforeach()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fonts the form kit asks for, and the platform plugins without which Qt
 # shows no window (the Qt libraries only recommend them).
