@@ -138,14 +138,20 @@ bool WriteRecords(const std::string& fileName, int recordLength, const std::vect
   };
   if (recordLength < 4) return fail("no such record");
   // The records as the file will hold them; the last one ends with its text.
-  std::string bytes;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const std::string text = toWindows1252(texts[i]);
-    if (text.size() > static_cast<std::size_t>(recordLength - 4))
-      return fail("record " + std::to_string(i + 1) + " is longer than its record allows");
+  // A text too long for its record is cut to fit and ends the table there,
+  // as writing record by record stops at it.
+  std::string bytes, tooLong;
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 0; i < texts.size() && tooLong.empty(); ++i) {
+    std::string text = toWindows1252(texts[i]);
+    if (text.size() > static_cast<std::size_t>(recordLength - 4)) {
+      text.resize(static_cast<std::size_t>(recordLength - 4));
+      tooLong = "record " + std::to_string(i + 1) + " is longer than its record allows";
+    }
     bytes.resize(i * static_cast<std::size_t>(recordLength));
     bytes += {'\x08', '\0', static_cast<char>(text.size() & 0xFF), static_cast<char>(text.size() >> 8)};
     bytes += text;
+    ends.push_back(bytes.size());
   }
   const std::string path = (programFolder() / fileName).string();
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -153,8 +159,8 @@ bool WriteRecords(const std::string& fileName, int recordLength, const std::vect
   // What lies between the texts stays as the file has it.
   std::string old(bytes.size(), '\0');
   const ssize_t had = ::pread(fd, old.data(), old.size(), 0);
-  for (std::size_t i = 0; had > 0 && i < texts.size(); ++i) {
-    const std::size_t from = i * static_cast<std::size_t>(recordLength) + 4 + toWindows1252(texts[i]).size();
+  for (std::size_t i = 0; had > 0 && i < ends.size(); ++i) {
+    const std::size_t from = ends[i];
     const std::size_t to = std::min({(i + 1) * static_cast<std::size_t>(recordLength), bytes.size(),
                                      static_cast<std::size_t>(had)});
     if (from < to) bytes.replace(from, to - from, old, from, to - from);
@@ -171,7 +177,7 @@ bool WriteRecords(const std::string& fileName, int recordLength, const std::vect
     written += static_cast<std::size_t>(n);
   }
   if (::close(fd) != 0) return fail(std::strerror(errno));
-  return true;
+  return tooLong.empty() || fail(tooLong);
 }
 
 }  // namespace tarnwick::data

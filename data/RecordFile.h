@@ -73,9 +73,10 @@ bool WriteRecord(RecordFile& file, long long n, const std::string& text);
 // The builder's write of a whole table: texts become records 1 to N of the
 // named file of the program folder, built in memory and written at once. The
 // file is created when missing and never shortened; records after N, and the
-// bytes after each text, stay as they were. Writes nothing and returns false,
-// with the reason in error, when a text is too long for its record or the
-// file cannot be opened or written.
+// bytes after each text, stay as they were. Returns false, with the reason in
+// error, when the file cannot be opened or written, or when a text is too
+// long for its record: that text is written cut to fit, and the texts after
+// it are not written, as record-by-record writing stops there.
 bool WriteRecords(const std::string& fileName, int recordLength, const std::vector<std::string>& texts,
                   std::string* error = nullptr);
 

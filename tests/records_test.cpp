@@ -146,14 +146,15 @@ TEST(WriteRecords, WritesAtOnceWhatRecordByRecordWrites) {
 }
 
 // A text too long for its record, or a folder that cannot be written: no
-// success, a reason, and nothing written.
-TEST(WriteRecords, FailsWholeWithAReason) {
+// success, and a reason. The long text is cut to fit and ends the table, as
+// writing record by record stops at it.
+TEST(WriteRecords, FailsWithAReason) {
   ProgramFolder folder;
-  writeBytes(folder, "t.dll", "kept");
   std::string error;
-  EXPECT_FALSE(WriteRecords("t.dll", 20, {"fits", std::string(17, 'x')}, &error));
+  EXPECT_FALSE(WriteRecords("t.dll", 20, {"fits", std::string(17, 'x'), "never"}, &error));
   EXPECT_EQ(error, "record 2 is longer than its record allows");
-  EXPECT_EQ(folder.bytes("t.dll"), "kept");
+  EXPECT_EQ(folder.bytes("t.dll"), std::string("\x08\x00\x04\x00" "fits", 8) + std::string(12, '\0') +
+                                       std::string("\x08\x00\x10\x00", 4) + std::string(16, 'x'));
   error.clear();
   EXPECT_FALSE(WriteRecords("no such folder/t.dll", 20, {"a"}, &error));
   EXPECT_FALSE(error.empty());
