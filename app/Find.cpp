@@ -44,10 +44,10 @@ const QString kOpenHint = QStringLiteral("Enter or a double-click opens the scre
 std::vector<Control> layoutTable() {
   return {
       Control("Label1", Kind::Label, 120, 150, 495, 255, "Find:"),
-      Control("Text1", Kind::TextBox, 660, 120, 3015, 285).editable(),
+      Control("Text1", Kind::TextBox, 660, 120, 3015, 285).editable().speaks("find"),
       Control("Command1", Kind::Button, 3780, 120, 975, 285, "Open"),
       Control("Command2", Kind::Button, 4860, 120, 1020, 285, "Close"),
-      Control("List1", Kind::ListBox, 120, 525, 5760, 3555),
+      Control("List1", Kind::ListBox, 120, 525, 5760, 3555).speaks("matches"),
       Control("Label2", Kind::Label, 120, 4170, 5760, 495, kEmptyHint).wrapped(),
   };
 }

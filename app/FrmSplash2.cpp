@@ -17,7 +17,7 @@ QString creditLine() { return QStringLiteral("by the Tarnwick crew"); }
 
 std::vector<Control> splashLayout(const QString& warning, const QString& version) {
   return {
-      Control("imgLogo", Kind::Image, 0, 0, 4335, 2625).stretched(),
+      Control("imgLogo", Kind::Image, 0, 0, 4335, 2625).stretched().speaks("Tarnwick logo"),
       Control("lblProductName", Kind::Label, 240, 2760, 3870, 765, "Tarnwick").font(Face::Arial, 32.25, true),
       Control("lblWarning", Kind::Label, 0, 3720, 4215, 195, warning)
           .align(Align::Centre)
@@ -33,6 +33,7 @@ std::vector<Control> splashLayout(const QString& warning, const QString& version
 FrmSplash2::FrmSplash2()
     : kit::Form("frmSplash2", QString(), 4965, 3210, 4335, 4530, kit::Form::Frame::Bare) {
   build(splashLayout("Well I've made some more changes :)", "Version 2.3"));
+  setAccessibleName("Tarnwick");  // a splash has no title
   kit::setPicture(control<QLabel>("imgLogo"), "Image2");
   for (const char* name : {"imgLogo", "lblProductName", "lblWarning", "Label1", "lblCopyright"})
     kit::onClick(control(name), this, [this] { goalpha(); });

@@ -20,7 +20,7 @@ std::vector<Control> layoutTable() {
       Control("Label2", Kind::Label, 120 + kActionStop, 120, 975, 255, "Action").font(kit::Face::SansSerif, 8.25, true),
       Control("Label3", Kind::Label, 120 + kDescriptionStop, 120, 2535, 255, "What it does")
           .font(kit::Face::SansSerif, 8.25, true),
-      Control("List1", Kind::ListBox, 120, 420, 7200, 2160),
+      Control("List1", Kind::ListBox, 120, 420, 7200, 2160).speaks("keys"),
       Control("Command1", Kind::Button, 6240, 2700, 1080, 315, "Close"),
   };
 }

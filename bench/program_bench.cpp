@@ -37,9 +37,9 @@ void StartToSplashPainted(benchmark::State& state) {
   state.counters["bare_wall_ms"] = wall[1];
   const std::string runs = " (median of " + std::to_string(kStartRuns) + ")";
   addSummaryRow({"splash painted, CPU ms" + runs, format(cpu[0], 1), format(cpu[1], 1), format(cpu[0] / cpu[1], 2) + "x",
-                 "within 1.2x"});
+                 "within 1.15x"});
   addSummaryRow({"splash painted, wall ms" + runs, format(wall[0], 1), format(wall[1], 1),
-                 format(wall[0] / wall[1], 2) + "x", "within 1.2x"});
+                 format(wall[0] / wall[1], 2) + "x", "within 1.15x"});
 }
 BENCHMARK(StartToSplashPainted)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -82,8 +82,8 @@ void WriteDataSet(benchmark::State& state) {
   state.counters["cpu_ms"] = median(cpu);
   state.counters["wall_ms"] = median(wall);
   const std::string runs = " (median of " + std::to_string(kDataSetRuns) + ")";
-  addSummaryRow({"data set written, CPU ms" + runs, format(median(cpu), 1), "", "", "under 50 ms"});
-  addSummaryRow({"data set written, wall ms" + runs, format(median(wall), 1), "", "", "under 50 ms"});
+  addSummaryRow({"data set written, CPU ms" + runs, format(median(cpu), 1), "", "", "under 20 ms"});
+  addSummaryRow({"data set written, wall ms" + runs, format(median(wall), 1), "", "", "under 20 ms"});
 }
 BENCHMARK(WriteDataSet)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

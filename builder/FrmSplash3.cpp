@@ -14,6 +14,7 @@ FrmSplash3::FrmSplash3()
   // The user's road begins as usual beside the builder.
   form<FrmSplash2>().show();
   build(splashLayout("Warning RSI liability is yours........click/enter to continue!", "Version 1.07"));
+  setAccessibleName("Tarnwick builder");  // a splash has no title
   kit::setPicture(control<QLabel>("imgLogo"), "Image2");
   for (const char* name : {"imgLogo", "lblProductName", "lblWarning", "Label1", "lblCopyright"})
     kit::onClick(control(name), this, [this] { goalpha(); });

@@ -1,5 +1,9 @@
 #include "data/RecordFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -29,6 +33,35 @@ std::filesystem::path executableFolder() {
 
 // Largest record number whose offset still fits a file offset comfortably.
 constexpr long long kMaxRecord = 1LL << 40;
+
+// Opens a regular file of the program folder: for reading, read-only; for
+// writing, read-write, created where nothing stands at all. Non-blocking, so
+// that a pipe with no writer cannot hold the program; the flag is cleared
+// again once the file has shown itself a regular one. -1 with a reason on
+// anything else.
+int openRegularFile(const std::string& fileName, bool forWriting, std::string& error) {
+  const std::string path = (programFolder() / fileName).string();
+  const int access = forWriting ? O_RDWR : O_RDONLY;
+  int fd = ::open(path.c_str(), access | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && forWriting && errno == ENOENT) {
+    // O_EXCL creates only where nothing stands: a dangling link fails with
+    // EEXIST instead of creating its target somewhere else.
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0644);
+  }
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return -1;
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    error = "not a regular file";
+    ::close(fd);
+    return -1;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
 
 }  // namespace
 
@@ -61,28 +94,8 @@ bool RecordFile::openFile(const std::string& fileName, int recordLength, bool fo
   close();
   m_error.clear();
   m_length = recordLength;
-  const std::string path = (programFolder() / fileName).string();
-  // Non-blocking, so that a pipe with no writer cannot hold the program; the
-  // flag is cleared again once the file has shown itself a regular one.
-  const int access = forWriting ? O_RDWR : O_RDONLY;
-  int fd = ::open(path.c_str(), access | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0 && forWriting && errno == ENOENT) {
-    // O_EXCL creates only where nothing stands: a dangling link fails with
-    // EEXIST instead of creating its target somewhere else.
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0644);
-  }
-  if (fd < 0) {
-    m_error = std::strerror(errno);
-    return false;
-  }
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    m_error = "not a regular file";
-    ::close(fd);
-    return false;
-  }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  const int fd = openRegularFile(fileName, forWriting, m_error);
+  if (fd < 0) return false;
   m_fd = fd;
   m_writable = forWriting;
   return true;
@@ -181,5 +194,55 @@ std::string ReadRecord(const std::string& fileName, int recordLength, long long 
 }
 
 bool WriteRecord(RecordFile& file, long long n, const std::string& text) { return file.write(n, text); }
+
+bool WriteRecords(const std::string& fileName, int recordLength, const std::vector<std::string>& texts,
+                  std::string* error) {
+  const auto fail = [error](const std::string& reason) {
+    if (error) *error = reason;
+    return false;
+  };
+  if (recordLength < 4) return fail("no such record");
+  // The records as the file will hold them; the last one ends with its text.
+  // A text too long for its record is cut to fit and ends the table there,
+  // as writing record by record stops at it.
+  std::string bytes, tooLong;
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 0; i < texts.size() && tooLong.empty(); ++i) {
+    std::string text = toWindows1252(texts[i]);
+    if (text.size() > static_cast<std::size_t>(recordLength - 4)) {
+      text.resize(static_cast<std::size_t>(recordLength - 4));
+      tooLong = "record " + std::to_string(i + 1) + " is longer than its record allows";
+    }
+    bytes.resize(i * static_cast<std::size_t>(recordLength));
+    bytes += {'\x08', '\0', static_cast<char>(text.size() & 0xFF), static_cast<char>(text.size() >> 8)};
+    bytes += text;
+    ends.push_back(bytes.size());
+  }
+  std::string reason;
+  const int fd = openRegularFile(fileName, true, reason);
+  if (fd < 0) return fail(reason);
+  // What lies between the texts stays as the file has it.
+  std::string old(bytes.size(), '\0');
+  const ssize_t had = ::pread(fd, old.data(), old.size(), 0);
+  for (std::size_t i = 0; had > 0 && i < ends.size(); ++i) {
+    const std::size_t from = ends[i];
+    const std::size_t to = std::min({(i + 1) * static_cast<std::size_t>(recordLength), bytes.size(),
+                                     static_cast<std::size_t>(had)});
+    if (from < to) bytes.replace(from, to - from, old, from, to - from);
+  }
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::pwrite(fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const std::string reason = n < 0 ? std::strerror(errno) : "write failed";
+      ::close(fd);
+      return fail(reason);
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) return fail(std::strerror(errno));
+  return tooLong.empty() || fail(tooLong);
+}
 
 }  // namespace tarnwick::data

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -85,5 +86,15 @@ std::string ReadRecord(const std::string& fileName, int recordLength, long long 
 
 // The builder's write of one record into an open file.
 bool WriteRecord(RecordFile& file, long long n, const std::string& text);
+
+// The builder's write of a whole table: texts become records 1 to N of the
+// named file of the program folder, built in memory and written at once. The
+// file is created when missing and never shortened; records after N, and the
+// bytes after each text, stay as they were. Returns false, with the reason in
+// error, when the file cannot be opened or written, or when a text is too
+// long for its record: that text is written cut to fit, and the texts after
+// it are not written, as record-by-record writing stops there.
+bool WriteRecords(const std::string& fileName, int recordLength, const std::vector<std::string>& texts,
+                  std::string* error = nullptr);
 
 }  // namespace tarnwick::data

@@ -1,6 +1,6 @@
 #include "equipment/CellTable.h"
 
-#include <QLineEdit>
+#include "kit/TextBox.h"
 
 #include "data/RecordRun.h"
 
@@ -36,7 +36,7 @@ std::vector<kit::Control> CellTable::items(bool hidden) const {
 void CellTable::bind(const kit::Form& window) {
   m_cells.assign(m_rows, {});
   for (int r = 0; r < m_rows; ++r)
-    for (const auto& column : m_columns) m_cells[r].push_back(window.control<QLineEdit>(column.array, r));
+    for (const auto& column : m_columns) m_cells[r].push_back(window.control<kit::TextBox>(column.array, r));
 }
 
 QStringList CellTable::arrays() const {
@@ -47,12 +47,12 @@ QStringList CellTable::arrays() const {
 
 void CellTable::showRows(int from, int last, bool shown) {
   for (int r = std::max(from, 0); r <= last && r < m_rows; ++r)
-    for (QLineEdit* cell : m_cells[r]) cell->setVisible(shown);
+    for (kit::TextBox* cell : m_cells[r]) cell->setVisible(shown);
 }
 
 void CellTable::clear() {
   for (const auto& row : m_cells)
-    for (QLineEdit* cell : row) kit::setText(cell, QString());
+    for (kit::TextBox* cell : row) kit::setText(cell, QString());
 }
 
 void CellTable::fill(const std::string& fileName, int recordLength, int first, int last) {

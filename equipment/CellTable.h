@@ -14,7 +14,7 @@
 #include "kit/FormKit.h"
 #include "data/Fields.h"
 
-class QLineEdit;
+namespace tarnwick::kit { class TextBox; }
 
 namespace tarnwick::equipment {
 
@@ -49,7 +49,7 @@ class CellTable {
 
   int rowCount() const { return m_rows; }
   int columnCount() const { return static_cast<int>(m_columns.size()); }
-  QLineEdit* cell(int row, int column) const { return m_cells[row][column]; }
+  kit::TextBox* cell(int row, int column) const { return m_cells[row][column]; }
   // The cell arrays' names, column by column.
   QStringList arrays() const;
 
@@ -67,7 +67,7 @@ class CellTable {
  private:
   std::vector<Column> m_columns;
   int m_rows, m_top, m_step;
-  std::vector<std::vector<QLineEdit*>> m_cells;
+  std::vector<std::vector<kit::TextBox*>> m_cells;
 };
 
 }  // namespace tarnwick::equipment

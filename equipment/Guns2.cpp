@@ -43,7 +43,7 @@ std::vector<Control> layoutTable() {
       Control("Label12", Kind::Label, 120, 120, 2175, 255, "Click a weapon level to view"),
       Control("Command5", Kind::Button, 120, 480, 975, 255, "Specials").index(9).tip(kSecretTip),
       Control("Label4", Kind::Label, 5640, 120, 735, 255, "Gun Level"),
-      Control("Text4", Kind::TextBox, 6480, 120, 375, 285),
+      Control("Text4", Kind::TextBox, 6480, 120, 375, 285).speaks("gun level"),
       Control("Command1", Kind::Button, 6960, 120, 975, 255, "BACK"),
       Control("Command2", Kind::Button, 8040, 120, 975, 255, "QUIT"),
       Control("Label7", Kind::Label, 3120, 480, 3855, 255, kVultureNote).hidden(),

@@ -49,10 +49,9 @@ Mines::Mines() : kit::Form("Mines", "Mines", -1, -1, 6300, 4530), m_table(column
   kit::onClick(control("Back"), this, [this] { form<Weapons>().returnFrom(this, Weapons::kShortHeight); });
   setBackControl(control("Back"));
   kit::onClick(control("Quit"), this, [] { quit(); });
-  setCopier([this] {
-    return kit::tableText(*this, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label8", "Label9"},
-                          m_table.arrays(), m_table.rowCount());
-  });
+  static const QStringList headings{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label8", "Label9"};
+  setCopier([this] { return kit::tableText(*this, headings, m_table.arrays(), m_table.rowCount()); });
+  nameTable(headings, m_table.arrays());
 }
 
 void Mines::fill() { m_table.fill("various.dll", 120, kFirstRecord, kLastRecord); }

@@ -70,11 +70,10 @@ Missiles::Missiles() : kit::Form("Missiles", "Missiles", -1, -1, 7800, 450), m_t
   });
   kit::onClick(control("Quit"), this, [] { quit(); });
   setBackControl(control("Back"));
-  setCopier([this] {
-    return kit::tableText(*this, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9",
-                                  "Label10"},
-                          m_table.arrays(), m_table.rowCount());
-  });
+  static const QStringList headings{"Label1", "Label2", "Label3", "Label4", "Label5",
+                                    "Label6", "Label7", "Label8", "Label9", "Label10"};
+  setCopier([this] { return kit::tableText(*this, headings, m_table.arrays(), m_table.rowCount()); });
+  nameTable(headings, m_table.arrays());
 }
 
 void Missiles::hiderows() { m_table.showRows(0, m_table.rowCount() - 1, false); }

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
+#include "kit/TextBox.h"
 
 #include "kit/Navigation.h"
 #include "kit/Pics.h"
@@ -65,7 +65,7 @@ constexpr Launcher kLaunchers[] = {
 std::vector<Control> layoutTable() {
   std::vector<Control> items = {
       Control("Label1", Kind::Label, 240, 180, 855, 255, "Select ship"),
-      Control("Combo1", Kind::ComboBox, 1200, 120, 2295, 315),
+      Control("Combo1", Kind::ComboBox, 1200, 120, 2295, 315).speaks("ship"),
       Control("Back1", Kind::Button, 120, 480, 1095, 375, "Back"),
       Control("Get", Kind::Button, 1320, 480, 1095, 375, "Get Info"),
       Control("QUIT", Kind::Button, 2520, 480, 975, 375, "QUIT"),
@@ -84,7 +84,7 @@ std::vector<Control> layoutTable() {
   }
   for (int i = 0; i < 4; ++i) {
     const auto& launcher = kLaunchers[i];
-    items.push_back(Control("Check1", Kind::CheckBox, 3240, launcher.top, 255, 255).index(i));
+    items.push_back(Control("Check1", Kind::CheckBox, 3240, launcher.top, 255, 255).index(i).speaks(launcher.caption));
     items.push_back(Control(launcher.label, Kind::Label, launcher.labelLeft, launcher.labelTop, launcher.labelWidth, 255,
                          launcher.caption)
                         .align(Align::Right));
@@ -113,7 +113,7 @@ Ships2::Ships2() : kit::Form("Ships2", "Ships", -1, -1, 7740, 4815) {
   m_combo1 = control<QComboBox>("Combo1");
   m_combo1->addItems(shipNames());
   m_combo1->setCurrentIndex(-1);
-  for (int k = 0; k < 11; ++k) m_text1[k] = control<QLineEdit>("Text1", k);
+  for (int k = 0; k < 11; ++k) m_text1[k] = control<kit::TextBox>("Text1", k);
   for (int i = 0; i < 4; ++i) {
     m_check1[i] = control<QCheckBox>("Check1", i);
     m_check1[i]->setEnabled(false);  // they show a state; the player cannot change it
@@ -127,6 +127,12 @@ Ships2::Ships2() : kit::Form("Ships2", "Ships", -1, -1, 7740, 4815) {
   setBackControl(control("Back1"));
   kit::onEnter(m_combo1, control<QAbstractButton>("Get"));
   kit::onClick(control("QUIT"), this, [] { quit(); });
+  // The boxes are spoken as the ship shown and their caption: "Anubis, cargo".
+  std::vector<std::pair<QString, QString>> spoken;
+  for (const auto& box : kFieldBoxes)
+    spoken.emplace_back(kit::controlName("Text1", box.index), QString::fromLatin1(box.caption).toLower());
+  spoken.emplace_back("Text3", "required level");
+  nameCells("Label17", spoken);
   setCopier([this] {
     // One row: the ship shown and its statistics in the order of the boxes on screen.
     QStringList heading{"Ship"}, row{kit::text(control("Label17"))};
@@ -160,7 +166,7 @@ void Ships2::getInfo() {
 }
 
 void Ships2::stripit(const std::string& text) {
-  for (QLineEdit* box : m_text1) kit::setText(box, QString());
+  for (kit::TextBox* box : m_text1) kit::setText(box, QString());
   for (QCheckBox* box : m_check1) box->setChecked(false);
   kit::setPicture(m_picture1, QString());
   kit::place(m_picture1, kPictureLeft, kPictureTop, 1, 1);

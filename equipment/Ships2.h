@@ -10,7 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
+namespace tarnwick::kit { class TextBox; }
 
 namespace tarnwick {
 
@@ -35,7 +35,7 @@ class Ships2 : public kit::Form {
 
  private:
   QComboBox* m_combo1;
-  std::array<QLineEdit*, 11> m_text1{};
+  std::array<kit::TextBox*, 11> m_text1{};
   std::array<QCheckBox*, 4> m_check1{};
   std::array<QWidget*, 6> m_label20{};
   kit::Label* m_picture1;

@@ -1,6 +1,6 @@
 #include "equipment/TableScreen.h"
 
-#include <QLineEdit>
+#include "kit/TextBox.h"
 #include <algorithm>
 
 #include "kit/Windows.h"
@@ -62,7 +62,7 @@ std::vector<kit::Control> makerLine(int top) {
       Control("Command1", Kind::Button, 120, top, 975, 255, "BACK"),
       Control("Command2", Kind::Button, 1200, top, 975, 255, "QUIT"),
       Control("Label2", Kind::Label, 2280, top, 615, 255, "Maker").align(kit::Align::Centre),
-      Control("Text4", Kind::TextBox, 3000, top, 1815, 285),
+      Control("Text4", Kind::TextBox, 3000, top, 1815, 285).speaks("maker"),
   };
 }
 
@@ -81,17 +81,28 @@ TableScreen::TableScreen(const QString& name, const QString& caption, int client
   });
   setBackControl(control("Command1"));
   kit::onClick(control("Command2"), this, [] { quit(); });
-  setCopier([this] {
-    // The column headings stand one row step above the first row, left to right.
-    std::vector<std::pair<int, QString>> headings;
-    for (const auto* label : findChildren<kit::Label*>(QString(), Qt::FindDirectChildrenOnly))
-      if (kit::twips(label, "twipsTop") == m_constants.rowTop - kRowStep)
-        headings.emplace_back(kit::twips(label, "twipsLeft"), kit::text(label));
-    std::sort(headings.begin(), headings.end());
-    QStringList heading;
-    for (const auto& [left, text] : headings) heading << text;
-    return kit::tsv(heading, kit::shownRows(*this, m_table.arrays(), m_table.rowCount()));
-  });
+  setCopier([this] { return kit::tsv(headings(), kit::shownRows(*this, m_table.arrays(), m_table.rowCount())); });
+  // A cell is spoken as its row's name and its heading: "Starbeam, hull damage".
+  std::vector<std::pair<QString, QString>> spoken;
+  const QStringList arrays = m_table.arrays(), heading = headings();
+  for (qsizetype c = 0; c < arrays.size(); ++c) {
+    QString said = c < heading.size() ? heading[c].simplified().toLower() : QString();
+    if (said == "hull" || said == "shield") said += " damage";
+    spoken.emplace_back(arrays[c], said);
+  }
+  nameCells(arrays.front(), spoken);
+}
+
+QStringList TableScreen::headings() const {
+  // The column headings stand one row step above the first row, left to right.
+  std::vector<std::pair<int, QString>> found;
+  for (const auto* label : findChildren<kit::Label*>(QString(), Qt::FindDirectChildrenOnly))
+    if (kit::twips(label, "twipsTop") == m_constants.rowTop - kRowStep)
+      found.emplace_back(kit::twips(label, "twipsLeft"), kit::text(label));
+  std::sort(found.begin(), found.end());
+  QStringList heading;
+  for (const auto& [left, text] : found) heading << text;
+  return heading;
 }
 
 void TableScreen::refresher() {

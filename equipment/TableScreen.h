@@ -66,6 +66,7 @@ class TableScreen : public kit::Form {
 
  private:
   void setNoteShown(bool shown);
+  QStringList headings() const;
   const TableScreenConstants& m_constants;
   equipment::CellTable m_table;
 };

@@ -52,9 +52,9 @@ Thrusters::Thrusters() : kit::Form("Thrusters", "Thrusters", -1, -1, 4575, 2655)
   kit::onClick(control("Back"), this, [this] { form<Weapons>().returnFrom(this, Weapons::kTallHeight); });
   setBackControl(control("Back"));
   kit::onClick(control("Quit"), this, [] { quit(); });
-  setCopier([this] {
-    return kit::tableText(*this, {"Label1", "Label2", "Label3", "Label4"}, {"Text1", "Text2", "Text3", "Text4"}, 5);
-  });
+  static const QStringList headings{"Label1", "Label2", "Label3", "Label4"}, arrays{"Text1", "Text2", "Text3", "Text4"};
+  setCopier([this] { return kit::tableText(*this, headings, arrays, 5); });
+  nameTable(headings, arrays);
 }
 
 }  // namespace tarnwick

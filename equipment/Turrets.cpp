@@ -37,7 +37,7 @@ std::vector<Control> layoutTable() {
   std::vector<Control> items = {
       Control("Label12", Kind::Label, 120, 120, 2055, 255, "Click a weapon level to view"),
       Control("Label4", Kind::Label, 5520, 120, 975, 255, "Turret Level"),
-      Control("Text4", Kind::TextBox, 6480, 120, 375, 285),
+      Control("Text4", Kind::TextBox, 6480, 120, 375, 285).speaks("turret level"),
       Control("Command1", Kind::Button, 6960, 120, 975, 255, "BACK"),
       Control("Command2", Kind::Button, 8040, 120, 975, 255, "QUIT"),
   };

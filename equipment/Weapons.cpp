@@ -71,7 +71,7 @@ std::vector<Control> layoutTable() {
           .fore(kDarkPurple)
           .bordered()
           .hidden(),
-      Control("List1", Kind::ListBox, 120, 1800, 2055, 2370).back(kPaleYellow).fore(kPurple).hidden(),
+      Control("List1", Kind::ListBox, 120, 1800, 2055, 2370).back(kPaleYellow).fore(kPurple).hidden().speaks("level prices"),
   };
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMetaMethod>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,7 +31,9 @@
 
 #include "data/Colours.h"
 #include "find/Matching.h"
+#include "kit/Accessible.h"
 #include "kit/Actions.h"
+#include "kit/TextBox.h"
 #include "kit/Pics.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
@@ -159,6 +163,7 @@ class Edge : public QWidget {
  public:
   explicit Edge(QWidget* window) : QWidget(window) {
     setObjectName(QStringLiteral("windowEdge"));
+    setProperty("decoration", true);
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 
@@ -167,6 +172,19 @@ class Edge : public QWidget {
     QPainter painter(this);
     painter.setPen(oleColor(data::kDarkGrey));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
+// A hidden window lets go of the picture of itself that it was drawn into (a
+// window-sized image per window shown once); it is drawn afresh when shown.
+class ForgetsPictureWhenHidden : public QObject {
+ public:
+  explicit ForgetsPictureWhenHidden(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && !event->spontaneous())
+      if (QBackingStore* store = static_cast<QWidget*>(watched)->backingStore()) store->resize(QSize());
+    return false;
   }
 };
 
@@ -267,6 +285,7 @@ void ensureLook() {
   static const bool done = [] {
     QApplication::setStyle(new Look);
     QApplication::setFont(font(Face::SansSerif, 8.25));
+    installAccessibility();
     return true;
   }();
   (void)done;
@@ -355,6 +374,8 @@ QFont font(Face face, double points, bool bold) {
   result.setStyleHint(face == Face::Serif ? QFont::Serif : QFont::SansSerif);
   return result;
 }
+
+bool Label::isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked)); }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
@@ -472,6 +493,7 @@ void setText(QWidget* control, const QString& value) {
     label->setProperty("caption", value);
     label->setText(QString(value).replace(QChar('\r'), QChar('\n')));
   }
+  else if (auto* box = qobject_cast<TextBox*>(control)) box->setText(value);
   else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
     edit->setText(value);
     edit->setCursorPosition(0);
@@ -483,6 +505,7 @@ QString text(const QWidget* control) {
     const QVariant caption = label->property("caption");
     return caption.isValid() ? caption.toString() : label->text();
   }
+  if (auto* box = qobject_cast<const TextBox*>(control)) return box->text();
   if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
   if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
   if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();
@@ -504,6 +527,7 @@ Form::Form(const QString& name, const QString& caption, int left, int top, int c
     m_edge = new Edge(this);
   }
   setAutoFillBackground(true);
+  new ForgetsPictureWhenHidden(this);
   if (left >= 0) moveTo(left, top);
   applyOuterSize(clientWidth + m_frameWidth, clientHeight + m_frameHeight);
   attachActions(*this);
@@ -531,6 +555,13 @@ QWidget* Form::add(const Control& item) {
       break;
     }
     case Kind::TextBox: {
+      if (item.readOnly) {
+        auto* box = new TextBox(this);
+        box->setText(item.text);
+        box->setAlignment(align | Qt::AlignVCenter);
+        control = box;
+        break;
+      }
       auto* edit = new QLineEdit(this);
       edit->setReadOnly(item.readOnly);
       edit->setText(item.text);
@@ -568,6 +599,8 @@ QWidget* Form::add(const Control& item) {
   if (!item.toolTip.isEmpty()) control->setToolTip(item.toolTip);
   if (item.cursor != Qt::ArrowCursor) control->setCursor(item.cursor);
   control->setHidden(!item.visible);
+  if (!item.spoken.isEmpty()) control->setAccessibleName(item.spoken);
+  if (item.decorative) control->setProperty("decoration", true);
   return control;
 }
 
@@ -716,6 +749,36 @@ bool Form::pressBack() {
     return true;
   }
   return false;
+}
+
+void Form::nameCells(const QString& rowNames, std::vector<std::pair<QString, QString>> columns) {
+  m_cellNames.push_back({rowNames, std::move(columns)});
+}
+
+void Form::nameTable(const QStringList& headingLabels, const QStringList& arrays) {
+  if (arrays.isEmpty()) return;
+  std::vector<std::pair<QString, QString>> columns;
+  for (qsizetype c = 0; c < arrays.size(); ++c) {
+    const QWidget* heading = c < headingLabels.size() ? control(headingLabels[c]) : nullptr;
+    columns.emplace_back(arrays[c], heading ? text(heading).simplified().toLower() : QString());
+  }
+  nameCells(arrays.front(), std::move(columns));
+}
+
+QString Form::cellName(const QWidget& cell) const {
+  const QString name = cell.objectName();
+  const qsizetype open = name.indexOf(QChar('('));
+  const QString array = open < 0 ? name : name.left(open);
+  for (const auto& rule : m_cellNames)
+    for (const auto& [cells, column] : rule.columns) {
+      const QWidget* row = nullptr;
+      if (cells == name) row = control(rule.rowNames);
+      else if (cells == array && open >= 0) row = control(rule.rowNames, name.mid(open + 1).chopped(1).toInt());
+      else continue;
+      const QString rowText = row ? text(row).trimmed() : QString();
+      return rowText.isEmpty() ? column : rowText + QStringLiteral(", ") + column;
+    }
+  return {};
 }
 
 QMenu* Form::actionMenu() {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -67,6 +68,10 @@ struct Control {
   Control& stretched() { stretch = true; return *this; }
   Control& pointer(Qt::CursorShape shape) { cursor = shape; return *this; }
   Control& editable() { readOnly = false; return *this; }  // a text box the user may type in
+  // What a screen reader calls the control ("base", "oxygen price").
+  Control& speaks(QString spokenName) { spoken = std::move(spokenName); return *this; }
+  // A picture that only decorates: a screen reader passes it by.
+  Control& decoration() { decorative = true; return *this; }
 
   QString name;
   Kind kind;
@@ -85,6 +90,8 @@ struct Control {
   bool transparentBack = false;
   bool stretch = false;
   bool readOnly = true;
+  bool decorative = false;
+  QString spoken;
   QString toolTip;
   Qt::CursorShape cursor = Qt::ArrowCursor;
 };
@@ -96,6 +103,8 @@ class Label : public QLabel {
   Q_OBJECT
  public:
   using QLabel::QLabel;
+  // Whether anything answers its click: a picture that acts as a button.
+  bool isClickable() const;
 
  signals:
   void clicked();
@@ -240,6 +249,18 @@ class Form : public QWidget {
   void setCopyTitle(std::function<QString()> title) { m_copyTitle = std::move(title); }
   const std::function<QString()>& copyTitle() const { return m_copyTitle; }
 
+  // How a screen reader names the cells of a table: each member r of a cell
+  // array of columns is "<row>, <column>", the row being the text of member r
+  // of the array rowNames; a column given as one member ("Text1(4)") takes
+  // its row from the one control rowNames ("Anubis, cargo"). A row without
+  // text leaves the column alone. Read when asked, so it follows the table.
+  void nameCells(const QString& rowNames, std::vector<std::pair<QString, QString>> columns);
+  // The same for a table whose columns are headed by labels: each array is
+  // named by its heading, in small letters; rows by the first array.
+  void nameTable(const QStringList& headingLabels, const QStringList& arrays);
+  // The name a rule of nameCells gives a control; empty for none.
+  QString cellName(const QWidget& cell) const;
+
   // The right-click menu of the window's background: the window actions that
   // apply here, each with its key. The caller owns it.
   QMenu* actionMenu();
@@ -269,6 +290,11 @@ class Form : public QWidget {
   QWidget* m_edge = nullptr;  // the thin border of a window without a title bar
   std::function<QString()> m_copier;
   std::function<QString()> m_copyTitle;
+  struct CellNames {
+    QString rowNames;
+    std::vector<std::pair<QString, QString>> columns;
+  };
+  std::vector<CellNames> m_cellNames;
 };
 
 // Gives each control of an array the tool tip at the same place of a list.

@@ -112,7 +112,9 @@ std::vector<Control> layoutTable() {
     }
   for (int k = 0; k < 8; ++k) {
     const LegendEntry& entry = kLegend[k];
-    items.push_back(Control("leg", Kind::Image, entry.left, entry.top, entry.width, entry.height).index(k).hidden());
+    // The pictures of the legend, each beside its caption.
+    items.push_back(
+        Control("leg", Kind::Image, entry.left, entry.top, entry.width, entry.height).index(k).hidden().decoration());
     items.push_back(Control("Label1", Kind::Label, entry.captionLeft, entry.top, entry.captionWidth, 135, entry.caption)
                         .index(k).fore(kCyan).back(kBlack).font(Face::SmallFonts, 6).hidden());
   }

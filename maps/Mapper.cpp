@@ -80,7 +80,7 @@ QString squareStyle(const char* type, int colour) {
 
 std::vector<Control> layoutTable() {
   std::vector<Control> items = {
-      Control("Combo1", Kind::ComboBox, 2400, 120, 2535, 315).hidden(),
+      Control("Combo1", Kind::ComboBox, 2400, 120, 2535, 315).hidden().speaks("system"),
       Control("Label27", Kind::Label, 120, 120, 3855, 255, "Put cursor over system for name, click for detail Map."),
       Control("Command1", Kind::Button, 5400, 120, 855, 255, "Back"),
       Control("QUIT", Kind::Button, 6360, 120, 735, 255, "Quit"),

@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLineEdit>
+#include "kit/TextBox.h"
 
 #include "kit/Navigation.h"
 #include "kit/Windows.h"
@@ -54,7 +54,7 @@ std::vector<Control> layoutTable() {
       Control("Label1", Kind::Label, 120, 120, 2895, 495,
            "Choose system to peek at goodies...if it's not in the list it don't have none :))")
           .wrapped(),
-      Control("Combo1", Kind::ComboBox, 120, 600, 2895, 315),
+      Control("Combo1", Kind::ComboBox, 120, 600, 2895, 315).speaks("system"),
       Control("Info", Kind::Button, 3120, 120, 855, 255, "Get Info"),
       Control("Back", Kind::Button, 3120, 360, 855, 255, "Back"),
       Control("QUIT", Kind::Button, 3120, 600, 855, 255, "Quit"),
@@ -97,7 +97,7 @@ Surprise::Surprise() : kit::Form("Surprise", "Secret Items", 1080, 1935, kClient
   for (const char* system : kSystems) m_combo1->addItem(system);
   m_combo1->setCurrentIndex(-1);
   for (int r = 0; r < secrets::kMostLocations; ++r)
-    for (int c = 0; c < kColumns; ++c) m_rows[r][c] = control<QLineEdit>(QStringLiteral("Text%1").arg(c + 1), r);
+    for (int c = 0; c < kColumns; ++c) m_rows[r][c] = control<kit::TextBox>(QStringLiteral("Text%1").arg(c + 1), r);
 
   kit::onClick(control("Info"), this, [this] { getInfo(); });
   kit::onClick(control("Back"), this, [this] { back(); });
@@ -112,6 +112,9 @@ Surprise::Surprise() : kit::Form("Surprise", "Secret Items", 1080, 1935, kClient
                           {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"},
                           secrets::kMostLocations);
   });
+  nameCells("Text1", {{"Text1", "ship name"}, {"Text2", "turrets"}, {"Text3", "turret count"},
+                      {"Text4", "turret level"}, {"Text5", "guns"}, {"Text6", "gun count"}, {"Text7", "gun level"},
+                      {"Text8", "goodies"}, {"Text9", "commodities"}, {"Text10", "commodity count"}});
 }
 
 void Surprise::getInfo() {
@@ -137,7 +140,7 @@ void Surprise::back() {
 
 void Surprise::clearRows(int from) {
   for (int r = from; r < secrets::kMostLocations; ++r)
-    for (QLineEdit* box : m_rows[r]) {
+    for (kit::TextBox* box : m_rows[r]) {
       kit::setText(box, QString());
       box->hide();
     }

@@ -8,7 +8,7 @@
 #include "universe/SecretItems.h"
 
 class QComboBox;
-class QLineEdit;
+namespace tarnwick::kit { class TextBox; }
 
 namespace tarnwick {
 
@@ -21,7 +21,7 @@ class Surprise : public kit::Form {
 
   QComboBox* systems() const { return m_combo1; }
   // Row r's box of column c (0 for Text1 ... 9 for Text10).
-  QLineEdit* cell(int row, int column) const { return m_rows.at(row).at(column); }
+  kit::TextBox* cell(int row, int column) const { return m_rows.at(row).at(column); }
 
   void getInfo();
   void back();
@@ -30,7 +30,7 @@ class Surprise : public kit::Form {
 
  private:
   QComboBox* m_combo1;
-  std::array<std::array<QLineEdit*, kColumns>, secrets::kMostLocations> m_rows{};
+  std::array<std::array<kit::TextBox*, kColumns>, secrets::kMostLocations> m_rows{};
 };
 
 }  // namespace tarnwick

@@ -15,19 +15,20 @@ using kit::Control;
 Control heading(int index, int left, int top, int width, const char* text) {
   return Control("Label1", Kind::Label, left, top, width, 255, text).index(index).align(Align::Right);
 }
-Control box(int index, int left, int top, int width) {
-  return Control("Text1", Kind::TextBox, left, top, width, 285).index(index).editable();
+// A box and what a screen reader calls it.
+Control box(int index, int left, int top, int width, const char* spoken) {
+  return Control("Text1", Kind::TextBox, left, top, width, 285).index(index).editable().speaks(spoken);
 }
 
 const std::vector<Control> kLayout = {
     heading(5, 2640, 0, 375, "Amt"),      heading(6, 3240, 0, 375, "Lvl"),
-    heading(0, 120, 240, 495, "Guns"),    box(1, 720, 240, 1815),
-    box(2, 2640, 240, 495),               box(3, 3240, 240, 495),
-    heading(1, 120, 600, 495, "Turrets"), box(4, 720, 600, 1815),
-    box(5, 2640, 600, 495),               box(6, 3240, 600, 495),
+    heading(0, 120, 240, 495, "Guns"),    box(1, 720, 240, 1815, "guns"),
+    box(2, 2640, 240, 495, "guns, amount"), box(3, 3240, 240, 495, "guns, level"),
+    heading(1, 120, 600, 495, "Turrets"), box(4, 720, 600, 1815, "turrets"),
+    box(5, 2640, 600, 495, "turrets, amount"), box(6, 3240, 600, 495, "turrets, level"),
     heading(7, 3240, 960, 375, "Amt"),    heading(2, 120, 1200, 495, "Goods"),
-    box(7, 720, 1200, 2415),              box(8, 3240, 1200, 495),
-    heading(3, 120, 1560, 495, "Extras"), box(9, 720, 1560, 2415),
+    box(7, 720, 1200, 2415, "goods"),     box(8, 3240, 1200, 495, "goods, amount"),
+    heading(3, 120, 1560, 495, "Extras"), box(9, 720, 1560, 2415, "extras"),
 };
 
 // The record field (counted from 0) that each of Text1(1) to Text1(9) shows:
@@ -38,6 +39,7 @@ constexpr int kFieldOfBox[9] = {5, 6, 7, 2, 3, 4, 9, 10, 8};
 
 Surprise2::Surprise2() : kit::Form("surprise2", " ", 10440, 5790, 3795, 2040) {
   build(kLayout);
+  setAccessibleName("Secret items here");  // the caption is blank
   setCloseHides(true);  // and Esc hides it too
   setStandsBeside(true);
   setSizeable();

@@ -1,6 +1,7 @@
 #include "tests/Tour.h"
 
 #include "kit/FormKit.h"
+#include "kit/TextBox.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -27,14 +28,14 @@ int padding(const QWidget* control) {
   if (qobject_cast<const QPushButton*>(control)) return 4;
   if (qobject_cast<const QCheckBox*>(control)) return 18;
   if (qobject_cast<const QComboBox*>(control)) return 22;
-  if (qobject_cast<const QLineEdit*>(control)) return 4;
+  if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const kit::TextBox*>(control)) return 4;
   return 0;
 }
 
 QStringList texts(const QWidget* control) {
   if (auto* label = qobject_cast<const QLabel*>(control)) return label->pixmap().isNull() ? QStringList{label->text()} : QStringList{};
   if (auto* button = qobject_cast<const QAbstractButton*>(control)) return {button->text()};
-  if (auto* edit = qobject_cast<const QLineEdit*>(control)) return {edit->text()};
+  if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const kit::TextBox*>(control)) return {kit::text(control)};
   if (auto* combo = qobject_cast<const QComboBox*>(control)) {
     QStringList items;
     for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);

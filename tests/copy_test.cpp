@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QLineEdit>
+#include "kit/TextBox.h"
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>

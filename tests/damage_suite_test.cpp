@@ -50,6 +50,7 @@
 #include "equipment/Trts2.h"
 #include "equipment/Turrets.h"
 #include "equipment/Weapons.h"
+#include "kit/TextBox.h"
 #include "kit/Windows.h"
 #include "maps/Details.h"
 #include "market/MapPrices.h"
@@ -100,7 +101,7 @@ void addShownTexts(QWidget* window, std::set<std::string>& into, bool hiddenToo)
     if (!isPriceHint(control->toolTip())) add(control->toolTip());
     if (auto* label = qobject_cast<QLabel*>(control)) add(kit::text(label));  // the caption as set
     else if (auto* button = qobject_cast<QAbstractButton*>(control)) add(button->text());
-    else if (auto* edit = qobject_cast<QLineEdit*>(control)) add(edit->text());
+    else if (qobject_cast<QLineEdit*>(control) || qobject_cast<kit::TextBox*>(control)) add(kit::text(control));
     else if (auto* combo = qobject_cast<QComboBox*>(control))
       for (int i = 0; i < combo->count(); ++i) add(combo->itemText(i));
     else if (auto* list = qobject_cast<QListWidget*>(control))

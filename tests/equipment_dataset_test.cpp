@@ -4,7 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLineEdit>
+#include "kit/TextBox.h"
 
 #include "kit/Windows.h"
 #include "equipment/GunMakers.h"

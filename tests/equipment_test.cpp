@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
+#include "kit/TextBox.h"
 #include <QListWidget>
 #include <filesystem>
 #include <set>
@@ -67,7 +67,7 @@ int rowsShown(const kit::Form& window, const equipment::CellTable& table) {
   for (int r = 0; r < table.rowCount(); ++r) {
     int cellsShown = 0;
     for (int c = 0; c < table.columnCount(); ++c) {
-      const QLineEdit* cell = table.cell(r, c);
+      const QWidget* cell = table.cell(r, c);
       cellsShown += !cell->isHidden() && kit::twips(cell, "twipsTop") < clientHeight;
     }
     if (cellsShown != 0 && (cellsShown != table.columnCount() || shown != r)) return -1;

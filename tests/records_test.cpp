@@ -152,6 +152,42 @@ TEST(RecordFile, OpenNeverShortensAndWriteTouchesOnlyItsRecord) {
   EXPECT_EQ(folder.bytes("t.dll"), std::string("\x08\x00\x02\x00" "ab", 6) + std::string(54, 'z'));
 }
 
+// The whole-table write gives the very bytes that writing record after record
+// gives: on a new file, over a longer file (whose later records and the bytes
+// after each text stay) and over a shorter one.
+TEST(WriteRecords, WritesAtOnceWhatRecordByRecordWrites) {
+  const std::vector<std::string> texts = {"ab", "", "Lübeck", std::string(16, 'x'), "z"};
+  for (const std::string& before : {std::string(), std::string(130, 'q'), std::string(27, 'r')}) {
+    ProgramFolder folder;
+    if (!before.empty()) {
+      writeBytes(folder, "one.dll", before);
+      writeBytes(folder, "each.dll", before);
+    }
+    std::string error;
+    EXPECT_TRUE(WriteRecords("one.dll", 20, texts, &error)) << error;
+    RecordFile file;
+    ASSERT_TRUE(file.openForWriting("each.dll", 20));
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_TRUE(file.write(static_cast<long long>(i) + 1, texts[i]));
+    file.close();
+    EXPECT_EQ(folder.bytes("one.dll"), folder.bytes("each.dll")) << before.size() << " bytes before";
+  }
+}
+
+// A text too long for its record, or a folder that cannot be written: no
+// success, and a reason. The long text is cut to fit and ends the table, as
+// writing record by record stops at it.
+TEST(WriteRecords, FailsWithAReason) {
+  ProgramFolder folder;
+  std::string error;
+  EXPECT_FALSE(WriteRecords("t.dll", 20, {"fits", std::string(17, 'x'), "never"}, &error));
+  EXPECT_EQ(error, "record 2 is longer than its record allows");
+  EXPECT_EQ(folder.bytes("t.dll"), std::string("\x08\x00\x04\x00" "fits", 8) + std::string(12, '\0') +
+                                       std::string("\x08\x00\x10\x00", 4) + std::string(16, 'x'));
+  error.clear();
+  EXPECT_FALSE(WriteRecords("no such folder/t.dll", 20, {"a"}, &error));
+  EXPECT_FALSE(error.empty());
+}
+
 // Reading writes nothing and waits on nothing: whatever stands under a data
 // file's name that is not a regular file reads as no records, at once, and
 // nothing is created, here or where a link points.

@@ -6,7 +6,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QLineEdit>
+#include "kit/TextBox.h"
 #include <QMenu>
 #include <QPushButton>
 #include <QSortFilterProxyModel>

@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+
+#include "kit/TextBox.h"
 #include <QPushButton>
 
 #include "app/Alpha.h"

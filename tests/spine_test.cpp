@@ -4,7 +4,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
+#include "kit/TextBox.h"
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>

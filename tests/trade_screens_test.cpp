@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QLineEdit>
+#include "kit/TextBox.h"
 #include <QPushButton>
 
 #include "app/Alpha.h"

@@ -32,6 +32,7 @@ std::vector<Control> layoutTable() {
     items.push_back(Control("Label3", Kind::Label, left, top, 2055, 195).index(k).font(Face::SmallFonts, 6.75));
     items.push_back(Control("Label4", Kind::Label, left + 2040, top, 495, 195)
                         .index(k)
+                        .speaks(QString::fromUtf8(trade::kBaseList[k].data(), trade::kBaseList[k].size()) + ", price")
                         .font(Face::SmallFonts, 6.75)
                         .back(data::kWhite));
   }

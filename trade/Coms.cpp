@@ -2,8 +2,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLineEdit>
+#include "kit/TextBox.h"
 
+#include "kit/Accessible.h"
 #include "kit/Navigation.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
@@ -24,16 +25,16 @@ constexpr int kRowsPerColumn = 19;
 
 std::vector<Control> layoutTable() {
   std::vector<Control> items = {
-      Control("Combo1", Kind::ComboBox, 120, 120, 3375, 315),
+      Control("Combo1", Kind::ComboBox, 120, 120, 3375, 315).speaks("base"),
       Control("Command1", Kind::Button, 120, 480, 975, 375, "Get Info"),
       Control("Back1", Kind::Button, 1200, 480, 975, 375, "Back"),
       Control("QUIT", Kind::Button, 2280, 480, 855, 375, "QUIT"),
       Control("Label1", Kind::Label, 3480, 150, 735, 255, "SYSTEM").align(Align::Right),
-      Control("Text1", Kind::TextBox, 4320, 120, 1575, 285),
+      Control("Text1", Kind::TextBox, 4320, 120, 1575, 285).speaks("system"),
       Control("Label2", Kind::Label, 3360, 510, 855, 255, "FACTION").align(Align::Right),
-      Control("Text2", Kind::TextBox, 4320, 480, 1575, 285),
+      Control("Text2", Kind::TextBox, 4320, 480, 1575, 285).speaks("faction"),
       Control("Label11", Kind::Label, 3600, 870, 615, 255, "HOUSE").align(Align::Right),
-      Control("Text4", Kind::TextBox, 4320, 840, 1575, 285),
+      Control("Text4", Kind::TextBox, 4320, 840, 1575, 285).speaks("house"),
       Control("Label8", Kind::Label, 240, 960, 2895, 255, "Green prices means item is sold in base").fore(data::kDarkBlue),
       Control("Label4", Kind::Label, 240, 1440, 855, 255, "Commodity"),
       Control("Label6", Kind::Label, 2280, 1440, 615, 255, "Cost"),
@@ -43,11 +44,14 @@ std::vector<Control> layoutTable() {
   for (int k = 0; k < trade::kCommodityCount; ++k) {
     const bool left = k < kRowsPerColumn;
     const int top = 1800 + 360 * (left ? k : k - kRowsPerColumn);
-    items.push_back(Control("Label3", Kind::Label, left ? 240 : 3240, top, left ? 1695 : 1575, 255,
-                         QString::fromUtf8(trade::kCommodities[k].data(), trade::kCommodities[k].size()))
+    const QString commodity = QString::fromUtf8(trade::kCommodities[k].data(), trade::kCommodities[k].size());
+    items.push_back(Control("Label3", Kind::Label, left ? 240 : 3240, top, left ? 1695 : 1575, 255, commodity)
                         .index(k)
                         .align(Align::Right));
-    items.push_back(Control("Text3", Kind::TextBox, left ? 2160 : 5040, top, 735, 285).index(k).back(data::kWhite));
+    items.push_back(Control("Text3", Kind::TextBox, left ? 2160 : 5040, top, 735, 285)
+                        .index(k)
+                        .back(data::kWhite)
+                        .speaks(commodity + " price"));
   }
   return items;
 }
@@ -68,7 +72,7 @@ Coms::Coms() : kit::Form("Coms", "Commodity Prices and Sellers", 4110, 495, 6015
   m_combo1 = control<QComboBox>("Combo1");
   for (auto name : trade::kBaseList) m_combo1->addItem(QString::fromUtf8(name.data(), name.size()));
   m_combo1->setCurrentIndex(-1);
-  for (int k = 0; k < trade::kCommodityCount; ++k) m_text3[k] = control<QLineEdit>("Text3", k);
+  for (int k = 0; k < trade::kCommodityCount; ++k) m_text3[k] = control<kit::TextBox>("Text3", k);
 
   kit::onClick(control("Command1"), this, [this] { getInfo(); });
   kit::onClick(control("Back1"), this, [this] { kit::goToMenu(*this); });
@@ -104,6 +108,7 @@ void Coms::stripper(const std::string& record) {
   for (int k = 0; k < trade::kCommodityCount; ++k) {
     kit::setText(m_text3[k], QString::fromStdString(base.prices[k]));
     kit::setBackColor(m_text3[k], base.sold[k] ? data::kLightGreen : data::kWhite);
+    kit::describe(m_text3[k], base.sold[k] ? QStringLiteral("sold here") : QStringLiteral("not sold here"));
   }
 }
 

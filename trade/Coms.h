@@ -10,7 +10,7 @@
 #include "market/TradeLists.h"
 
 class QComboBox;
-class QLineEdit;
+namespace tarnwick::kit { class TextBox; }
 
 namespace tarnwick {
 
@@ -20,7 +20,7 @@ class Coms : public kit::Form {
   Coms();
 
   QComboBox* baseList() const { return m_combo1; }
-  QLineEdit* price(int k) const { return m_text3[k]; }
+  kit::TextBox* price(int k) const { return m_text3[k]; }
 
   // Get Info: reads the chosen base's record and shows it.
   void getInfo();
@@ -29,7 +29,7 @@ class Coms : public kit::Form {
 
  private:
   QComboBox* m_combo1;
-  std::array<QLineEdit*, trade::kCommodityCount> m_text3{};
+  std::array<kit::TextBox*, trade::kCommodityCount> m_text3{};
 };
 
 }  // namespace tarnwick

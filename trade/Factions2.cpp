@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLineEdit>
+#include "kit/TextBox.h"
 
 #include "kit/Navigation.h"
 #include "kit/Windows.h"
@@ -39,7 +39,7 @@ constexpr const char* kColumns[] = {"Text1", "Text2", "Text3"};
 
 std::vector<Control> layoutTable() {
   std::vector<Control> items = {
-      Control("Factiongo", Kind::ComboBox, 120, 120, 3615, 315),
+      Control("Factiongo", Kind::ComboBox, 120, 120, 3615, 315).speaks("faction"),
       Control("Command1", Kind::Button, 3840, 120, 1095, 255, "Get Info"),
       Control("Back", Kind::Button, 5160, 120, 1095, 255, "Back"),
       Control("Quit", Kind::Button, 5160, 480, 1095, 255, "Quit"),
@@ -78,21 +78,23 @@ Factions2::Factions2() : kit::Form("Factions2", "Factions", -1, -1, 6345, 870 - 
   m_factiongo->addItems(factionNames());
   m_factiongo->setCurrentIndex(-1);
   for (int i = 0; i < kRows; ++i)
-    for (int c = 0; c < 3; ++c) m_cells[i][c] = control<QLineEdit>(kColumns[c], i);
+    for (int c = 0; c < 3; ++c) m_cells[i][c] = control<kit::TextBox>(kColumns[c], i);
 
   kit::onClick(control("Command1"), this, [this] { getInfo(); });
   kit::onClick(control("Back"), this, [this] { kit::goToMenu(*this); });
   setBackControl(control("Back"));
   kit::onEnter(m_factiongo, control<QAbstractButton>("Command1"));
   kit::onClick(control("Quit"), this, [] { quit(); });
+  static const QStringList headings{"Label1", "Label2", "Label3"}, arrays{"Text1", "Text2", "Text3"};
   setCopyTitle([this] { return QStringLiteral("Bases of %1").arg(kit::text(control("Factiongo"))); });
-  setCopier([this] { return kit::tableText(*this, {"Label1", "Label2", "Label3"}, {"Text1", "Text2", "Text3"}, kRows); });
+  setCopier([this] { return kit::tableText(*this, headings, arrays, kRows); });
+  nameTable(headings, arrays);
 }
 
 void Factions2::getInfo() {
   // Every row goes first, so no base of an earlier faction survives.
   for (auto& row : m_cells)
-    for (QLineEdit* box : row) {
+    for (kit::TextBox* box : row) {
       kit::setText(box, QString());
       box->hide();
     }

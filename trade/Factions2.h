@@ -8,7 +8,7 @@
 #include "kit/FormKit.h"
 
 class QComboBox;
-class QLineEdit;
+namespace tarnwick::kit { class TextBox; }
 
 namespace tarnwick {
 
@@ -30,13 +30,13 @@ class Factions2 : public kit::Form {
 
   QComboBox* factions() const { return m_factiongo; }
   // Row i's boxes: column 0 base, 1 system, 2 region.
-  QLineEdit* cell(int row, int column) const { return m_cells.at(row).at(column); }
+  kit::TextBox* cell(int row, int column) const { return m_cells.at(row).at(column); }
 
   void getInfo();
 
  private:
   QComboBox* m_factiongo;
-  std::array<std::array<QLineEdit*, 3>, kRows> m_cells{};
+  std::array<std::array<kit::TextBox*, 3>, kRows> m_cells{};
 };
 
 }  // namespace tarnwick

@@ -27,9 +27,9 @@ constexpr int kClientHeight = 8280;
 std::vector<Control> layoutTable() {
   return {
       Control("OriginCaption", Kind::Label, 120, 165, 855, 255, "Origin base"),
-      Control("Origin", Kind::ComboBox, 1020, 120, 3375, 315),
+      Control("Origin", Kind::ComboBox, 1020, 120, 3375, 315).speaks("origin base"),
       Control("JumpLimitCaption", Kind::Label, 4560, 165, 1095, 255, "Jumps at most").align(Align::Right),
-      Control("JumpLimit", Kind::ComboBox, 5760, 120, 615, 315),
+      Control("JumpLimit", Kind::ComboBox, 5760, 120, 615, 315).speaks("jumps at most"),
       Control("Back", Kind::Button, 9240, 120, 975, 315, "Back"),
       Control("QUIT", Kind::Button, 10305, 120, 975, 315, "Quit"),
       Control("Hint", Kind::Label, 120, 570, 11160, 255).fore(0xC00000),
@@ -161,6 +161,9 @@ Routes::Routes() : kit::Form("Routes", "Trade Routes", 1500, 1500, kClientWidth,
   constexpr int kTradeProfit = 7, kTripTotal = 7;
   m_tradesView = makeTable(this, kTradesPlace, sorted(this, m_trades), kTradeProfit, widthsOf(*m_trades));
   m_tripsView = makeTable(this, kTripsPlace, sorted(this, m_trips), kTripTotal, widthsOf(*m_trips));
+  // Read as tables under their headings; named by their captions.
+  m_tradesView->setAccessibleName(QStringLiteral("trades"));
+  m_tripsView->setAccessibleName(QStringLiteral("round trips"));
   m_lastTable = m_tradesView;
 
   for (QTableView* view : {m_tradesView, m_tripsView}) {

@@ -19,18 +19,18 @@ using kit::Kind;
 using kit::Control;
 
 const std::vector<Control> kLayout = {
-    Control("goods", Kind::ComboBox, 120, 120, 2535, 315),
+    Control("goods", Kind::ComboBox, 120, 120, 2535, 315).speaks("commodity"),
     Control("Command3", Kind::Button, 2760, 120, 735, 255, "Show"),
     Control("Command1", Kind::Button, 3600, 120, 735, 255, "Back"),
     Control("Command2", Kind::Button, 4440, 120, 735, 255, "Quit"),
     Control("Label1", Kind::Label, 1920, 600, 735, 255, "Std Price"),
-    Control("Text1", Kind::TextBox, 2760, 600, 570, 285),
+    Control("Text1", Kind::TextBox, 2760, 600, 570, 285).speaks("standard price"),
     Control("Label2", Kind::Label, 120, 960, 975, 255, "Base"),
     Control("Label3", Kind::Label, 4320, 960, 735, 255, "Price"),
-    Control("Combo1", Kind::ComboBox, 120, 1320, 3375, 315),
+    Control("Combo1", Kind::ComboBox, 120, 1320, 3375, 315).speaks("base"),
     Control("Command4", Kind::Button, 3600, 1200, 615, 255, "up"),
     Control("Command5", Kind::Button, 3600, 1440, 615, 255, "down"),
-    Control("Combo2", Kind::ComboBox, 4320, 1320, 975, 315),
+    Control("Combo2", Kind::ComboBox, 4320, 1320, 975, 315).speaks("price"),
 };
 
 // The size Back leaves the window at, for every later visit.

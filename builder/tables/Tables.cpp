@@ -36,19 +36,7 @@ std::string installedName(const std::string& builtInName) {
 }
 
 bool writeTable(const Table& table, const std::string& fileName, std::string* error) {
-  data::RecordFile file;
-  if (!file.openForWriting(fileName, table.recordLength)) {
-    if (error) *error = file.lastError();
-    return false;
-  }
-  for (std::size_t i = 0; i < table.rows.size(); ++i) {
-    if (!data::WriteRecord(file, static_cast<long long>(i) + 1, table.rows[i])) {
-      if (error) *error = file.lastError();
-      return false;
-    }
-  }
-  file.close();
-  return true;
+  return data::WriteRecords(fileName, table.recordLength, table.rows, error);
 }
 
 }  // namespace tarnwick::tables

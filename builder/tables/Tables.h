@@ -31,7 +31,7 @@ std::vector<Table> derivedTables();
 std::string installedName(const std::string& builtInName);
 
 // Writes rows 1 to N as records 1 to N of the named file in the program
-// folder (opened, written row by row, closed). Records after N are kept.
+// folder, in one write (data::WriteRecords). Records after N are kept.
 // Returns false with the system's reason when the file cannot be created or
 // written.
 bool writeTable(const Table& table, const std::string& fileName, std::string* error = nullptr);

@@ -1,0 +1,230 @@
+#include "kit/Accessible.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QMetaMethod>
+
+#include "kit/FormKit.h"
+#include "kit/TextBox.h"
+
+namespace tarnwick::kit {
+namespace {
+
+bool clickable(const Label* label) { return label->isClickable(); }
+
+// A label that shows nothing: no caption, no picture, no tool tip (an empty
+// slot of a list of names, a square of colour).
+bool blank(const Label* label) {
+  return label->text().isEmpty() && label->pixmap().isNull() && label->toolTip().isEmpty() &&
+         label->accessibleName().isEmpty();
+}
+
+// A description of its own, or else the tool tip where the tool tip is not
+// already the name.
+QString description(const QWidget* widget) {
+  if (!widget->accessibleDescription().isEmpty()) return widget->accessibleDescription();
+  return widget->toolTip() == spokenName(widget) ? QString() : widget->toolTip();
+}
+
+// A decoration (a line, a window's edge, a picture marked so) or a label
+// showing nothing: present, but passed by, as a web page's presentational
+// parts are.
+bool passedBy(const QWidget* widget) {
+  if (isDecoration(widget)) return true;
+  auto* label = qobject_cast<const Label*>(widget);
+  return label && blank(label);
+}
+
+class DecorationAccessible : public QAccessibleWidget {
+ public:
+  explicit DecorationAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.invisible = true;
+    return state;
+  }
+  QString text(QAccessible::Text) const override { return {}; }
+};
+
+// A read-only text box: a text field the reader cannot type in, whose text
+// it reads as a whole or in part, and whose selection (all or nothing) it
+// sees and may set.
+class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit TextBoxAccessible(TextBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // The text interface.
+  TextBox* box() const { return static_cast<TextBox*>(widget()); }
+  QString text(int start, int end) const override { return box()->text().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(box()->text().size()); }
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+  void selection(int index, int* start, int* end) const override {
+    *start = 0;
+    *end = index == 0 && box()->hasSelectedText() ? characterCount() : 0;
+  }
+  void addSelection(int, int) override { box()->selectAll(); }
+  void setSelection(int, int, int) override { box()->selectAll(); }
+  void removeSelection(int) override { box()->deselect(); }
+  QRect characterRect(int offset) const override {
+    const QFontMetrics metrics = box()->fontMetrics();
+    const QString shown = box()->text();
+    const QPoint origin = box()->mapToGlobal(QPoint(2, 0));
+    return QRect(origin + QPoint(metrics.horizontalAdvance(shown.left(offset)), 0),
+                 QSize(metrics.horizontalAdvance(shown.mid(offset, 1)), box()->height()));
+  }
+  int offsetAtPoint(const QPoint&) const override { return 0; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    const auto* box = static_cast<const TextBox*>(widget());
+    switch (kind) {
+      case QAccessible::Name: return spokenName(box);
+      case QAccessible::Value: return box->text();
+      default: return QAccessibleWidget::text(kind);
+    }
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    state.selectableText = true;
+    return state;
+  }
+};
+
+// A label or picture: static text, a picture, a picture that acts as a
+// button (named by its tool tip), or a decoration the reader passes by.
+class LabelAccessible : public QAccessibleWidget {
+ public:
+  explicit LabelAccessible(Label* label) : QAccessibleWidget(label) {}
+
+  QAccessible::Role role() const override {
+    const auto* label = static_cast<const Label*>(widget());
+    if (clickable(label)) return QAccessible::Button;
+    if (passedBy(label) || !label->pixmap().isNull()) return QAccessible::Graphic;
+    return QAccessible::StaticText;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (passedBy(widget())) state.invisible = true;
+    return state;
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return passedBy(widget()) ? QString() : spokenName(widget());
+    if (kind == QAccessible::Description) return passedBy(widget()) ? QString() : description(widget());
+    return QAccessibleWidget::text(kind);
+  }
+
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (clickable(static_cast<const Label*>(widget()))) names.prepend(pressAction());
+    return names;
+  }
+
+  void doAction(const QString& action) override {
+    if (action == pressAction()) emit static_cast<Label*>(widget())->clicked();
+    else QAccessibleWidget::doAction(action);
+  }
+};
+
+// A button showing no caption (a square of the universe map): named by its
+// tool tip, pressed as any button.
+class PictureButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit PictureButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return spokenName(widget());
+    if (kind == QAccessible::Description) return description(widget());
+    return QAccessibleWidget::text(kind);
+  }
+
+  QStringList actionNames() const override { return QStringList{pressAction()} << QAccessibleWidget::actionNames(); }
+
+  void doAction(const QString& action) override {
+    if (action == pressAction()) static_cast<QAbstractButton*>(widget())->click();
+    else QAccessibleWidget::doAction(action);
+  }
+};
+
+// A drop-down list named by its layout ("base"): its chosen item is its
+// value, as a reader expects of a drop-down with a label.
+class DropDownAccessible : public QAccessibleWidget {
+ public:
+  explicit DropDownAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return static_cast<const QComboBox*>(widget())->currentText();
+    return QAccessibleWidget::text(kind);
+  }
+
+  QStringList actionNames() const override { return QStringList{showMenuAction()} << QAccessibleWidget::actionNames(); }
+
+  void doAction(const QString& action) override {
+    if (action == showMenuAction()) static_cast<QComboBox*>(widget())->showPopup();
+    else QAccessibleWidget::doAction(action);
+  }
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object) {
+  if (className == QLatin1String("tarnwick::kit::Line") || (object->isWidgetType() && object->property("decoration").toBool() &&
+                                                           className != QLatin1String("tarnwick::kit::Label")))
+    return new DecorationAccessible(static_cast<QWidget*>(object));
+  if (className == QLatin1String("tarnwick::kit::TextBox")) return new TextBoxAccessible(static_cast<TextBox*>(object));
+  if (className == QLatin1String("tarnwick::kit::Label")) return new LabelAccessible(static_cast<Label*>(object));
+  if (className == QLatin1String("tarnwick::kit::Form"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  if (className == QLatin1String("QComboBox") && !static_cast<QWidget*>(object)->accessibleName().isEmpty())
+    return new DropDownAccessible(static_cast<QComboBox*>(object));
+  if (className == QLatin1String("QPushButton")) {
+    auto* button = static_cast<QAbstractButton*>(object);
+    if (button->text().isEmpty() && button->parentWidget() && qobject_cast<Form*>(button->window()))
+      return new PictureButtonAccessible(button);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void installAccessibility() {
+  static const bool done = [] {
+    QAccessible::installFactory(factory);
+    return true;
+  }();
+  (void)done;
+}
+
+QString spokenName(const QWidget* control) {
+  if (!control) return {};
+  if (!control->accessibleName().isEmpty()) return control->accessibleName();
+  if (auto* form = qobject_cast<const Form*>(control->window())) {
+    const QString cell = form->cellName(*control);
+    if (!cell.isEmpty()) return cell;
+  }
+  if (control->isWindow()) return control->windowTitle();
+  const QString shown = text(control);
+  return shown.isEmpty() ? control->toolTip() : shown;
+}
+
+void describe(QWidget* control, const QString& description) {
+  if (control->accessibleDescription() != description) control->setAccessibleDescription(description);
+}
+
+bool isDecoration(const QWidget* control) { return control->property("decoration").toBool(); }
+
+}  // namespace tarnwick::kit

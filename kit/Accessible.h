@@ -1,0 +1,33 @@
+// What a screen reader hears of the kit's windows and controls, given once,
+// here, from the layout tables.
+//
+// - A control's name is what its layout row says (Control::speaks), or what a
+//   window's rule for its table says (Form::nameCells: "Starbeam, hull
+//   damage"), or else its own caption or tool tip; a window's is its title.
+// - A read-only text box is a read-only text field: its name, its text as
+//   value, its description (kit::describe: "sold here").
+// - A picture that only decorates (Control::decoration) is hidden from the
+//   reader rather than named.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tarnwick::kit {
+
+// Lets the kit answer the accessibility interface for its own controls.
+// Once, for the whole program; every Form asks for it.
+void installAccessibility();
+
+// The name a screen reader says for a control: its layout's name, its
+// window's rule for table cells, its caption or tool tip; empty for none.
+QString spokenName(const QWidget* control);
+
+// What a screen reader says after a control's name ("sold here").
+void describe(QWidget* control, const QString& description);
+
+// Whether a control is a decoration only, which a screen reader passes by.
+bool isDecoration(const QWidget* control);
+
+}  // namespace tarnwick::kit
