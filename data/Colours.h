@@ -42,6 +42,7 @@ inline constexpr int kLightCyan = 0xFFFFC0;
 inline constexpr int kBlue = 0xFF0000;
 inline constexpr int kDarkBlue = 0xC00000;
 inline constexpr int kSteelBlue = 0x845D20;   // the ring of a button with keyboard focus
+inline constexpr int kMagenta = 0xFF00FF;     // a trade run drawn over the maps
 inline constexpr int kPurple = 0x800080;
 inline constexpr int kDarkPurple = 0x400040;
 

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLocale>
-#include <QResizeEvent>
 #include <QTableWidget>
 
 #include "kit/Quit.h"
@@ -59,7 +58,7 @@ QTableWidget* makeTable(QWidget* parent, const char* name) {
 
 Compare::Compare() : kit::Form("Compare", "Compare", 1100, 1100, kClientWidth, kClientHeight) {
   build(layoutTable());
-  setSizeable();
+  setOwnWindow();
   setCloseHides(true);
   setStandsBeside(true);
   setBackControl(control("Back"));
@@ -68,11 +67,15 @@ Compare::Compare() : kit::Form("Compare", "Compare", 1100, 1100, kClientWidth, k
   for (const char* s : kSubjects) m_subject->addItem(s);
   for (int i = 0; i < kMostColumns; ++i) m_items.push_back(control<QComboBox>(QStringLiteral("item%1").arg(i)));
   m_table = makeTable(this, "Figures");
+  m_table->setAccessibleName(QStringLiteral("figures side by side"));
   m_shopping = makeTable(this, "Shopping");
+  m_shopping->setAccessibleName(QStringLiteral("shopping list"));
   m_shopping->setColumnCount(3);
   m_shopping->setHorizontalHeaderLabels({"Buy or sell", "What", "Credits"});
   m_shopping->verticalHeader()->hide();
-  resizeEvent(nullptr);
+  const int tableHeight = kClientHeight - kTableTop - kShoppingHeight - 2 * kMargin;
+  kit::place(m_table, kMargin, kTableTop, kClientWidth - 2 * kMargin, tableHeight);
+  kit::place(m_shopping, kMargin, kTableTop + tableHeight + kMargin, kClientWidth - 2 * kMargin, kShoppingHeight);
 
   connect(m_subject, &QComboBox::currentIndexChanged, this, [this] { fillItems(); });
   for (QComboBox* item : m_items) connect(item, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
@@ -211,14 +214,5 @@ QString Compare::toTsv() const {
   return text;
 }
 
-void Compare::resizeEvent(QResizeEvent* event) {
-  if (event) kit::Form::resizeEvent(event);
-  if (!m_table) return;
-  const int width = std::max((event ? event->size().width() * kit::kTwipsPerPixel : kClientWidth) - 2 * kMargin, 3000);
-  const int height = std::max((event ? event->size().height() * kit::kTwipsPerPixel : kClientHeight), 5000);
-  const int tableHeight = height - kTableTop - kShoppingHeight - 2 * kMargin;
-  kit::place(m_table, kMargin, kTableTop, width, tableHeight);
-  kit::place(m_shopping, kMargin, kTableTop + tableHeight + kMargin, width, kShoppingHeight);
-}
 
 }  // namespace tarnwick

@@ -35,9 +35,6 @@ class Compare : public kit::Form {
 
   QString toTsv() const;
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   void fillItems();
   void refresh();

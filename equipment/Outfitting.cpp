@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
@@ -40,17 +39,18 @@ std::vector<Control> layoutTable() {
       Control("ShipCaption", kit::Kind::Label, 120, 165, 495, 255, "Ship"),
       Control("ship", kit::Kind::ComboBox, 660, 120, 2775, 315),
       Control("LevelCaption", kit::Kind::Label, 3480, 165, 975, 255, "Your level").align(Align::Right),
-      Control("level", kit::Kind::TextBox, 4560, 120, 615, 285).editable(),
+      Control("level", kit::Kind::TextBox, 4560, 120, 615, 285).editable().speaks("your level"),
       Control("BudgetCaption", kit::Kind::Label, 5280, 165, 1215, 255, "Weapons budget").align(Align::Right),
       Control("budget", kit::Kind::TextBox, 6600, 120, 1335, 285)
           .editable()
+          .speaks("weapons budget")
           .tip("Credits for the weapons; the ship counts as owned. Empty: no limit."),
       Control("Back", kit::Kind::Button, 8280, 120, 975, 315, "Back"),
       Control("QUIT", kit::Kind::Button, 9345, 120, 975, 315, "Quit"),
       Control("ObjectiveCaption", kit::Kind::Label, 120, 585, 495, 255, "Fit for"),
       Control("objective", kit::Kind::ComboBox, 660, 540, 2775, 315),
       Control("EnergyCaption", kit::Kind::Label, 3480, 585, 1335, 255, "Energy/s at most").align(Align::Right),
-      Control("energy", kit::Kind::TextBox, 4920, 540, 855, 285).editable().tip("Empty: no limit."),
+      Control("energy", kit::Kind::TextBox, 4920, 540, 855, 285).editable().speaks("energy per second at most").tip("Empty: no limit."),
       Control("fit", kit::Kind::Button, 6600, 540, 1335, 315, "Fit for me"),
       Control("compare", kit::Kind::Button, 8280, 540, 2040, 315, "Add to Compare")
           .tip("Put this loadout beside the others in the Compare window"),
@@ -110,7 +110,7 @@ std::vector<Outfitting::Figure> figuresOf(const outfit::Totals& t) {
 
 Outfitting::Outfitting() : kit::Form("Outfitting", "Outfitting", 900, 900, kClientWidth, kClientHeight) {
   build(layoutTable());
-  setSizeable();
+  setOwnWindow();
   setCloseHides(true);
   setStandsBeside(true);
   setBackControl(control("Back"));
@@ -130,6 +130,7 @@ Outfitting::Outfitting() : kit::Form("Outfitting", "Outfitting", 900, 900, kClie
                                 {"Value", 6000, [](const Figure& f) { return QVariant(f.value); }}},
                                this);
   m_totals = new QTableView(this);
+  m_totals->setAccessibleName(QStringLiteral("totals"));
   m_totals->setObjectName("Totals");
   m_totals->setModel(m_figures);
   m_totals->setFont(kit::font(kit::Face::SansSerif, 8.25));
@@ -288,13 +289,5 @@ QString Outfitting::toTsv() const {
   return kit::tsv({"Figure", "Value"}, rows);
 }
 
-void Outfitting::resizeEvent(QResizeEvent* event) {
-  kit::Form::resizeEvent(event);
-  if (!m_totals) return;
-  // The totals table takes whatever the window grows by.
-  const int width = std::max(event->size().width() * kit::kTwipsPerPixel - 2 * kMargin, 3000);
-  const int height = std::max(event->size().height() * kit::kTwipsPerPixel - kTotalsTop - kMargin, 1200);
-  kit::place(m_totals, kMargin, kTotalsTop, width, height);
-}
 
 }  // namespace tarnwick

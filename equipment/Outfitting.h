@@ -51,9 +51,6 @@ class Outfitting : public kit::Form {
   // The loadout and its totals, tab-separated.
   QString toTsv() const;
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   void chooseShip();
   void refresh();

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QResizeEvent>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 
@@ -31,12 +30,12 @@ std::vector<Control> layoutTable() {
       Control("BaseCaption", Kind::Label, 120, 165, 855, 255, "From base"),
       Control("base", Kind::ComboBox, 1020, 120, 3375, 315),
       Control("LevelCaption", Kind::Label, 4440, 165, 855, 255, "Your level").align(Align::Right),
-      Control("level", Kind::TextBox, 5400, 120, 615, 285).editable(),
+      Control("level", Kind::TextBox, 5400, 120, 615, 285).editable().speaks("your level"),
       Control("CreditsCaption", Kind::Label, 6120, 165, 735, 255, "Credits").align(Align::Right),
-      Control("credits", Kind::TextBox, 6960, 120, 1335, 285).editable().tip("Credits to buy the load with"),
+      Control("credits", Kind::TextBox, 6960, 120, 1335, 285).editable().speaks("credits").tip("Credits to buy the load with"),
       Control("Back", Kind::Button, 8400, 120, 975, 315, "Back"),
       Control("Explain", Kind::Label, 120, 540, 9360, 255,
-              "One run: the best single trade within four jumps, as many units as the hold and credits allow."),
+              "One run: the best trade run of up to four hops, three jumps each, for the hold and the credits."),
       Control("Message", Kind::Label, 120, 840, 9360, 255).fore(0x0000C0),
   };
 }
@@ -50,7 +49,7 @@ int clamped(long long value) { return static_cast<int>(std::min<long long>(value
 ShipsForTraders::ShipsForTraders()
     : kit::Form("ShipsForTraders", "Ships for traders", 1200, 1200, kClientWidth, kClientHeight) {
   build(layoutTable());
-  setSizeable();
+  setOwnWindow();
   setCloseHides(true);
   setStandsBeside(true);
   setBackControl(control("Back"));
@@ -81,6 +80,7 @@ ShipsForTraders::ShipsForTraders()
   proxy->setSourceModel(m_model);
   proxy->setSortRole(ShipsModel::kSortRole);
   m_view = new QTableView(this);
+  m_view->setAccessibleName(QStringLiteral("ships"));
   m_view->setObjectName("Ships");
   m_view->setModel(proxy);
   m_view->setFont(kit::font(kit::Face::SansSerif, 8.25));
@@ -128,11 +128,5 @@ void ShipsForTraders::refresh() {
                                            *credits.value));
 }
 
-void ShipsForTraders::resizeEvent(QResizeEvent* event) {
-  kit::Form::resizeEvent(event);
-  if (!m_view) return;
-  kit::place(m_view, kMargin, kTableTop, std::max(event->size().width() * kit::kTwipsPerPixel - 2 * kMargin, 3000),
-             std::max(event->size().height() * kit::kTwipsPerPixel - kTableTop - kMargin, 1200));
-}
 
 }  // namespace tarnwick

@@ -29,9 +29,6 @@ class ShipsForTraders : public kit::Form {
   QTableView* table() const { return m_view; }
   const ShipsModel& model() const { return *m_model; }
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   void refresh();
 

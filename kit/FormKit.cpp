@@ -969,4 +969,13 @@ void onClick(QWidget* control, QObject* context, std::function<void()> handler) 
     QObject::connect(form, &Form::clicked, context, [handler] { handler(); });
 }
 
+Form* screenOf(Form& window) {
+  if (!window.standsBeside()) return &window;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* screen = qobject_cast<Form*>(top);
+    if (screen && screen->isVisible() && !screen->standsBeside()) return screen;
+  }
+  return nullptr;
+}
+
 }  // namespace tarnwick::kit

@@ -332,6 +332,11 @@ void arrowsMoveAmong(const std::vector<QWidget*>& controls);
 // The control an arrow key leads to from one of them; null when none.
 QWidget* nearestInDirection(const std::vector<QWidget*>& controls, const QWidget* from, Qt::Key arrow);
 
+// The screen a window belongs to: the window itself, or for a window that
+// stands beside a screen (Form::setStandsBeside), the screen shown now;
+// nullptr when none is shown.
+Form* screenOf(Form& window);
+
 // Connects a control's click (a button's, a label's, or a window's
 // background) to a handler.
 void onClick(QWidget* control, QObject* context, std::function<void()> handler);

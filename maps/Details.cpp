@@ -1,6 +1,9 @@
 #include "maps/Details.h"
 
+#include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include "kit/Windows.h"
 #include "kit/Quit.h"
@@ -135,6 +138,38 @@ template <class T, std::size_t N>
 void lookUp(const kit::Form& form, const char* name, std::array<T*, N>& into) {
   for (std::size_t k = 0; k < N; ++k) into[k] = form.control<T>(name, static_cast<int>(k));
 }
+
+// Rings round the bases where the trade run drawn on the universe map buys
+// or sells: a drawing over the system map that lets clicks through, so the
+// map's own boxes keep their places and colours.
+class RunMarks : public QWidget {
+ public:
+  explicit RunMarks(QWidget* map) : QWidget(map) {
+    setObjectName(QStringLiteral("RunMarks"));
+    setProperty("decoration", true);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+  void setMarks(std::vector<QRect> marks) {
+    m_marks = std::move(marks);
+    setGeometry(parentWidget()->rect());
+    setVisible(!m_marks.empty());
+    raise();
+    update();
+  }
+  const std::vector<QRect>& marks() const { return m_marks; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kit::oleColor(data::kMagenta), 2));
+    for (const QRect& box : m_marks) painter.drawEllipse(QRectF(box).adjusted(-4, -4, 4, 4));
+  }
+
+ private:
+  std::vector<QRect> m_marks;
+};
 
 // Parks a box in the strip below the map: hidden, no tool tip, no picture.
 void park(kit::Label* box, int left, int top) {
@@ -326,8 +361,27 @@ void Details::LoadSystemMap(int i, const QString& name) {
   for (const auto& gate : map.gates) place(m_picture4[gate.member], gate);
   for (const auto& sun : map.suns) place(m_picture5[sun.member], sun);
 
+  markRunBases();
   if (formExists<Mapper>()) form<Mapper>().hide();
   show();
+}
+
+void Details::markRunBases() {
+  if (!m_runMarks) m_runMarks = new RunMarks(this);
+  std::vector<QRect> marks;
+  if (formExists<Mapper>()) {
+    const std::vector<int>& bases = form<Mapper>().run().bases;
+    for (int k = 0; k < maps::kMostBases; ++k) {
+      if (!m_picture1[k]->isVisibleTo(this)) continue;
+      const auto base = maps::findBase(kit::text(m_label17[k]).toStdString());
+      if (base && std::find(bases.begin(), bases.end(), *base) != bases.end()) marks.push_back(m_picture1[k]->geometry());
+    }
+  }
+  static_cast<RunMarks*>(m_runMarks)->setMarks(std::move(marks));
+}
+
+std::vector<QRect> Details::runMarks() const {
+  return m_runMarks ? static_cast<const RunMarks*>(m_runMarks)->marks() : std::vector<QRect>{};
 }
 
 void Details::tom() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "kit/FormKit.h"
 #include "universe/SystemMap.h"
@@ -37,6 +38,10 @@ class Details : public kit::Form {
   // base list would; nothing when the system drawn has no such base.
   void showBase(int base);
 
+  // The places of the bases of the trade run drawn on the universe map, as
+  // the rings over this map show them; empty when no run is drawn.
+  std::vector<QRect> runMarks() const;
+
   // The system drawn last.
   int systemShown() const { return m_system; }
   // The base of the base list last shown by bert, -1 before the first.
@@ -64,6 +69,8 @@ class Details : public kit::Form {
   std::array<kit::Label*, 3> m_label18{};
   std::array<kit::Label*, trade::kCommodityCount> m_label3{};
   std::array<kit::Label*, trade::kCommodityCount> m_label23{};
+  QWidget* m_runMarks = nullptr;  // rings round the trade run's bases, over the map
+  void markRunBases();
 };
 
 }  // namespace tarnwick

@@ -128,6 +128,7 @@ class SystemNames : public QWidget {
  public:
   explicit SystemNames(QWidget* map) : QWidget(map) {
     setObjectName(QStringLiteral("SystemNames"));
+    setProperty("decoration", true);  // the squares themselves carry the names
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(kit::font(kit::Face::SmallFonts, 6));
   }
@@ -151,7 +152,7 @@ class SystemNames : public QWidget {
   }
 };
 
-constexpr int kRunColour = 0xFF00FF;  // magenta, over every region's colour
+constexpr int kRunColour = data::kMagenta;  // over every region's colour
 
 // The drawing of a run over the map: lines from square centre to square
 // centre along the way, and each stop's number beside its square.
@@ -159,6 +160,7 @@ class RunOverlay : public QWidget {
  public:
   RunOverlay(QWidget* parent, const kit::RunOnMap& run) : QWidget(parent), m_run(run) {
     setObjectName("RunOverlay");
+    setProperty("decoration", true);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(parent->rect());
   }

@@ -1,19 +1,21 @@
 #include "outfit/Traders.h"
 
+#include "routes/TradeRuns.h"
+
 #include <algorithm>
 #include <map>
 
 namespace tarnwick::outfit {
 
 long long runProfit(const routes::Universe& universe, int base, int hold, long long credits) {
-  long long best = 0;
   if (hold <= 0 || credits <= 0) return 0;
-  for (const routes::Trade& t : routes::bestTrades(universe, base, kRunJumps)) {
-    if (t.buyPrice <= 0) continue;
-    const long long units = std::min<long long>(hold, credits / t.buyPrice);
-    best = std::max(best, units * t.profit());
-  }
-  return best;
+  routes::RunRequest request;
+  request.origin = base;
+  request.capacity = hold;
+  request.credits = credits;
+  request.hops = kRunHops;
+  request.jumps = kRunJumps;
+  return routes::bestRun(universe, request).profit;
 }
 
 std::vector<TraderShip> shipsForTraders(const catalog::Catalog& catalog, const routes::Universe& universe, int base,

@@ -1,9 +1,9 @@
 // Ships for traders: every ship a player's level allows, with what one trade
 // run from a base earns in its hold and how many runs pay for the ship.
 //
-// runProfit is the one place that says what a run earns; it takes the best
-// single trade within four jumps of the base, its profit per unit times the
-// units the hold and the credits allow. Plain C++, no Qt.
+// runProfit is the one place that says what a run earns: the total profit of
+// the best trade run of up to four hops from the base, each hop within the
+// trade runs' usual jumps, for the hold and the credits. Plain C++, no Qt.
 #pragma once
 
 #include <optional>
@@ -15,7 +15,8 @@
 
 namespace tarnwick::outfit {
 
-inline constexpr int kRunJumps = 4;
+inline constexpr int kRunHops = 4;
+inline constexpr int kRunJumps = routes::kDefaultJumps;
 
 // What one run from a base earns with a hold of cargo units and the credits
 // to buy the load; 0 where no trade pays.

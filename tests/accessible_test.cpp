@@ -124,7 +124,8 @@ TEST_F(TextBoxCopy, AClickSelectsTheTextWhichCtrlCCopiesElseTheWindowCopiesItsTa
   EXPECT_FALSE(base->hasSelectedText());
   QApplication::clipboard()->clear();
   QTest::keyClick(base, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Base\tSystem\tRegion\nElsewhere\tManchester\tBretonia\n");
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+            "Bases of Bowex\nBase\tSystem\tRegion\nElsewhere\tManchester\tBretonia\n");
 }
 
 QAccessibleInterface* spoken(QWidget* control) { return QAccessible::queryAccessibleInterface(control); }

@@ -357,14 +357,15 @@ TEST(ShipsForTraders, TheLevelChoosesTheShipsAndARunPaysByHoldAndCredits) {
   constexpr int kPlanetNewLondon = 126;
   EXPECT_EQ(outfit::runProfit(universe, kPlanetNewLondon, 100, 0), 0);
   EXPECT_EQ(outfit::runProfit(universe, kPlanetNewLondon, 0, 100000), 0);
-  // With credits to spare a run fills the hold with the best trade per unit.
+  // With credits to spare a run earns at least a hold of the best single
+  // trade, its first hop alone, and a bigger hold never earns less.
   const auto trades = routes::bestTrades(universe, kPlanetNewLondon, outfit::kRunJumps);
   ASSERT_FALSE(trades.empty());
   long long last = 0;
   for (int hold : {1, 20, 80, 175}) {
     const long long profit = outfit::runProfit(universe, kPlanetNewLondon, hold, 1'000'000);
     EXPECT_GE(profit, last);
-    EXPECT_EQ(profit, static_cast<long long>(hold) * trades.front().profit());
+    EXPECT_GE(profit, static_cast<long long>(hold) * trades.front().profit());
     last = profit;
   }
   const auto rows = outfit::shipsForTraders(c, universe, kPlanetNewLondon, 0, 10'000);

@@ -126,9 +126,10 @@ TEST_F(TradeRunsWindow, RecomputesOnEveryInputAndCopiesThePlan) {
 
   ASSERT_TRUE(kit::runAction(runs, "Copy"));
   const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), runs.planModel().rowCount() + 2);
-  EXPECT_EQ(lines.front(), "Hop\tBuy at\tLoad\tCost\tJumps\tSell at\tProfit\tCredits after");
-  EXPECT_TRUE(lines[1].startsWith("1\tPlanet New London, New London\t"));
+  ASSERT_EQ(lines.size(), runs.planModel().rowCount() + 3);
+  EXPECT_EQ(lines.front(), "Trade run from Planet New London");
+  EXPECT_EQ(lines[1], "Hop\tBuy at\tLoad\tCost\tJumps\tSell at\tProfit\tCredits after");
+  EXPECT_TRUE(lines[2].startsWith("1\tPlanet New London, New London\t"));
   EXPECT_TRUE(lines.back().startsWith("Best run: profit "));
 }
 
@@ -146,6 +147,9 @@ TEST_F(TradeRunsWindow, ThePlanGrowsWithTheWindow) {
 
 }  // namespace
 
+#include <set>
+
+#include "maps/Details.h"
 #include "maps/Mapper.h"
 
 namespace {
@@ -178,6 +182,23 @@ TEST_F(TradeRunsWindow, ShowsTheRunOnTheUniverseMapUntilItCloses) {
   for (int i = 0; i < 47; ++i) EXPECT_EQ(map.system(i)->geometry(), squares[static_cast<std::size_t>(i)]);
   EXPECT_TRUE(map.runOverlay()->testAttribute(Qt::WA_TransparentForMouseEvents));
 
+  // A click on a stop's system opens its map with a ring round each of the
+  // run's bases there, and nothing else of the map moves.
+  const int sold = universe.market.system[hops.front().to];
+  std::set<int> there;
+  for (int base : map.run().bases)
+    if (universe.market.system[base] == sold) there.insert(base);
+  map.system(sold)->click();
+  auto& details = form<Details>();
+  EXPECT_TRUE(details.isVisible());
+  EXPECT_EQ(details.runMarks().size(), there.size());
+  for (const QRect& ring : details.runMarks()) {
+    bool onABase = false;
+    for (int k = 0; k < maps::kMostBases; ++k)
+      onABase = onABase || details.control("Picture1", k)->geometry() == ring;
+    EXPECT_TRUE(onABase);
+  }
+
   // The inputs change: the drawn run goes; Ctrl+M's action draws the new one; closing takes it off.
   runs.control<QComboBox>("hops")->setCurrentIndex(1);
   EXPECT_EQ(map.runOverlay(), nullptr);
@@ -187,6 +208,8 @@ TEST_F(TradeRunsWindow, ShowsTheRunOnTheUniverseMapUntilItCloses) {
   runs.close();
   EXPECT_EQ(map.runOverlay(), nullptr);
   EXPECT_TRUE(map.run().stops.empty());
+  map.system(sold)->click();
+  EXPECT_TRUE(details.runMarks().empty()) << "no rings once the run is off the map";
 }
 
 }  // namespace

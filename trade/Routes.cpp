@@ -1,6 +1,5 @@
 #include "trade/Routes.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -51,15 +50,6 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 
 QString baseName(int base) { return qs(trade::kBaseList[base]); }
 QString commodityName(int c) { return qs(trade::kCommodities[c]); }
-
-// The screen shown now, if any.
-kit::Form* standingScreen() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    auto* screen = qobject_cast<kit::Form*>(window);
-    if (screen && screen->isVisible() && !screen->standsBeside()) return screen;
-  }
-  return nullptr;
-}
 
 QTableView* makeTable(kit::Form* window, const TablePlace& place, QAbstractItemModel* model, int sortColumn,
                       const std::vector<int>& widths) {
@@ -187,7 +177,7 @@ Routes::Routes() : kit::Form("Routes", "Trade Routes", 1500, 1500, kClientWidth,
 Routes::~Routes() = default;
 
 void Routes::openFrom(kit::Form& screen, int base) {
-  if (&screen != this) m_screen = screen.standsBeside() ? standingScreen() : &screen;
+  if (&screen != this) m_screen = kit::screenOf(screen);
   if (base >= 0 && base < trade::kBaseCount) {
     const QSignalBlocker quiet(m_origin);
     m_origin->setCurrentIndex(base);
@@ -224,7 +214,8 @@ void Routes::refresh() {
                .arg(limit)
                .arg(limit == 1 ? "jump" : "jumps");
   if (const int leftOut = m_universe->market.leftOut)
-    hint += QStringLiteral(" %1 bases left out: their system is not on the map.").arg(leftOut);
+    hint += leftOut == 1 ? QStringLiteral(" 1 base left out: its system is not on the map.")
+                         : QStringLiteral(" %1 bases left out: their system is not on the map.").arg(leftOut);
   if (const int damaged = m_universe->market.damaged)
     hint += damaged == 1 ? QStringLiteral(" 1 base left out: its record is damaged.")
                          : QStringLiteral(" %1 bases left out: their records are damaged.").arg(damaged);

@@ -1,12 +1,10 @@
 #include "trade/TradeRuns.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QResizeEvent>
 #include <QTableView>
 
 #include "data/Fields.h"
@@ -39,9 +37,9 @@ std::vector<Control> layoutTable() {
       Control("shipCaption", Kind::Label, 3660, 165, 435, 255, "Ship"),
       Control("ship", Kind::ComboBox, 4140, 120, 1815, 315),
       Control("capacityCaption", Kind::Label, 6060, 165, 615, 255, "Hold"),
-      Control("capacity", Kind::TextBox, 6720, 120, 855, 315).editable(),
+      Control("capacity", Kind::TextBox, 6720, 120, 855, 315).editable().speaks("hold"),
       Control("creditsCaption", Kind::Label, 7680, 165, 615, 255, "Credits"),
-      Control("credits", Kind::TextBox, 8340, 120, 1575, 315, "1,000").editable(),
+      Control("credits", Kind::TextBox, 8340, 120, 1575, 315, "1,000").editable().speaks("credits"),
       Control("Back", Kind::Button, 10305, 120, 975, 315, "Back"),
       Control("checklist", Kind::Button, 10065, 840, 1215, 315, "Checklist"),
       Control("capacityError", Kind::Label, 4140, 480, 3435, 255).fore(kError),
@@ -81,15 +79,6 @@ std::vector<std::pair<QString, int>> readShips() {
   return ships;
 }
 
-// The screen shown now, if any.
-kit::Form* standingScreen() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    auto* screen = qobject_cast<kit::Form*>(window);
-    if (screen && screen->isVisible() && !screen->standsBeside()) return screen;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 TradeRuns::TradeRuns() : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClientWidth, kClientHeight) {
@@ -98,6 +87,7 @@ TradeRuns::TradeRuns() : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClien
   setStandsBeside(true);
   setBackControl(control("Back"));
   setCopier([this] { return toTsv(); });
+  setCopyTitle([this] { return QStringLiteral("Trade run from %1").arg(m_origin->currentText()); });
   m_origin = control<QComboBox>("origin");
   for (auto name : trade::kBaseList) m_origin->addItem(qs(name));
   m_ship = control<QComboBox>("ship");
@@ -129,6 +119,7 @@ TradeRuns::TradeRuns() : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClien
       },
       this);
   m_view = new QTableView(this);
+  m_view->setAccessibleName(QStringLiteral("plan"));
   m_view->setObjectName("plan");
   m_view->setModel(m_plan);
   m_view->setFont(kit::font(kit::Face::SansSerif, 8.25));
@@ -141,7 +132,7 @@ TradeRuns::TradeRuns() : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClien
   for (int c = 0; c < static_cast<int>(m_plan->columns().size()); ++c)
     m_view->setColumnWidth(c, kit::toPixels(m_plan->columns()[c].width));
   kit::place(m_view, kPlanLeft, kPlanTop, kClientWidth - 2 * kPlanLeft, kClientHeight - kPlanTop - kBelowPlan);
-  setSizeable();
+  setOwnWindow();
 
   chooseShip();
   connect(m_ship, &QComboBox::currentIndexChanged, this, [this] { chooseShip(); });
@@ -223,7 +214,7 @@ void TradeRuns::chooseShip() {
 }
 
 void TradeRuns::openFrom(kit::Form& screen, int base, int ship) {
-  if (&screen != this) m_screen = screen.standsBeside() ? standingScreen() : &screen;
+  if (&screen != this) m_screen = kit::screenOf(screen);
   if (ship >= 0 && ship < kShipCount) m_ship->setCurrentIndex(ship);
   if (base >= 0 && base < trade::kBaseCount) m_origin->setCurrentIndex(base);
   show();
@@ -304,19 +295,5 @@ QString TradeRuns::toTsv() const {
   return tableTsv(*m_plan) + (totals.isEmpty() ? QString() : totals + '\n');
 }
 
-void TradeRuns::resizeEvent(QResizeEvent* event) {
-  kit::Form::resizeEvent(event);
-  // The plan takes what the window gains; the lines under it follow.
-  const int below = kit::toPixels(kBelowPlan);
-  const int height = std::max(kit::toPixels(600), this->height() - kit::toPixels(kPlanTop) - below);
-  const int width = std::max(kit::toPixels(2000), this->width() - 2 * kit::toPixels(kPlanLeft));
-  m_view->setGeometry(kit::toPixels(kPlanLeft), kit::toPixels(kPlanTop), width, height);
-  const int top = kit::toPixels(kPlanTop) + height;
-  for (const char* name : {"totals", "hint"}) {
-    QWidget* line = control(name);
-    line->move(line->x(), top + (name[0] == 't' ? kit::toPixels(120) : kit::toPixels(420)));
-    line->resize(width, line->height());
-  }
-}
 
 }  // namespace tarnwick

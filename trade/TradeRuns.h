@@ -59,7 +59,6 @@ class TradeRuns : public kit::Form {
   std::optional<routes::RunRequest> request();
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
