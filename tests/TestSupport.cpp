@@ -7,6 +7,8 @@
 
 #include "builder/tables/Tables.h"
 #include "data/RecordFile.h"
+#include "kit/Quit.h"
+#include "kit/Windows.h"
 
 namespace tarnwick::testing {
 
@@ -37,6 +39,23 @@ void ProgramFolder::writeRows(const std::string& fileName, int recordLength,
 std::string ProgramFolder::bytes(const std::string& fileName) const {
   std::ifstream in(m_path / fileName, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ProgramFolder* DataSetWindows::s_folder = nullptr;
+
+void DataSetWindows::SetUpTestSuite() {
+  s_folder = new ProgramFolder;
+  s_folder->writeDataSet();
+}
+
+void DataSetWindows::TearDownTestSuite() {
+  delete s_folder;
+  s_folder = nullptr;
+}
+
+void DataSetWindows::TearDown() {
+  destroyWindows();
+  setQuitHandler([] {});
 }
 
 }  // namespace tarnwick::testing

@@ -2,6 +2,8 @@
 // and small fixture files.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,6 +28,16 @@ class ProgramFolder {
 
  private:
   std::filesystem::path m_path;
+};
+
+// Window tests over the whole data set, written once for the suite: each test
+// ends with every window destroyed and the end of the program a no-op again.
+class DataSetWindows : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void TearDown() override;
+  static ProgramFolder* s_folder;
 };
 
 }  // namespace tarnwick::testing

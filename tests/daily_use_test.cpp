@@ -43,23 +43,7 @@ namespace {
 
 constexpr int kPlanetNewLondon = 126;
 
-class DailyUse : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    s_folder = new testing::ProgramFolder;
-    s_folder->writeDataSet();
-  }
-  static void TearDownTestSuite() {
-    delete s_folder;
-    s_folder = nullptr;
-  }
-  void TearDown() override {
-    destroyWindows();
-    setQuitHandler([] {});
-  }
-  static testing::ProgramFolder* s_folder;
-};
-testing::ProgramFolder* DailyUse::s_folder = nullptr;
+class DailyUse : public tarnwick::testing::DataSetWindows {};
 
 bool activate(QWidget* window) {
   window->show();

@@ -31,15 +31,7 @@ using catalog::Kind;
 
 namespace {
 
-class OutfittingWindow : public ::testing::Test {
- protected:
-  void SetUp() override { folder.writeDataSet(); }
-  void TearDown() override {
-    destroyWindows();
-    setQuitHandler([] {});
-  }
-  tarnwick::testing::ProgramFolder folder;
-};
+class OutfittingWindow : public tarnwick::testing::DataSetWindows {};
 
 QString figure(const Outfitting& window, const QString& name) {
   for (const auto& f : window.figures().rows())

@@ -35,23 +35,7 @@
 namespace tarnwick {
 namespace {
 
-class Polish : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    s_folder = new testing::ProgramFolder;
-    s_folder->writeDataSet();
-  }
-  static void TearDownTestSuite() {
-    delete s_folder;
-    s_folder = nullptr;
-  }
-  void TearDown() override {
-    destroyWindows();
-    setQuitHandler([] {});
-  }
-  static testing::ProgramFolder* s_folder;
-};
-testing::ProgramFolder* Polish::s_folder = nullptr;
+class Polish : public tarnwick::testing::DataSetWindows {};
 
 // The program's windows that are shown, by name.
 QString shownWindows() {

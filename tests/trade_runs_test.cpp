@@ -157,7 +157,7 @@ routes::Universe smallUniverse(std::uint64_t seed) {
   std::vector<routes::JumpGraph::Jump> jumps = {
       {0, 1, routes::kByGate}, {1, 0, routes::kByGate}, {1, 2, routes::kByGate}, {2, 1, routes::kByGate},
       {3, 0, routes::kByHole}};
-  routes::Universe universe{routes::JumpGraph(jumps), {}};
+  routes::Universe universe{routes::JumpGraph(jumps), {}, {}};
   auto& market = universe.market;
   market.system.fill(routes::kLeftOut);
   const std::array<int, 7> systems = {0, 0, 1, 2, 2, 3, routes::kLeftOut};

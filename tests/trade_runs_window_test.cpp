@@ -31,15 +31,7 @@ namespace {
 constexpr int kPlanetNewLondon = 126;
 constexpr int kHumpback = 18;
 
-class TradeRunsWindow : public ::testing::Test {
- protected:
-  void SetUp() override { folder.writeDataSet(); }
-  void TearDown() override {
-    destroyWindows();
-    setQuitHandler([] {});
-  }
-  tarnwick::testing::ProgramFolder folder;
-};
+class TradeRunsWindow : public tarnwick::testing::DataSetWindows {};
 
 QString text(const TradeRuns& runs, const char* name) { return kit::text(runs.control(name)); }
 
