@@ -77,6 +77,8 @@ Alpha::Alpha() : kit::Form("Alpha", "  Vallorn helper", 5715, 1785, kNarrowWidth
   // our own appears as its action is registered.
   add(moreLink());
   kit::onClick(control("More"), this, [this] { openMoreMenu(); });
+  // The last Tab stop of the menu: Enter or Space opens it.
+  kit::reachByKeyboard(control<kit::Label>("More"));
 
   kit::onClick(control("Command3"), this, [this] {
     kit::setText(control("Label3"), updatesText());

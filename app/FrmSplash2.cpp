@@ -34,6 +34,7 @@ FrmSplash2::FrmSplash2()
     : kit::Form("frmSplash2", QString(), 4965, 3210, 4335, 4530, kit::Form::Frame::Bare) {
   build(splashLayout("Well I've made some more changes :)", "Version 2.3"));
   setAccessibleName("Tarnwick");  // a splash has no title
+  setAccessibleDescription(QStringLiteral("Press any key or click to go on to the main menu."));
   kit::setPicture(control<QLabel>("imgLogo"), "Image2");
   for (const char* name : {"imgLogo", "lblProductName", "lblWarning", "Label1", "lblCopyright"})
     kit::onClick(control(name), this, [this] { goalpha(); });

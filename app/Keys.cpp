@@ -1,8 +1,12 @@
 #include "app/Keys.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QScreen>
 
 #include "kit/Actions.h"
+#include "kit/TableText.h"
 
 namespace tarnwick {
 namespace {
@@ -34,17 +38,56 @@ Keys::Keys() : kit::Form("Keys", "Keys", 7680, 1785, 7440, 3135) {
   setBackControl(control("Command1"));
   kit::onClick(control("Command1"), this, [this] { hide(); });
   setOwnWindow();
+  setCopier([this] { return toTsv(); });
+  auto* list = control<QListWidget>("List1");
+  connect(list, &QListWidget::itemActivated, this, [this, list](QListWidgetItem* item) { runChosen(list->row(item)); });
 }
 
-void Keys::open() {
+void Keys::open(kit::Form* from) {
+  if (from && from != this) m_from = from;
   auto* list = control<QListWidget>("List1");
   list->clear();
-  for (const auto& action : kit::windowActions())
-    list->addItem(action.key.toString(QKeySequence::NativeText) + "\t" + action.name + "\t" + action.description);
-  for (const auto& note : kit::keyNotes()) list->addItem(note.key + "\t" + note.name + "\t" + note.description);
+  // Each entry is drawn in columns from its tabs; a reader hears it as words.
+  const auto add = [list](const QString& key, const QString& name, const QString& description) {
+    auto* item = new QListWidgetItem(key + "\t" + name + "\t" + description, list);
+    item->setData(Qt::AccessibleTextRole, (key.isEmpty() ? name : key + ": " + name) + ". " + description);
+  };
+  const auto& actions = kit::windowActions();
+  m_actions = static_cast<int>(actions.size());
+  for (const auto& action : actions) add(action.key.toString(QKeySequence::NativeText), action.name, action.description);
+  for (const auto& note : kit::keyNotes()) add(note.key, note.name, note.description);
+  list->setCurrentRow(0);
+  // Tall enough for every entry, within the screen.
+  const int rows = list->count() * std::max(1, list->sizeHintForRow(0)) + 2 * list->frameWidth() + 4;
+  const int wanted = rows - kit::toPixels(kit::twips(list, "twipsHeight"));
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const int room = screen ? screen->availableGeometry().height() * kit::kTwipsPerPixel : 100000;
+  setOuterHeight(std::min(3135 + kit::kFrameHeight + std::max(0, wanted) * kit::kTwipsPerPixel, room));
   show();
   raise();
   activateWindow();
+}
+
+QString Keys::toTsv() const {
+  const auto* list = control<QListWidget>("List1");
+  std::vector<QStringList> rows;
+  for (int k = 0; k < list->count(); ++k) rows.push_back(list->item(k)->text().split(QChar('\t')));
+  return kit::tsv({"Key", "Action", "What it does"}, rows);
+}
+
+void Keys::runChosen(int row) {
+  // The key notes are keys of particular controls: nothing to run from here.
+  if (row < 0 || row >= m_actions) return;
+  const QString name = kit::windowActions()[static_cast<std::size_t>(row)].name;
+  kit::Form* on = m_from ? m_from.data() : nullptr;
+  if (!on) return;
+  const auto here = kit::actionsFor(*on);
+  if (std::none_of(here.begin(), here.end(), [&](const kit::WindowAction* a) { return a->name == name; })) {
+    QApplication::beep();  // not an action of that window
+    return;
+  }
+  hide();
+  kit::runAction(*on, name);
 }
 
 }  // namespace tarnwick

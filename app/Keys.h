@@ -3,6 +3,8 @@
 // it lists exactly what the keys and the right-click menus do.
 #pragma once
 
+#include <QPointer>
+
 #include "kit/FormKit.h"
 
 namespace tarnwick {
@@ -12,8 +14,17 @@ class Keys : public kit::Form {
  public:
   Keys();
 
-  // Lists the registered actions afresh and shows the window.
-  void open();
+  // Lists the registered actions afresh and shows the window, tall enough
+  // for the whole list where the screen allows. Enter (or a double-click) on
+  // an action runs it on the window the page was opened from.
+  void open(kit::Form* from = nullptr);
+  // What Ctrl+C copies: the list as a table of key, action and description.
+  QString toTsv() const;
+
+ private:
+  void runChosen(int row);
+  QPointer<kit::Form> m_from;
+  int m_actions = 0;  // the first rows are the window actions, then the key notes
 };
 
 }  // namespace tarnwick

@@ -20,6 +20,7 @@
 #include "equipment/Compare.h"
 #include "equipment/Ships2.h"
 #include "equipment/ShipsForTraders.h"
+#include "trade/RunChecklist.h"
 #include "trade/TradeRuns.h"
 
 namespace tarnwick {
@@ -71,11 +72,11 @@ void registerWindowActions() {
                        QStringLiteral("Fit a ship with weapons: firepower, energy and cost, or the best fit"),
                        notOn<Outfitting>(),
                        [](kit::Form& screen) { form<Outfitting>().openFrom(screen, shipNameShownOn(screen)); }});
-  // Side by side, and the ships that pay for themselves; right-click entries.
-  kit::registerAction({QStringLiteral("Compare"), QKeySequence(),
+  // Ctrl+P: side by side ("pair"); Ctrl+S: the ships that pay for themselves.
+  kit::registerAction({QStringLiteral("Compare"), QKeySequence(Qt::CTRL | Qt::Key_P),
                        QStringLiteral("Ships, guns, turrets or loadouts side by side, the best of each figure marked"),
                        notOn<Compare>(), [](kit::Form& screen) { form<Compare>().openFrom(screen); }});
-  kit::registerAction({QStringLiteral("Ships for Traders"), QKeySequence(),
+  kit::registerAction({QStringLiteral("Ships for Traders"), QKeySequence(Qt::CTRL | Qt::Key_S),
                        QStringLiteral("Every ship your level allows, with what a trade run earns in its hold"),
                        notOn<ShipsForTraders>(),
                        [](kit::Form& screen) { form<ShipsForTraders>().openFrom(screen, baseShownOn(screen)); }});
@@ -85,6 +86,10 @@ void registerWindowActions() {
                        QStringLiteral("The best run of several hops for your hold and credits"),
                        notOn<TradeRuns>(),
                        [](kit::Form& screen) { form<TradeRuns>().openFrom(screen, baseShownOn(screen), shipShownOn(screen)); }});
+  // Ctrl+L: the checklist of the trade run, one step at a time.
+  kit::registerAction({QStringLiteral("Checklist"), QKeySequence(Qt::CTRL | Qt::Key_L),
+                       QStringLiteral("Follow the best trade run step by step, in a small window that can stay on top"),
+                       notOn<RunChecklist>(), [](kit::Form&) { form<TradeRuns>().showChecklist(); }});
   kit::registerAction({QStringLiteral("Run on Map"), QKeySequence(Qt::CTRL | Qt::Key_M),
                        QStringLiteral("Draw the trade run on the map"),
                        [](kit::Form& form) { return qobject_cast<TradeRuns*>(&form) != nullptr; },
@@ -99,7 +104,7 @@ void registerWindowActions() {
                        [](kit::Form& form) { QGuiApplication::clipboard()->setText(kit::copyText(form)); }});
   kit::letCopyPassEmptyBoxes();
   kit::registerAction({QStringLiteral("Keys"), QKeySequence(Qt::Key_F1), QStringLiteral("List every key and what it does"),
-                       notOn<Keys>(), [](kit::Form&) { form<Keys>().open(); }});
+                       notOn<Keys>(), [](kit::Form& from) { form<Keys>().open(&from); }});
   kit::registerAction({QStringLiteral("System Names"), QKeySequence(Qt::CTRL | Qt::Key_N),
                        QStringLiteral("Show or hide the systems' names under their squares on the universe map"),
                        [](kit::Form& form) { return qobject_cast<Mapper*>(&form) != nullptr; },
@@ -116,6 +121,10 @@ void registerWindowActions() {
                    QStringLiteral("On a trade route: show it on the map, as a double-click does")});
   kit::addKeyNote({QStringLiteral("Enter"), QStringLiteral("Open"),
                    QStringLiteral("In Find: open the match; Up and Down move through the list")});
+  kit::addKeyNote({QStringLiteral("Enter"), QStringLiteral("Run"),
+                   QStringLiteral("On this page: run the chosen action on the window the page was opened from")});
+  kit::addKeyNote({QStringLiteral("Arrows"), QStringLiteral("Nearest object"),
+                   QStringLiteral("On a system map: move to the nearest object or price in that direction")});
 }
 
 }  // namespace tarnwick

@@ -33,7 +33,8 @@ std::vector<Control> layoutTable() {
               "\"best\" marks each row's best column; lower is better for price, energy and the level needed."),
   };
   for (int i = 0; i < Compare::kMostColumns; ++i)
-    items.push_back(Control(QStringLiteral("item%1").arg(i), kit::Kind::ComboBox, 120 + 2520 * i, 540, 2400, 315));
+    items.push_back(Control(QStringLiteral("item%1").arg(i), kit::Kind::ComboBox, 120 + 2520 * i, 540, 2400, 315)
+                        .speaks(QStringLiteral("Column %1").arg(i + 1)));
   return items;
 }
 

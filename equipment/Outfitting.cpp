@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "equipment/Compare.h"
+#include "kit/Accessible.h"
 #include "kit/Quit.h"
 #include "kit/Windows.h"
 #include "kit/TableText.h"
@@ -62,10 +63,12 @@ std::vector<Control> layoutTable() {
       Control("TotalsCaption", kit::Kind::Label, 120, kTotalsTop - 240, 4995, 255, "Totals"),
   };
   for (int i = 0; i < catalog::kMostGuns; ++i)
-    items.push_back(Control(QStringLiteral("gun%1").arg(i), kit::Kind::ComboBox, 120, kMountTop + kMountStep * i, 4995, 315));
+    items.push_back(Control(QStringLiteral("gun%1").arg(i), kit::Kind::ComboBox, 120, kMountTop + kMountStep * i, 4995, 315)
+                        .speaks(QStringLiteral("Gun %1").arg(i + 1)));
   for (int i = 0; i < catalog::kMostTurrets; ++i)
     items.push_back(
-        Control(QStringLiteral("turret%1").arg(i), kit::Kind::ComboBox, 5280, kMountTop + kMountStep * i, 4995, 315));
+        Control(QStringLiteral("turret%1").arg(i), kit::Kind::ComboBox, 5280, kMountTop + kMountStep * i, 4995, 315)
+            .speaks(QStringLiteral("Turret %1").arg(i + 1)));
   return items;
 }
 
@@ -214,7 +217,7 @@ outfit::Loadout Outfitting::loadout() const {
   return l;
 }
 
-void Outfitting::say(const QString& message) { kit::setText(control("Message"), message); }
+void Outfitting::say(const QString& message) { kit::announce(control("Message"), message); }
 
 void Outfitting::refresh() {
   if (m_filling) return;

@@ -75,6 +75,16 @@ Shields::Shields() : kit::Form("Shields", "Shields", -1, -1, 9000, 4785), m_tabl
   build(layoutTable());
   build(m_table.items(true));
   m_table.bind(*this);
+  // A figure is heard with its shield, its class of ship and its heading:
+  // "Graviton 1, Light Fighter, shield".
+  std::vector<std::pair<QString, QString>> spoken;
+  for (int g = 0; g < 3; ++g) {
+    const QString ship = kit::text(control(QStringLiteral("Label%1").arg(5 + g)));
+    int c = 0;
+    for (const char* heading : {"Label2", "Label3", "Label4"})
+      spoken.emplace_back(QStringLiteral("Text%1").arg(2 + 3 * g + c++), ship + ", " + kit::text(control(heading, g)).toLower());
+  }
+  nameCells("Text1", std::move(spoken));
   setOuterHeight(kLoadHeight);
   for (const auto& type : kTypes) {
     const int first = type.first;

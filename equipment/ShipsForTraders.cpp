@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "catalog/Catalog.h"
+#include "kit/Accessible.h"
 #include "kit/Quit.h"
 #include "market/TradeLists.h"
 #include "outfit/Inputs.h"
@@ -118,7 +119,7 @@ void ShipsForTraders::refresh() {
   else if (!level.ok()) message = qs(level.message);
   else if (!credits.ok()) message = qs(credits.message);
   else if (!credits.value) message = "Type the credits you can spend on a load.";
-  kit::setText(control("Message"), message);
+  kit::announce(control("Message"), message);
   if (!message.isEmpty()) {
     m_model->setRows({});
     return;

@@ -1,9 +1,12 @@
 #include "kit/Accessible.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QMetaMethod>
+#include <QRegularExpression>
 
 #include "kit/FormKit.h"
 #include "kit/TextBox.h"
@@ -35,6 +38,39 @@ bool passedBy(const QWidget* widget) {
   auto* label = qobject_cast<const Label*>(widget);
   return label && blank(label);
 }
+
+// A text a reader reads whole or in part, that nobody types in: the shown
+// text of a label or a drop-down list.
+class ShownText : public QAccessibleTextInterface {
+ public:
+  virtual QString shown() const = 0;
+  virtual QWidget* shownIn() const = 0;
+
+  QString text(int start, int end) const override { return shown().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(shown().size()); }
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  int selectionCount() const override { return 0; }
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  void addSelection(int, int) override {}
+  void setSelection(int, int, int) override {}
+  void removeSelection(int) override {}
+  QRect characterRect(int offset) const override {
+    const QWidget* widget = shownIn();
+    const QFontMetrics metrics = widget->fontMetrics();
+    const QString text = shown();
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    return QRect(origin + QPoint(metrics.horizontalAdvance(text.left(offset)), 0),
+                 QSize(metrics.horizontalAdvance(text.mid(offset, 1)), widget->height()));
+  }
+  int offsetAtPoint(const QPoint&) const override { return 0; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+};
 
 class DecorationAccessible : public QAccessibleWidget {
  public:
@@ -107,13 +143,24 @@ class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterf
 
 // A label or picture: static text, a picture, a picture that acts as a
 // button (named by its tool tip), or a decoration the reader passes by.
-class LabelAccessible : public QAccessibleWidget {
+class LabelAccessible : public QAccessibleWidget, public ShownText {
  public:
   explicit LabelAccessible(Label* label) : QAccessibleWidget(label) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface && !passedBy(widget()) && !kit::text(widget()).isEmpty())
+      return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString shown() const override { return kit::text(widget()).simplified(); }
+  QWidget* shownIn() const override { return widget(); }
 
   QAccessible::Role role() const override {
     const auto* label = static_cast<const Label*>(widget());
     if (clickable(label)) return QAccessible::Button;
+    // A line of messages that tells the reader of each new one, unless it
+    // is read where the focus stands (the step of a checklist).
+    if (label->property("announces").toBool() && label->focusPolicy() == Qt::NoFocus) return QAccessible::StatusBar;
     if (passedBy(label) || !label->pixmap().isNull()) return QAccessible::Graphic;
     return QAccessible::StaticText;
   }
@@ -127,6 +174,7 @@ class LabelAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name) return passedBy(widget()) ? QString() : spokenName(widget());
     if (kind == QAccessible::Description) return passedBy(widget()) ? QString() : description(widget());
+    if (kind == QAccessible::Value) return passedBy(widget()) || shown() == spokenName(widget()) ? QString() : shown();
     return QAccessibleWidget::text(kind);
   }
 
@@ -162,21 +210,40 @@ class PictureButtonAccessible : public QAccessibleWidget {
   }
 };
 
-// A drop-down list named by its layout ("base"): its chosen item is its
-// value, as a reader expects of a drop-down with a label.
-class DropDownAccessible : public QAccessibleWidget {
+// A drop-down list, named by its layout or the caption beside it: its chosen
+// item is its value and its text, and its open list its one child, as a
+// reader expects of a drop-down with a label.
+class DropDownAccessible : public QAccessibleWidget, public ShownText {
  public:
   explicit DropDownAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+  QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString shown() const override { return list()->currentText(); }
+  QWidget* shownIn() const override { return widget(); }
 
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return static_cast<const QComboBox*>(widget())->currentText();
+    if (kind == QAccessible::Name) return spokenName(widget());
+    if (kind == QAccessible::Value) return list()->currentText();
+    if (kind == QAccessible::Description) return description(widget());
     return QAccessibleWidget::text(kind);
+  }
+
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child && child->object() == list()->view() ? 0 : -1;
   }
 
   QStringList actionNames() const override { return QStringList{showMenuAction()} << QAccessibleWidget::actionNames(); }
 
   void doAction(const QString& action) override {
-    if (action == showMenuAction()) static_cast<QComboBox*>(widget())->showPopup();
+    if (action == showMenuAction()) list()->showPopup();
     else QAccessibleWidget::doAction(action);
   }
 };
@@ -189,7 +256,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
   if (className == QLatin1String("tarnwick::kit::Label")) return new LabelAccessible(static_cast<Label*>(object));
   if (className == QLatin1String("tarnwick::kit::Form"))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  if (className == QLatin1String("QComboBox") && !static_cast<QWidget*>(object)->accessibleName().isEmpty())
+  if (className == QLatin1String("QComboBox") && qobject_cast<Form*>(static_cast<QWidget*>(object)->window()))
     return new DropDownAccessible(static_cast<QComboBox*>(object));
   if (className == QLatin1String("QPushButton")) {
     auto* button = static_cast<QAbstractButton*>(object);
@@ -217,8 +284,26 @@ QString spokenName(const QWidget* control) {
     if (!cell.isEmpty()) return cell;
   }
   if (control->isWindow()) return control->windowTitle();
+  const QString caption = captionOf(control);
+  if (!caption.isEmpty()) return caption;
   const QString shown = text(control);
   return shown.isEmpty() ? control->toolTip() : shown;
+}
+
+QString captionOf(const QWidget* control) {
+  if (!control || !control->parentWidget()) return {};
+  for (const QLabel* label : control->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+    if (label->buddy() == control) return text(label).remove(QChar('&')).simplified().remove(QRegularExpression(":$"));
+  return {};
+}
+
+void announce(QWidget* control, const QString& message) {
+  control->setProperty("announces", true);
+  if (text(control) == message) return;
+  setText(control, message);
+  if (message.isEmpty()) return;
+  QAccessibleEvent alert(control, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 void describe(QWidget* control, const QString& description) {

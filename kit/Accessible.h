@@ -8,6 +8,11 @@
 //   value, its description (kit::describe: "sold here").
 // - A picture that only decorates (Control::decoration) is hidden from the
 //   reader rather than named.
+// - A drop-down list is named by its layout or by the caption beside it (the
+//   label whose buddy it is: "Hops"); its chosen item is its value and its
+//   text, and a change of it is sent to the reader.
+// - A label showing a figure under a name of its own ("Aberdeen Border
+//   Station, price") gives the figure as its text.
 #pragma once
 
 #include <QString>
@@ -24,8 +29,18 @@ void installAccessibility();
 // window's rule for table cells, its caption or tool tip; empty for none.
 QString spokenName(const QWidget* control);
 
+// The caption of a control: the text of the label whose buddy it is, without
+// its mark or colon ("Hops"); empty for none.
+QString captionOf(const QWidget* control);
+
 // What a screen reader says after a control's name ("sold here").
 void describe(QWidget* control, const QString& description);
+
+// Shows a message in a control (a label) and sends it to a screen reader,
+// which says it whatever has the focus: errors, a new result, the step of a
+// checklist. Said once: the same message again (a box refreshed as it is
+// typed in) is not repeated; an empty one clears the control silently.
+void announce(QWidget* control, const QString& message);
 
 // Whether a control is a decoration only, which a screen reader passes by.
 bool isDecoration(const QWidget* control);

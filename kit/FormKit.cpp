@@ -28,6 +28,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "data/Colours.h"
 #include "find/Matching.h"
@@ -219,15 +220,18 @@ class EnterPresses : public QObject {
   QPointer<QAbstractButton> m_button;
 };
 
-// The tool tip of a button with keyboard focus, and Enter as a press (see
+// The tool tip of a control with keyboard focus, and Enter as a press (see
 // reachByKeyboard).
 class KeyboardTip : public QObject {
  public:
-  explicit KeyboardTip(QAbstractButton* button) : QObject(button), m_button(button) { button->installEventFilter(this); }
+  KeyboardTip(QWidget* control, std::function<void()> press)
+      : QObject(control), m_control(control), m_press(std::move(press)) {
+    control->installEventFilter(this);
+  }
 
   bool eventFilter(QObject*, QEvent* event) override {
-    if (isEnter(event)) {
-      m_button->click();
+    if (isEnter(event) && m_press) {
+      m_press();
       return true;
     }
     switch (event->type()) {
@@ -246,12 +250,13 @@ class KeyboardTip : public QObject {
  private:
   // The window's one tip label, made on first need.
   QLabel* label(bool make) const {
-    QWidget* window = m_button->window();
+    QWidget* window = m_control->window();
     auto* tip = window->findChild<QLabel*>(QStringLiteral("focusTip"), Qt::FindDirectChildrenOnly);
     if (tip || !make) return tip;
     tip = new QLabel(window);
     tip->setObjectName(QStringLiteral("focusTip"));
     tip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tip->setProperty("decoration", true);  // a reader hears the tip as the control's own
     tip->setForegroundRole(QPalette::ToolTipText);
     tip->setBackgroundRole(QPalette::ToolTipBase);
     tip->setPalette(QApplication::palette("QToolTip"));
@@ -263,21 +268,58 @@ class KeyboardTip : public QObject {
   }
 
   void show() {
-    if (m_button->toolTip().isEmpty()) return;
+    if (m_control->toolTip().isEmpty()) return;
     QLabel* tip = label(true);
-    tip->setText(m_button->toolTip());
+    tip->setText(m_control->toolTip());
     tip->adjustSize();
-    // Below and to the right of the button, as a pointer's tip sits; inside the window.
-    const QRect window = m_button->window()->rect();
-    QPoint at = m_button->geometry().bottomRight() + QPoint(2, 2);
+    // Below and to the right of the control, as a pointer's tip sits; inside the window.
+    const QRect window = m_control->window()->rect();
+    const QRect place(m_control->mapTo(m_control->window(), QPoint(0, 0)), m_control->size());
+    QPoint at = place.bottomRight() + QPoint(2, 2);
     at.setX(std::clamp(at.x(), 0, std::max(0, window.width() - tip->width())));
-    if (at.y() + tip->height() > window.height()) at.setY(m_button->geometry().top() - tip->height() - 2);
+    if (at.y() + tip->height() > window.height()) at.setY(place.top() - tip->height() - 2);
     tip->move(at);
     tip->raise();
     tip->show();
   }
 
+  QWidget* m_control;
+  std::function<void()> m_press;
+};
+
+// Enter presses a button that has the focus, as Space does.
+class EnterClicks : public QObject {
+ public:
+  explicit EnterClicks(QAbstractButton* button) : QObject(button), m_button(button) { button->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (!isEnter(event) || static_cast<QKeyEvent*>(event)->isAutoRepeat()) return false;
+    if (m_button->isEnabled()) m_button->click();
+    return true;
+  }
+
+ private:
   QAbstractButton* m_button;
+};
+
+// A table or list takes one Tab stop: Tab and Shift+Tab leave it (the arrows
+// move inside), and so do Ctrl+Tab and Ctrl+Shift+Tab, as a reader's user
+// expects of a view that might keep Tab for itself.
+class TabLeaves : public QObject {
+ public:
+  explicit TabLeaves(QAbstractItemView* view) : QObject(view) {
+    view->setTabKeyNavigation(false);
+    view->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!(key->modifiers() & Qt::ControlModifier) || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab))
+      return false;
+    const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+    QKeyEvent plain(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    QCoreApplication::sendEvent(watched, &plain);
+    return true;
+  }
 };
 
 // One look on every machine: the Fusion style and the default form font.
@@ -376,6 +418,46 @@ QFont font(Face face, double points, bool bold) {
 }
 
 bool Label::isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked)); }
+
+void Label::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (isClickable() && !event->isAutoRepeat() && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    event->accept();
+    emit clicked();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (property("marked").toBool()) {
+    // A dark corner, seen without telling one colour from another.
+    const int side = std::max(4, std::min(width(), height()) / 3);
+    QPainter corner(this);
+    corner.setRenderHint(QPainter::Antialiasing);
+    corner.setPen(Qt::NoPen);
+    corner.setBrush(oleColor(data::kDeepGreen));
+    corner.drawPolygon(QPolygon({QPoint(width() - side, 0), QPoint(width(), 0), QPoint(width(), side)}));
+  }
+  if (!hasFocus()) return;
+  // The ring of keyboard focus, over the label's own colours, which stay.
+  QPainter painter(this);
+  painter.setPen(QPen(oleColor(data::kSteelBlue), 2));
+  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+  painter.drawRect(rect().adjusted(2, 2, -3, -3));
+}
+
+void Label::focusInEvent(QFocusEvent* event) {
+  QLabel::focusInEvent(event);
+  update();
+}
+
+void Label::focusOutEvent(QFocusEvent* event) {
+  QLabel::focusOutEvent(event);
+  update();
+}
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
@@ -535,6 +617,125 @@ Form::Form(const QString& name, const QString& caption, int left, int top, int c
 
 void Form::build(const std::vector<Control>& items) {
   for (const auto& item : items) add(item);
+  prepareKeyboard();
+}
+
+namespace {
+
+// A control's place as its layout gives it, in twips; its place on screen
+// for one the layout does not know.
+QRect designedPlace(const QWidget* control) {
+  if (!control->property("twipsWidth").isValid()) {
+    const QRect g = control->geometry();
+    return {g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel, g.height() * kTwipsPerPixel};
+  }
+  return {twips(control, "twipsLeft"), twips(control, "twipsTop"), twips(control, "twipsWidth"), twips(control, "twipsHeight")};
+}
+
+QString arrayOf(const QWidget* control) {
+  const QString name = control->objectName();
+  const qsizetype open = name.indexOf(QChar('('));
+  return open > 0 && name.endsWith(QChar(')')) ? name.left(open) : QString();
+}
+
+int indexOf(const QWidget* control) {
+  const QString name = control->objectName();
+  const qsizetype open = name.indexOf(QChar('('));
+  return name.mid(open + 1).chopped(1).toInt();
+}
+
+bool takesInput(const QWidget* control) {
+  return qobject_cast<const QComboBox*>(control) || (qobject_cast<const QLineEdit*>(control) &&
+                                                     !static_cast<const QLineEdit*>(control)->isReadOnly()) ||
+         qobject_cast<const QAbstractItemView*>(control);
+}
+
+}  // namespace
+
+std::vector<QWidget*> readingOrder(std::vector<QWidget*> controls) {
+  // Units: a control alone, or a whole array in index order.
+  std::vector<std::vector<QWidget*>> units;
+  std::map<QString, std::size_t> arrays;
+  for (QWidget* control : controls) {
+    const QString array = arrayOf(control);
+    if (array.isEmpty()) {
+      units.push_back({control});
+      continue;
+    }
+    const auto [at, added] = arrays.emplace(array, units.size());
+    if (added) units.push_back({});
+    units[at->second].push_back(control);
+  }
+  for (auto& unit : units)
+    std::stable_sort(unit.begin(), unit.end(), [](const QWidget* a, const QWidget* b) {
+      return arrayOf(a).isEmpty() ? false : indexOf(a) < indexOf(b);
+    });
+  std::stable_sort(units.begin(), units.end(), [](const auto& a, const auto& b) {
+    return designedPlace(a.front()).top() < designedPlace(b.front()).top();
+  });
+  // Rows: a unit whose middle lies within the height of the row's first unit joins it.
+  std::vector<QWidget*> order;
+  for (std::size_t first = 0; first < units.size();) {
+    const QRect anchor = designedPlace(units[first].front());
+    std::size_t end = first + 1;
+    while (end < units.size() && designedPlace(units[end].front()).center().y() < anchor.top() + std::max(anchor.height(), 1))
+      ++end;
+    std::stable_sort(units.begin() + static_cast<std::ptrdiff_t>(first), units.begin() + static_cast<std::ptrdiff_t>(end),
+                     [](const auto& a, const auto& b) { return designedPlace(a.front()).left() < designedPlace(b.front()).left(); });
+    for (std::size_t k = first; k < end; ++k) order.insert(order.end(), units[k].begin(), units[k].end());
+    first = end;
+  }
+  return order;
+}
+
+std::vector<QWidget*> Form::tabStops() const {
+  std::vector<QWidget*> stops;
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!child->isWindow() && (child->focusPolicy() & Qt::TabFocus) && child->objectName() != QLatin1String("focusTip"))
+      stops.push_back(child);
+  return readingOrder(std::move(stops));
+}
+
+QWidget* Form::firstInput() const {
+  for (QWidget* stop : tabStops())
+    if (stop->isVisibleTo(this) && stop->isEnabled()) return stop;
+  return nullptr;
+}
+
+void Form::prepareKeyboard() {
+  const std::vector<QWidget*> stops = tabStops();
+  for (std::size_t k = 1; k < stops.size(); ++k) QWidget::setTabOrder(stops[k - 1], stops[k]);
+  const auto children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget* child : children) {
+    auto* view = qobject_cast<QAbstractItemView*>(child);
+    if (!view || view->property("tabLeaves").toBool()) continue;
+    view->setProperty("tabLeaves", true);
+    new TabLeaves(view);
+    // The chosen row at 4.5:1 or more against its white text, focused or not.
+    QPalette palette = view->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+      palette.setColor(group, QPalette::Highlight, oleColor(data::kSteelBlue));
+      palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    view->setPalette(palette);
+  }
+  // Every caption is the buddy of the input beside it: a label ending just
+  // left of the control, on the same line.
+  for (QWidget* child : children) {
+    auto* label = qobject_cast<Label*>(child);
+    if (!label || label->buddy() || label->isClickable() || kit::text(label).trimmed().isEmpty()) continue;
+    const QRect caption = designedPlace(label);
+    QWidget* best = nullptr;
+    int bestGap = 0;
+    for (QWidget* control : children) {
+      if (!takesInput(control) || captionOf(control).size()) continue;
+      const QRect place = designedPlace(control);
+      const int gap = place.left() - (caption.left() + caption.width());
+      const bool sameLine = caption.top() < place.top() + place.height() && place.top() < caption.top() + caption.height();
+      if (sameLine && gap >= 0 && gap <= 240 && (!best || gap < bestGap)) best = control, bestGap = gap;
+    }
+    if (best) label->setBuddy(best);
+  }
 }
 
 QWidget* Form::add(const Control& item) {
@@ -567,13 +768,13 @@ QWidget* Form::add(const Control& item) {
       edit->setText(item.text);
       edit->setAlignment(align | Qt::AlignVCenter);
       edit->setTextMargins(0, 0, 0, 0);
-      edit->setFocusPolicy(Qt::ClickFocus);
       control = edit;
       break;
     }
     case Kind::Button: {
       auto* button = new QPushButton(item.text, this);
       button->setAutoDefault(false);
+      new EnterClicks(button);
       control = button;
       break;
     }
@@ -705,6 +906,13 @@ void Form::showEvent(QShowEvent* event) {
     m_edge->raise();
   }
   keepOnScreen(this);
+  if (event->spontaneous()) return;
+  // A window opening puts the focus on its first input, and shows it there.
+  prepareKeyboard();
+  if (QWidget* first = firstInput()) {
+    first->setFocus(Qt::TabFocusReason);
+    setAttribute(Qt::WA_KeyboardFocusChange);  // the window may not be active yet
+  }
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
@@ -809,6 +1017,12 @@ void Form::contextMenuEvent(QContextMenuEvent* event) {
   }
   menu->popup(event->globalPos());
   event->accept();
+}
+
+void setMark(QWidget* label, bool marked) {
+  if (label->property("marked").toBool() == marked) return;
+  label->setProperty("marked", marked);
+  label->update();
 }
 
 void showAsEnabled(QWidget* control) {
@@ -957,7 +1171,14 @@ void onEnter(QComboBox* list, QAbstractButton* button) { new EnterPresses(list, 
 
 void reachByKeyboard(QAbstractButton* button) {
   button->setFocusPolicy(Qt::TabFocus);
-  new KeyboardTip(button);
+  new KeyboardTip(button, [button] { button->click(); });
+}
+
+void reachByKeyboard(Label* label) {
+  label->setFocusPolicy(Qt::TabFocus);
+  new KeyboardTip(label, [label] {
+    if (label->isClickable()) emit label->clicked();
+  });
 }
 
 void onClick(QWidget* control, QObject* context, std::function<void()> handler) {

@@ -111,6 +111,12 @@ class Label : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Enter or Space on a focused label answers as its click does.
+  void keyPressEvent(QKeyEvent* event) override;
+  // A focused label wears a ring.
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 };
 
 // A line of a layout: drawn under the other controls, transparent to the
@@ -160,6 +166,11 @@ void setTabStops(QWidget* listBox, std::vector<int> stops);
 void setText(QWidget* control, const QString& text);
 QString text(const QWidget* control);
 
+// A small mark in the top right corner of a label, over its own colours,
+// which stay: a second sign, beside a colour, of what the colour says (the
+// price table's "sold here"). Remembered in the "marked" property.
+void setMark(QWidget* label, bool marked);
+
 // A control the player cannot change (a check box that shows a state),
 // drawn as clearly as one that can be changed.
 void showAsEnabled(QWidget* control);
@@ -172,6 +183,10 @@ void onEnter(QComboBox* list, QAbstractButton* button);
 // leave a focus mark on it): Enter or Space presses it, and while it has the
 // focus its tool tip shows beside it, as pointing at it shows it.
 void reachByKeyboard(QAbstractButton* button);
+// A label the keyboard reaches by Tab (a link, an object of a map, a figure):
+// it wears a ring while focused, shows its tool tip, and Enter or Space
+// answers as its click does.
+void reachByKeyboard(Label* label);
 
 // A window of the program. Created on first use, afterwards only hidden and
 // shown. Its design size is the client area; the sizes the program sets while
@@ -249,6 +264,12 @@ class Form : public QWidget {
   void setCopyTitle(std::function<QString()> title) { m_copyTitle = std::move(title); }
   const std::function<QString()>& copyTitle() const { return m_copyTitle; }
 
+  // The controls Tab stops at, in reading order (kit::readingOrder): every
+  // control that takes input, a table or list once. The kit orders them each
+  // time the window shows, and gives the focus to the first that can take it.
+  std::vector<QWidget*> tabStops() const;
+  QWidget* firstInput() const;
+
   // How a screen reader names the cells of a table: each member r of a cell
   // array of columns is "<row>, <column>", the row being the text of member r
   // of the array rowNames; a column given as one member ("Text1(4)") takes
@@ -278,6 +299,7 @@ class Form : public QWidget {
 
  private:
   void applyOuterSize(int outerWidth, int outerHeight);
+  void prepareKeyboard();
   void layOutOwnWindow();
   int m_frameWidth;
   int m_frameHeight;
@@ -296,6 +318,12 @@ class Form : public QWidget {
   };
   std::vector<CellNames> m_cellNames;
 };
+
+// Reading order, as Tab takes it: row by row as the controls are laid out
+// (controls whose designed places share height are one row, read left to
+// right), the members of a control array together in the order of their
+// indexes, where their first member stands.
+std::vector<QWidget*> readingOrder(std::vector<QWidget*> controls);
 
 // Gives each control of an array the tool tip at the same place of a list.
 template <class Box, std::size_t N>

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "kit/Windows.h"
+#include "kit/Accessible.h"
 #include "kit/Quit.h"
 #include "kit/TableText.h"
 #include "data/Colours.h"
@@ -259,6 +260,21 @@ Details::Details() : kit::Form("Details", "Details", 45, 330, kFirstWidth, kClie
   for (auto* box : m_picture6) kit::onClick(box, this, [this, box] { clickNamed("Planet:", box); });
   for (int k = 0; k < trade::kCommodityCount; ++k) kit::onClick(m_label3[k], this, [this, k] { showPriceTable(k); });
 
+  // The objects, the lists and the prices are reached by Tab, and the arrows
+  // move among them as the eye reads the map; Enter or Space is their click.
+  // A price is heard with its commodity and whether the base sells it.
+  std::vector<QWidget*> reachable;
+  const auto reach = [&reachable](auto& boxes) {
+    for (kit::Label* box : boxes) {
+      kit::reachByKeyboard(box);
+      reachable.push_back(box);
+    }
+  };
+  reach(m_picture1), reach(m_picture2), reach(m_picture3), reach(m_picture4), reach(m_picture5), reach(m_picture6);
+  reach(m_label17), reach(m_label21), reach(m_label3), reach(m_label23);
+  kit::arrowsMoveAmong(reachable);
+  nameCells("Label3", {{"Label23", "price"}});
+
   kit::onClick(control("gotoo"), this, [this] { jumpTo(); });
   kit::onClick(control("Back"), this, [this] {
     setLegendShown(false);
@@ -361,6 +377,10 @@ void Details::LoadSystemMap(int i, const QString& name) {
   for (const auto& gate : map.gates) place(m_picture4[gate.member], gate);
   for (const auto& sun : map.suns) place(m_picture5[sun.member], sun);
 
+  // An empty line of a list is no stop for Tab.
+  const auto stopsIfShowing = [](kit::Label* line) { line->setFocusPolicy(kit::text(line).isEmpty() ? Qt::NoFocus : Qt::TabFocus); };
+  for (kit::Label* line : m_label17) stopsIfShowing(line);
+  for (kit::Label* line : m_label21) stopsIfShowing(line);
   markRunBases();
   if (formExists<Mapper>()) form<Mapper>().hide();
   show();
@@ -399,6 +419,8 @@ void Details::tom() {
     m_label23[k]->setFont(font);
     kit::setForeColor(m_label23[k], data::kLightGrey);
     kit::setForeColor(m_label3[k], data::kLightGrey);
+    kit::describe(m_label3[k], QString());
+    kit::describe(m_label23[k], QString());
   }
   setOuterWidth(kResetWidth);
 }
@@ -467,6 +489,13 @@ void Details::bert(int k) {
     m_label23[c]->show();
   }
   kit::setToolTips(m_label23, routes::priceHints(universe, *base));
+  // "Sold here" in words as well as in green (and the price in bold): what a
+  // reader hears of the commodity and of its price, beside the price's hint.
+  for (int c = 0; c < trade::kCommodityCount; ++c) {
+    const QString hint = m_label23[c]->toolTip();
+    kit::describe(m_label3[c], prices.sold[c] ? QStringLiteral("sold here") : QString());
+    kit::describe(m_label23[c], prices.sold[c] ? (hint.isEmpty() ? QStringLiteral("sold here") : "sold here; " + hint) : QString());
+  }
   setOuterWidth(kPanelWidth);
   for (int n = 0; n < 6; ++n) control("Label24", n)->show();
 }

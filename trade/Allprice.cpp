@@ -1,5 +1,6 @@
 #include "trade/Allprice.h"
 
+#include "kit/Accessible.h"
 #include "kit/Quit.h"
 #include "kit/TableText.h"
 #include "data/Colours.h"
@@ -50,6 +51,11 @@ Allprice::Allprice() : kit::Form("Allprice", "Prices", 60, 345, 10650, 10155) {
     m_label3[k] = control<QLabel>("Label3", k);
     m_label4[k] = control<QLabel>("Label4", k);
   }
+  // Each price is reached by Tab and the arrows, and heard with its base,
+  // its figure and whether the base sells it.
+  std::vector<QWidget*> prices(m_label4.begin(), m_label4.end());
+  for (QLabel* cell : m_label4) kit::reachByKeyboard(static_cast<kit::Label*>(cell));
+  kit::arrowsMoveAmong(prices);
   kit::onClick(control("Command1"), this, [this] { back(); });
   setBackControl(control("Command1"));
   kit::onClick(control("Command2"), this, [] { quit(); });
@@ -72,9 +78,14 @@ void Allprice::showCommodity(int k, const QString& caption) {
     kit::setText(m_label4[j], QString::fromStdString(prices.cells[j].text));
     kit::setBackColor(m_label4[j], prices.cells[j].sold ? data::kLightGreen : data::kWhite);
     // No figure from a price record of another shape: its prices stand beside other bases.
-    m_label4[j]->setToolTip(prices.sound ? QString::fromStdString(
-                                               routes::standardHint(routes::tradePrice(prices.cells[j].price), k))
-                                         : QString());
+    const QString hint = prices.sound ? QString::fromStdString(
+                                            routes::standardHint(routes::tradePrice(prices.cells[j].price), k))
+                                      : QString();
+    m_label4[j]->setToolTip(hint);
+    // "Sold here" is said and marked as well as shown green, for a reader
+    // and for an eye that cannot tell the green from the white.
+    kit::describe(m_label4[j], prices.cells[j].sold ? (hint.isEmpty() ? QStringLiteral("sold here") : "sold here; " + hint) : QString());
+    kit::setMark(m_label4[j], prices.cells[j].sold);
   }
   moveTo(0, 0);
   show();

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 
+#include "kit/Accessible.h"
+
 namespace tarnwick {
 namespace {
 
@@ -32,7 +34,8 @@ RunChecklist::RunChecklist() : kit::Form("RunChecklist", "Run Checklist", 600, 6
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if (shown) show();
   });
-  for (QWidget* child : findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
+  // The step is the first Tab stop, read as it is; the buttons and the box follow.
+  kit::reachByKeyboard(control<kit::Label>("step"));
   setFocusPolicy(Qt::StrongFocus);
   showCurrent();
 }
@@ -57,9 +60,12 @@ void RunChecklist::previous() {
 }
 
 void RunChecklist::showCurrent() {
-  kit::setText(control("step"), m_steps.isEmpty() ? QStringLiteral("No run to follow.") : m_steps[m_current]);
   kit::setText(control("count"),
                m_steps.isEmpty() ? QString() : QStringLiteral("step %1 of %2").arg(m_current + 1).arg(m_steps.size()));
+  // Said to a reader whichever control has the focus: Next, Previous or the step itself.
+  const QString step = m_steps.isEmpty() ? QStringLiteral("No run to follow.") : m_steps[m_current];
+  kit::announce(control("step"), step);
+  control("step")->setAccessibleDescription(kit::text(control("count")));
 }
 
 void RunChecklist::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 // The checklist of a trade run: one step at a time, small enough to keep on
 // top of the game ("Keep on top"). Space or N shows the next step,
-// Backspace or P the one before; Esc hides it.
+// Backspace or P the one before; Esc hides it. The step is the window's
+// first Tab stop and is said to a screen reader each time it changes.
 #pragma once
 
 #include <QStringList>

@@ -9,6 +9,7 @@
 
 #include "data/Fields.h"
 #include "data/RecordFile.h"
+#include "kit/Accessible.h"
 #include "kit/Navigation.h"
 #include "kit/Quit.h"
 #include "kit/Windows.h"
@@ -226,14 +227,14 @@ std::optional<routes::RunRequest> TradeRuns::request() {
   routes::RunRequest request;
   bool wrong = false;
   const auto credits = routes::parseCredits(m_credits->text().toStdString());
-  kit::setText(control("creditsError"),
+  kit::announce(control("creditsError"),
                credits ? QString()
                        : QStringLiteral("Credits: a whole number from 0 to 1,000,000,000,000, e.g. 1000, 1,000 or 1 000."));
   wrong = wrong || !credits;
   bool ok = false;
   const int capacity = m_capacity->text().trimmed().toInt(&ok);
   const bool holdOk = ok && capacity >= 1 && capacity <= routes::kMostCapacity;
-  kit::setText(control("capacityError"), holdOk ? QString() : QStringLiteral("Hold: a whole number of units from 1 to 10,000."));
+  kit::announce(control("capacityError"), holdOk ? QString() : QStringLiteral("Hold: a whole number of units from 1 to 10,000."));
   wrong = wrong || !holdOk;
   if (wrong || m_origin->currentIndex() < 0) return std::nullopt;
   request.origin = m_origin->currentIndex();
@@ -255,7 +256,7 @@ void TradeRuns::refresh() {
   kit::setText(control("totals"), QString());
   const auto asked = request();
   if (!asked) {
-    kit::setText(control("status"), m_origin->currentIndex() < 0 ? QStringLiteral("Choose an origin base.") : QString());
+    kit::announce(control("status"), m_origin->currentIndex() < 0 ? QStringLiteral("Choose an origin base.") : QString());
     return;
   }
   const routes::Universe universe = routes::readUniverse();
@@ -279,9 +280,9 @@ void TradeRuns::refresh() {
                  : QStringLiteral("No run: no other base is within reach of %1.").arg(m_origin->currentText());
   else if (!m_run->complete)
     status = QStringLiteral("The search was cut short: this is the best run found, not shown to be the best.");
-  kit::setText(control("status"), status);
+  kit::announce(control("status"), status);
   if (!m_run->hops.empty())
-    kit::setText(control("totals"),
+    kit::announce(control("totals"),
                  QStringLiteral("%1: profit %2 in %3 jumps (%4 counted), %5 per jump")
                      .arg(m_run->complete ? "Best run" : "Best run found")
                      .arg(number(m_run->profit))
