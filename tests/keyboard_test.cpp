@@ -7,15 +7,35 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 #include <cmath>
+#include <functional>
+#include <memory>
 
+#include "app/Alpha.h"
+#include "data/Colours.h"
+#include "app/FrmSplash2.h"
+#include "app/Keys.h"
+#include "equipment/Outfitting.h"
+#include "equipment/ShipsForTraders.h"
 #include "kit/Accessible.h"
+#include "kit/Actions.h"
 #include "kit/FormKit.h"
+#include "kit/Windows.h"
+#include "maps/Details.h"
+#include "tests/TestSupport.h"
+#include "tests/Tour.h"
+#include "trade/Allprice.h"
+#include "trade/RunChecklist.h"
+#include "trade/TradeRuns.h"
 
 namespace tarnwick {
 namespace {
@@ -221,6 +241,224 @@ TEST(Keyboard, AFigureUnderANameOfItsOwnGivesItsFigureAsText) {
   EXPECT_EQ(reader->textInterface()->text(0, 2), "60");
   // A caption is its own name, and says it once.
   EXPECT_EQ(QAccessible::queryAccessibleInterface(window.control("base"))->text(QAccessible::Value), "");
+}
+
+// The windows of the program, over the written data set.
+class KeyboardWindows : public tarnwick::testing::DataSetWindows {};
+
+QWidget* showStop(const QString& name) {
+  for (const auto* stop : tour::stops())
+    if (stop->name == name) {
+      destroyWindows();
+      QWidget* window = stop->show();
+      window->show();
+      return window;
+    }
+  return nullptr;
+}
+
+QAccessibleInterface* reader(QWidget* control) { return QAccessible::queryAccessibleInterface(control); }
+
+QString shownText(QWidget* control) {
+  QAccessibleTextInterface* text = reader(control)->textInterface();
+  return text ? text->text(0, text->characterCount()) : QString();
+}
+
+TEST_F(KeyboardWindows, InputsOfOurWindowsAreNamedByTheirCaptionsAndAreTabStops) {
+  struct Case {
+    const char* control;
+    const char* name;
+  };
+  const struct {
+    std::function<kit::Form&()> open;
+    std::vector<Case> cases;
+  } windows[] = {
+      {[]() -> kit::Form& {
+         form<Outfitting>().openFrom(form<Alpha>(), "Clydesdale");
+         return form<Outfitting>();
+       },
+       {{"ship", "Ship"}, {"gun0", "Gun 1"}, {"gun1", "Gun 2"}, {"turret0", "Turret 1"}, {"objective", "Fit for"}}},
+      {[]() -> kit::Form& {
+         form<ShipsForTraders>().openFrom(form<Alpha>(), 0);
+         return form<ShipsForTraders>();
+       },
+       {{"base", "From base"}}},
+      {[]() -> kit::Form& {
+         form<TradeRuns>().openFrom(form<Alpha>(), 0, -1);
+         return form<TradeRuns>();
+       },
+       {{"origin", "Origin"}, {"ship", "Ship"}, {"hops", "Hops"}, {"jumps", "Jumps per hop"}, {"objective", "Best by"}}},
+  };
+  for (const auto& w : windows) {
+    kit::Form& window = w.open();
+    const std::vector<QWidget*> stops = window.tabStops();
+    for (const Case& c : w.cases) {
+      QWidget* control = window.control(c.control);
+      ASSERT_NE(control, nullptr) << c.control;
+      EXPECT_EQ(reader(control)->text(QAccessible::Name), c.name) << window.objectName().toStdString() << " " << c.control;
+      EXPECT_EQ(shownText(control), kit::text(control)) << c.control << ": the chosen item is its text";
+      EXPECT_NE(std::find(stops.begin(), stops.end(), control), stops.end()) << c.control;
+    }
+    // Every typed box is a Tab stop, and the window opens on its first input.
+    for (auto* box : window.findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+      EXPECT_NE(std::find(stops.begin(), stops.end(), box), stops.end()) << box->objectName().toStdString();
+    EXPECT_EQ(window.focusWidget(), window.firstInput()) << window.objectName().toStdString();
+    destroyWindows();
+  }
+}
+
+TEST_F(KeyboardWindows, TheKeysPageRunsTheChosenActionCopiesAndShowsEveryEntry) {
+  auto& menu = form<Alpha>();
+  menu.show();
+  kit::runAction(menu, "Keys");
+  auto& keys = form<Keys>();
+  ASSERT_TRUE(keys.isVisible());
+  auto* list = keys.control<QListWidget>("List1");
+  ASSERT_GT(list->count(), 10);
+  // Tall enough for the whole list: nothing to scroll.
+  keys.resize(keys.size());
+  QCoreApplication::processEvents();
+  EXPECT_GE(list->viewport()->height(), list->count() * list->sizeHintForRow(0)) << "every entry shows";
+  // A reader hears each entry as words, without the tabs that lay out its columns.
+  QAccessibleInterface* entries = reader(list);
+  ASSERT_GT(entries->childCount(), 0);
+  for (int k = 0; k < entries->childCount(); ++k)
+    EXPECT_FALSE(entries->child(k)->text(QAccessible::Name).contains('\t')) << k;
+  // Ctrl+C copies the list as a table.
+  QApplication::clipboard()->clear();
+  kit::runAction(keys, "Copy");
+  const QString copied = QApplication::clipboard()->text();
+  EXPECT_TRUE(copied.contains("Key\tAction\tWhat it does\n")) << copied.toStdString();
+  EXPECT_TRUE(copied.contains("Ctrl+L\tChecklist\t")) << copied.toStdString();
+  // Enter on an action runs it on the window the page came from; on a key
+  // note (a key of some control) it does nothing.
+  const auto rowOf = [list](const QString& start) {
+    for (int r = 0; r < list->count(); ++r)
+      if (list->item(r)->text().section('\t', 1, 1) == start) return r;
+    return -1;
+  };
+  list->setCurrentRow(rowOf("Type to find"));
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_TRUE(keys.isVisible());
+  list->setCurrentRow(rowOf("Trade Runs"));
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_FALSE(keys.isVisible());
+  EXPECT_TRUE(form<TradeRuns>().isVisible());
+}
+
+TEST_F(KeyboardWindows, NewWindowsHaveKeysInTheRegistryAndTheRightClickMenus) {
+  auto& menu = form<Alpha>();
+  menu.show();
+  std::unique_ptr<QMenu> actions(menu.actionMenu());
+  QStringList entries;
+  for (QAction* entry : actions->actions()) entries << entry->text() + "=" + entry->shortcut().toString();
+  for (const char* entry : {"Compare=Ctrl+P", "Ships for Traders=Ctrl+S", "Checklist=Ctrl+L"})
+    EXPECT_TRUE(entries.contains(entry)) << entry << " in " << entries.join(", ").toStdString();
+  actions.reset();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+  QTest::keyClick(&menu, Qt::Key_L, Qt::ControlModifier);
+  EXPECT_TRUE(form<RunChecklist>().isVisible());
+}
+
+TEST_F(KeyboardWindows, TheChecklistsStepIsItsFocusedTextWithButtonsThatTakeFocus) {
+  auto& checklist = form<RunChecklist>();
+  checklist.showSteps({"Buy 55 water at Aberdeen Border Station", "Fly 2 jumps", "Sell 55 water"});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&checklist));
+  EXPECT_EQ(names(checklist.tabStops()), QStringList({"step", "previous", "next", "keepOnTop"}));
+  QWidget* step = checklist.control("step");
+  EXPECT_EQ(QApplication::focusWidget(), step);
+  EXPECT_EQ(reader(step)->text(QAccessible::Name), "Buy 55 water at Aberdeen Border Station");
+  EXPECT_EQ(reader(step)->text(QAccessible::Description), "step 1 of 3");
+  EXPECT_EQ(shownText(step), "Buy 55 water at Aberdeen Border Station");
+  QTest::keyClick(step, Qt::Key_Space);  // the window's own key, from the step
+  EXPECT_EQ(checklist.current(), 1);
+  QTest::keyClick(step, Qt::Key_Tab);
+  QTest::keyClick(step, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), checklist.control("next"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(checklist.current(), 2);
+  EXPECT_EQ(reader(step)->text(QAccessible::Name), "Sell 55 water");
+  EXPECT_EQ(reader(step)->text(QAccessible::Description), "step 3 of 3");
+}
+
+TEST_F(KeyboardWindows, TheMenuTakesEnterOnItsButtonsAndOnMoreAndTheSplashSaysWhatToPress) {
+  EXPECT_TRUE(reader(&form<FrmSplash2>())->text(QAccessible::Description).contains("Press any key"));
+  auto& menu = form<Alpha>();
+  menu.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+  EXPECT_EQ(menu.focusWidget(), menu.control("Command3")) << "the first button, focus shown";
+  const std::vector<QWidget*> stops = menu.tabStops();
+  EXPECT_EQ(stops.back(), menu.control("More"));
+  // Enter on More… opens its menu.
+  menu.control("More")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(menu.control("More"), Qt::Key_Return);
+  QMenu* more = menu.findChild<QMenu*>("moreMenu");
+  ASSERT_NE(more, nullptr);
+  EXPECT_TRUE(more->isVisible());
+  more->close();
+  // Enter on a button opens its screen, as Space does.
+  menu.control("Bases")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(menu.control("Bases"), Qt::Key_Return);
+  EXPECT_FALSE(menu.isVisible());
+}
+
+TEST_F(KeyboardWindows, FiguresAreHeardWithWhatTheyAreAndSoldHereIsMoreThanAColour) {
+  // The shields table: each figure with its shield, class of ship and heading.
+  QWidget* shields = showStop("Shields-Graviton");
+  ASSERT_NE(shields, nullptr);
+  QWidget* shield = shields->findChild<QWidget*>("Text6(0)");
+  const QString first = kit::text(shields->findChild<QWidget*>("Text1(0)"));
+  EXPECT_EQ(reader(shield)->text(QAccessible::Name), first + ", Light Fighter, shield");
+  EXPECT_EQ(reader(shields->findChild<QWidget*>("Text8(0)"))->text(QAccessible::Name), first + ", Heavy Fighter, cost");
+
+  // The price table: the base, the figure shown, and whether the base sells it, in words and a mark.
+  auto* table = static_cast<Allprice*>(showStop("Allprice-water"));
+  ASSERT_NE(table, nullptr);
+  int sold = 0;
+  for (int j = 0; j < trade::kBaseCount; ++j) {
+    QLabel* price = table->price(j);
+    const bool green = kit::backColor(price) == data::kLightGreen;
+    sold += green;
+    EXPECT_EQ(shownText(price), kit::text(price)) << j;
+    EXPECT_EQ(reader(price)->text(QAccessible::Description).startsWith("sold here"), green) << j;
+    EXPECT_EQ(price->property("marked").toBool(), green) << j;
+    EXPECT_TRUE(price->focusPolicy() & Qt::TabFocus) << j;
+  }
+  EXPECT_GT(sold, 0);
+
+  // The system map: objects, list lines and prices are reached by Tab; a
+  // price says its commodity and whether it is sold; Enter is a click.
+  auto* map = static_cast<Details*>(showStop("Details-BattleshipSuffolk"));
+  ASSERT_NE(map, nullptr);
+  const std::vector<QWidget*> stops = map->tabStops();
+  const auto isStop = [&](QWidget* w) { return std::find(stops.begin(), stops.end(), w) != stops.end(); };
+  QWidget* oxygen = map->control("Label23", 25);
+  EXPECT_TRUE(isStop(oxygen));
+  EXPECT_EQ(reader(oxygen)->text(QAccessible::Name), kit::text(map->control("Label3", 25)) + ", price");
+  EXPECT_EQ(shownText(oxygen), kit::text(oxygen));
+  for (int k = 0; k < trade::kCommodityCount; ++k) {
+    QWidget* price = map->control("Label23", k);
+    EXPECT_EQ(reader(price)->text(QAccessible::Description).startsWith("sold here"), price->font().bold()) << k;
+  }
+  QWidget* base = map->control("Picture1", 0);
+  ASSERT_TRUE(base->isVisible());
+  EXPECT_TRUE(isStop(base));
+  EXPECT_FALSE(isStop(map->control("Label17", maps::kMostBases - 1))) << "an empty line of the list is no stop";
+  map->tom();
+  ASSERT_FALSE(map->control("Label3", 0)->isVisible());
+  base->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(base, Qt::Key_Return);
+  EXPECT_TRUE(map->control("Label3", 0)->isVisible()) << "Enter on a base shows its prices as a click does";
+  // The arrows go to the nearest object that way.
+  base->setFocus(Qt::TabFocusReason);
+  for (Qt::Key arrow : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+    QWidget* next = kit::nearestInDirection(stops, base, arrow);
+    if (!next) continue;
+    base->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(base, arrow);
+    EXPECT_NE(QApplication::focusWidget(), base) << arrow;
+  }
+  destroyWindows();
 }
 
 }  // namespace

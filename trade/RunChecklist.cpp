@@ -36,7 +36,6 @@ RunChecklist::RunChecklist() : kit::Form("RunChecklist", "Run Checklist", 600, 6
   });
   // The step is the first Tab stop, read as it is; the buttons and the box follow.
   kit::reachByKeyboard(control<kit::Label>("step"));
-  setFocusPolicy(Qt::StrongFocus);
   showCurrent();
 }
 
