@@ -19,6 +19,7 @@
 #include "equipment/Thrusters.h"
 #include "equipment/Turrets.h"
 #include "equipment/Weapons.h"
+#include "kit/Accessible.h"
 #include "kit/Windows.h"
 #include "maps/Details.h"
 #include "maps/Mapper.h"
@@ -244,7 +245,7 @@ void Find::refresh() {
     }
   m_list1->addItems(labels);  // at once: one change of the list, however many rows
   if (!m_rows.empty()) m_list1->setCurrentRow(0);
-  kit::setText(control("Label2"), m_rows.empty() ? (typed.trimmed().isEmpty() ? kEmptyHint : kNothingHint) : kOpenHint);
+  kit::announce(control("Label2"), m_rows.empty() ? (typed.trimmed().isEmpty() ? kEmptyHint : kNothingHint) : kOpenHint);
 }
 
 void Find::openMatch(int row) {

@@ -16,7 +16,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
-#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -47,16 +46,6 @@ QStringList names(const std::vector<QWidget*>& controls) {
   QStringList result;
   for (const QWidget* control : controls) result << control->objectName();
   return result;
-}
-
-// WCAG contrast of two colours.
-double contrast(const QColor& a, const QColor& b) {
-  const auto luminance = [](const QColor& c) {
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // A window laid out as ours are: two rows of inputs with captions, given out
@@ -138,7 +127,7 @@ TEST(Keyboard, ATableIsOneTabStopThatTabLeavesAndArrowsMoveIn) {
   EXPECT_EQ(table->currentIndex().row(), 1) << "Down moved inside the table";
   // The chosen row reads at 4.5:1 or more, focused or not.
   for (auto group : {QPalette::Active, QPalette::Inactive})
-    EXPECT_GE(contrast(table->palette().color(group, QPalette::Highlight),
+    EXPECT_GE(tour::contrast(table->palette().color(group, QPalette::Highlight),
                        table->palette().color(group, QPalette::HighlightedText)),
               4.5);
 }

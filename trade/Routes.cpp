@@ -6,6 +6,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 
+#include "kit/Accessible.h"
 #include "kit/Navigation.h"
 #include "kit/Quit.h"
 #include "kit/Windows.h"
@@ -196,7 +197,7 @@ void Routes::refresh() {
   if (origin < 0) {
     m_trades->setRows({});
     m_trips->setRows({});
-    kit::setText(control("Hint"), "Choose an origin base to see what to carry where, and how many jumps away.");
+    kit::announce(control("Hint"), "Choose an origin base to see what to carry where, and how many jumps away.");
     return;
   }
   m_universe = std::make_unique<routes::Universe>(routes::readUniverse());
@@ -219,7 +220,7 @@ void Routes::refresh() {
   if (const int damaged = m_universe->market.damaged)
     hint += damaged == 1 ? QStringLiteral(" 1 base left out: its record is damaged.")
                          : QStringLiteral(" %1 bases left out: their records are damaged.").arg(damaged);
-  kit::setText(control("Hint"), hint);
+  kit::announce(control("Hint"), hint);
 }
 
 void Routes::showPathOf(const QTableView* view, const QModelIndex& index) {
