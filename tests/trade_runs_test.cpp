@@ -91,6 +91,10 @@ TEST(BestLoad, KnownLoadsWhereTheBestRatioFirstFails) {
       {{{0, 10, 0}}, 10, 100, 0},
       {{{0, 10, 5}}, 10, 9, 0},
       {{{0, 10, 5}}, 0, 100, 0},
+      // The largest hold at the largest prices a record holds: exact, no overflow.
+      {{{0, 1, 999'999'998}}, routes::kMostCapacity, routes::kMostCredits, 999'999'998'000'000},
+      {{{0, 999'999'999, 999'999'999}, {1, 2, 1}}, routes::kMostCapacity, routes::kMostCredits,
+       1000 * 999'999'999LL + 500},  // the last 1,000 credits buy 500 of the other
   };
   for (const Case& c : cases) {
     const Load load = routes::bestLoad(c.offers, c.capacity, c.credits);
