@@ -225,8 +225,11 @@ std::optional<routes::RunRequest> TradeRuns::request() {
   routes::RunRequest request;
   const auto credits = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
   const auto capacity = data::readRequired(m_capacity->text().toStdString(), data::Amount::Hold);
-  kit::setText(control("creditsError"), qs(credits.message));
-  kit::setText(control("capacityError"), qs(capacity.message));
+  // The message as a tool tip too: the line under a narrow box may cut it.
+  for (const auto& [name, message] : {std::pair{"creditsError", credits.message}, std::pair{"capacityError", capacity.message}}) {
+    kit::setText(control(name), qs(message));
+    control(name)->setToolTip(qs(message));
+  }
   if (!credits.value || !capacity.value || m_origin->currentIndex() < 0) return std::nullopt;
   request.origin = m_origin->currentIndex();
   request.capacity = *capacity.value;
