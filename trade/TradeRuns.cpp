@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <limits>
+#include <memory>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -52,7 +55,9 @@ std::vector<Control> layoutTable() {
       Control("unique", Kind::CheckBox, 5160, 840, 1935, 315, "No base twice"),
       Control("objectiveCaption", Kind::Label, 7140, 885, 855, 255, "Best by"),
       Control("objective", Kind::ComboBox, 8040, 840, 1875, 315),
-      Control("status", Kind::Label, 120, 1260, 11160, 255).fore(kError),
+      Control("status", Kind::Label, 120, 1260, 9600, 255).fore(kError),
+      Control("searchLonger", Kind::Button, 9840, 1215, 1440, 315, "Search longer")
+          .tip("Look five times as long for a better run, or to prove this one best"),
       Control("totals", Kind::Label, 120, kClientHeight - kBelowPlan + 120, 11160, 255),
       Control("hint", Kind::Label, 120, kClientHeight - kBelowPlan + 420, 11160, 255,
               "Enter or a double-click shows the run on the map; Ctrl+C copies the plan."),
@@ -61,6 +66,31 @@ std::vector<Control> layoutTable() {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 QString number(std::int64_t value) { return qs(routes::withCommas(value)); }
+
+int g_searchTime = 4000;
+
+// The run as the window shows it: a row per hop, and why there is none.
+TradeRuns::Answer answerOf(const routes::Universe& universe, const routes::RunRequest& request, routes::Run run,
+                           bool final) {
+  const auto where = [&](int base) {
+    const int system = universe.market.system[base];
+    return qs(trade::kBaseList[base]) + (system == routes::kLeftOut ? QString() : ", " + qs(maps::kSystemList[system]));
+  };
+  TradeRuns::Answer answer{request, std::move(run), {}, {}, final};
+  for (const routes::Hop& hop : answer.run.hops) {
+    TradeRuns::Step step{static_cast<int>(answer.steps.size()) + 1, hop, where(hop.from), qs(routes::loadWords(hop.load)),
+                         {}, where(hop.to)};
+    step.jumps = QString::number(hop.jumps) + ": " +
+                 qs(routes::pathLine(universe.graph, universe.market.system[hop.from], universe.market.system[hop.to]));
+    answer.steps.push_back(std::move(step));
+  }
+  const QString origin = qs(trade::kBaseList[request.origin]);
+  if (answer.run.hops.empty())
+    answer.noRun = universe.market.system[request.origin] == routes::kLeftOut
+                       ? QStringLiteral("The system of %1 is not on the map: no run leads from it.").arg(origin)
+                       : QStringLiteral("No run: no other base is within reach of %1.").arg(origin);
+  return answer;
+}
 
 // The ships and their holds, read from the ship file: name field 0, cargo 5.
 std::vector<std::pair<QString, int>> readShips() {
@@ -81,7 +111,11 @@ std::vector<std::pair<QString, int>> readShips() {
 
 }  // namespace
 
-TradeRuns::TradeRuns() : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClientWidth, kClientHeight) {
+void TradeRuns::setSearchTime(int milliseconds) { g_searchTime = std::max(1, milliseconds); }
+
+TradeRuns::TradeRuns()
+    : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClientWidth, kClientHeight),
+      m_work(this, [this](const Answer& answer) { showAnswer(answer); }) {
   build(layoutTable());
   setCloseHides(true);
   setStandsBeside(true);
@@ -148,6 +182,10 @@ TradeRuns::TradeRuns() : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClien
   connect(m_credits, &QLineEdit::textChanged, this, [this] { refresh(); });
   kit::onClick(control("Back"), this, [this] { hide(); });
   kit::onClick(control("checklist"), this, [this] { showChecklist(); });
+  kit::onClick(control("searchLonger"), this, [this] {
+    if (m_settled && m_run && !m_run->complete) plan(m_searchTime * 5);
+  });
+  control("searchLonger")->hide();
   connect(m_view, &QAbstractItemView::doubleClicked, this, [this] { showOnMap(); });
   m_view->installEventFilter(this);
   refresh();
@@ -197,6 +235,16 @@ void TradeRuns::hideEvent(QHideEvent* event) {
   kit::Form::hideEvent(event);
   if (m_onMap) kit::clearRunOnMap();
   m_onMap = false;
+  // Closing cancels the search; the window plans afresh when it shows again.
+  if (m_work.busy()) {
+    m_work.cancel();
+    m_settled = false;
+  }
+}
+
+void TradeRuns::showEvent(QShowEvent* event) {
+  kit::Form::showEvent(event);
+  if (!m_settled) refresh();
 }
 
 void TradeRuns::chooseShip() {
@@ -248,46 +296,93 @@ std::optional<routes::RunRequest> TradeRuns::request() {
 }
 
 void TradeRuns::refresh() {
+  // What was shown belongs to the old inputs: it goes at once.
+  m_work.cancel();
   if (m_onMap) kit::clearRunOnMap();
   m_onMap = false;
   m_run.reset();
   m_plan->setRows({});
+  m_settled = false;
+  control("searchLonger")->hide();
   kit::setText(control("totals"), QString());
   const auto asked = request();
   if (!asked) {
     kit::setText(control("status"), m_origin->currentIndex() < 0 ? QStringLiteral("Choose an origin base.") : QString());
+    m_settled = true;
     return;
   }
-  const routes::Universe universe = routes::readUniverse();
-  m_run = routes::bestRun(universe, *asked);
-  const auto where = [&](int base) {
-    const int system = universe.market.system[base];
-    return qs(trade::kBaseList[base]) + (system == routes::kLeftOut ? QString() : ", " + qs(maps::kSystemList[system]));
-  };
-  std::vector<Step> steps;
-  for (const routes::Hop& hop : m_run->hops) {
-    Step step{static_cast<int>(steps.size()) + 1, hop, where(hop.from), qs(routes::loadWords(hop.load)), {}, where(hop.to)};
-    step.jumps = QString::number(hop.jumps) + ": " +
-                 qs(routes::pathLine(universe.graph, universe.market.system[hop.from], universe.market.system[hop.to]));
-    steps.push_back(std::move(step));
+  // A hidden window plans when it shows.
+  if (!isVisible()) {
+    kit::setText(control("status"), QString());
+    return;
   }
-  m_plan->setRows(std::move(steps));
+  plan(g_searchTime);
+}
+
+void TradeRuns::plan(int milliseconds) {
+  const auto asked = request();
+  if (!asked) return;
+  m_searchTime = milliseconds;
+  m_settled = false;
+  control("searchLonger")->hide();
+  kit::setText(control("status"), QStringLiteral("Planning…"));
+  kit::announce(control("status"));
+  auto universe = std::make_shared<const routes::Universe>(routes::readUniverse());
+  m_work.start([universe, request = *asked, milliseconds](QPromise<Answer>& promise) {
+    QElapsedTimer clock;
+    clock.start();
+    // Out of time, the search still gives its first run.
+    bool found = false;
+    routes::SearchWatch watch;
+    watch.stopped = [&] { return promise.isCanceled() || (found && clock.elapsed() >= milliseconds); };
+    watch.improved = [&](const routes::Run& run) {
+      found = true;
+      promise.addResult(answerOf(*universe, request, run, false));
+    };
+    watch.steps = std::numeric_limits<std::int64_t>::max() / 2;
+    routes::Run run = routes::bestRun(*universe, request, watch);
+    if (!promise.isCanceled()) promise.addResult(answerOf(*universe, request, std::move(run), true));
+  });
+}
+
+void TradeRuns::showAnswer(const Answer& answer) {
+  const auto asked = request();
+  if (!asked || !(*asked == answer.request)) return;  // for inputs no longer shown
+  const routes::Objective objective = answer.request.objective;
+  // Searching longer starts afresh: a run worse than the one shown waits.
+  if (!answer.final && m_run && !m_run->hops.empty() &&
+      routes::objectiveValue(answer.run, objective) < routes::objectiveValue(*m_run, objective))
+    return;
+  if (m_onMap) kit::clearRunOnMap();
+  m_onMap = false;
+  m_run = answer.run;
+  m_plan->setRows(answer.steps);
+  m_settled = answer.final;
+  const QString closeness = qs(routes::closeness(answer.run, objective));
   QString status;
-  if (m_run->hops.empty())
-    status = universe.market.system[asked->origin] == routes::kLeftOut
-                 ? QStringLiteral("The system of %1 is not on the map: no run leads from it.").arg(m_origin->currentText())
-                 : QStringLiteral("No run: no other base is within reach of %1.").arg(m_origin->currentText());
-  else if (!m_run->complete)
-    status = QStringLiteral("The search was cut short: this is the best run found, not shown to be the best.");
+  if (answer.run.hops.empty())
+    status = answer.final ? answer.noRun : QStringLiteral("Planning…");
+  else if (!answer.final)
+    status = QStringLiteral("Planning… this run is %1.").arg(closeness);
+  else if (!answer.run.complete)
+    status = QStringLiteral("The search stopped after %1 s: this run is %2. Search longer may find a better one.")
+                 .arg(m_searchTime / 1000.0, 0, 'g', 3)
+                 .arg(closeness);
   kit::setText(control("status"), status);
-  if (!m_run->hops.empty())
-    kit::setText(control("totals"),
-                 QStringLiteral("%1: profit %2 in %3 jumps (%4 counted), %5 per jump")
-                     .arg(m_run->complete ? "Best run" : "Best run found")
-                     .arg(number(m_run->profit))
-                     .arg(m_run->jumps)
-                     .arg(m_run->countedJumps)
-                     .arg(number(static_cast<std::int64_t>(m_run->profitPerJump()))));
+  kit::announce(control("status"));
+  control("searchLonger")->setVisible(answer.final && !answer.run.complete && !answer.run.hops.empty());
+  if (answer.run.hops.empty()) {
+    kit::setText(control("totals"), QString());
+    return;
+  }
+  kit::setText(control("totals"),
+               QStringLiteral("%1: profit %2 in %3 jumps (%4 counted), %5 per jump%6")
+                   .arg(answer.run.complete ? "Best run" : "Best run found")
+                   .arg(number(answer.run.profit))
+                   .arg(answer.run.jumps)
+                   .arg(answer.run.countedJumps)
+                   .arg(number(static_cast<std::int64_t>(answer.run.profitPerJump())))
+                   .arg(answer.run.complete ? QString() : QStringLiteral(", ") + closeness));
 }
 
 QString TradeRuns::toTsv() const {

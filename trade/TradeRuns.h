@@ -4,8 +4,11 @@
 //
 // It stands beside the screen it was opened from (Ctrl+R, or the right-click
 // menu) and hides on Back. The run is computed by routes/ from the files,
-// read each time an input changes; the window only shows it. A run whose
-// search was cut short is shown as the best found, and says so.
+// read each time an input changes, off the window's thread: the old plan goes
+// at once, the window says "Planning…", shows the first run found with how
+// far below the best possible it may be, and improves it for a few seconds;
+// a run the search could not prove best says so, and Search longer carries
+// on. A new input or closing the window cancels the search under way.
 #pragma once
 
 #include <QPointer>
@@ -13,6 +16,7 @@
 
 #include "kit/FormKit.h"
 #include "kit/ResultModel.h"
+#include "kit/Work.h"
 #include "routes/TradeRuns.h"
 
 class QCheckBox;
@@ -58,12 +62,30 @@ class TradeRuns : public kit::Form {
   // The inputs as a request; empty (with the message shown) when one is wrong.
   std::optional<routes::RunRequest> request();
 
+  // What the search found for one request, as the window shows it.
+  struct Answer {
+    routes::RunRequest request;
+    routes::Run run;
+    std::vector<Step> steps;
+    QString noRun;       // why there is no run
+    bool final = false;  // the search is over
+  };
+
+  // Whether a search is under way.
+  bool planning() const { return m_work.busy(); }
+  // How long a search looks before it settles for the best found; Search
+  // longer looks five times as long again.
+  static void setSearchTime(int milliseconds);
+
  protected:
   void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void refresh();
+  void plan(int milliseconds);
+  void showAnswer(const Answer& answer);
   void chooseShip();
 
   QComboBox* m_origin;
@@ -80,6 +102,9 @@ class TradeRuns : public kit::Form {
   std::optional<routes::Run> m_run;
   QPointer<kit::Form> m_screen;
   bool m_onMap = false;
+  bool m_settled = false;  // the run shown is the search's last word on the inputs
+  int m_searchTime = 0;    // of the search under way or last made
+  kit::Work<Answer> m_work;
 };
 
 }  // namespace tarnwick
