@@ -110,30 +110,23 @@ bool withinLimits(const Totals& totals, const FitRequest& request) {
          (!request.energyLimit || totals.energyPerSecond <= *request.energyLimit + kSlack);
 }
 
+std::string cannotFit(const Catalog& catalog, const FitRequest& request) {
+  if (request.ship < 0 || request.ship >= static_cast<int>(catalog.ships.size())) return "Choose a ship first.";
+  const Ship& ship = catalog.ships[request.ship];
+  if (!ship.sound()) return ship.name + " cannot be fitted: its " + ship.damage + ".";
+  if (request.playerLevel < ship.requiredLevel)
+    return "A player of level " + std::to_string(request.playerLevel) + " cannot buy or use " + ship.name +
+           ": it needs level " + std::to_string(ship.requiredLevel) + ".";
+  if (request.budget && *request.budget < 0) return "The budget is below nothing.";
+  if (request.energyLimit && *request.energyLimit < 0) return "The energy limit is below nothing.";
+  return {};
+}
+
 Fit fitForMe(const Catalog& catalog, const FitRequest& request, const FitWatch& watch) {
   Fit fit;
-  if (request.ship < 0 || request.ship >= static_cast<int>(catalog.ships.size())) {
-    fit.words = "Choose a ship first.";
-    return fit;
-  }
+  fit.words = cannotFit(catalog, request);
+  if (!fit.words.empty()) return fit;
   const Ship& ship = catalog.ships[request.ship];
-  if (!ship.sound()) {
-    fit.words = ship.name + " cannot be fitted: its " + ship.damage + ".";
-    return fit;
-  }
-  if (request.playerLevel < ship.requiredLevel) {
-    fit.words = "A player of level " + std::to_string(request.playerLevel) + " cannot buy or use " + ship.name +
-                ": it needs level " + std::to_string(ship.requiredLevel) + ".";
-    return fit;
-  }
-  if (request.budget && *request.budget < 0) {
-    fit.words = "The budget is below nothing.";
-    return fit;
-  }
-  if (request.energyLimit && *request.energyLimit < 0) {
-    fit.words = "The energy limit is below nothing.";
-    return fit;
-  }
   const bool costCounts = request.budget.has_value();
   const bool energyCounts = request.energyLimit.has_value();
   const auto allowed = [&](const Point& p) {

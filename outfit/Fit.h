@@ -28,6 +28,7 @@ struct FitRequest {
   std::optional<long long> budget;   // none: no limit
   Objective objective = Objective::Both;
   std::optional<double> energyLimit;  // none: no limit
+  bool operator==(const FitRequest&) const = default;
 };
 
 struct Fit {
@@ -49,6 +50,10 @@ struct FitWatch {
 };
 
 Fit fitForMe(const Catalog& catalog, const FitRequest& request, const FitWatch& watch = {});
+
+// Why a request can have no loadout ("Choose a ship first."); empty when it
+// can.
+std::string cannotFit(const Catalog& catalog, const FitRequest& request);
 
 // "best possible", or "at most 3 % below the best possible" (rounded up).
 std::string closeness(const Fit& fit);

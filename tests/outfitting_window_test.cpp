@@ -47,6 +47,9 @@ void type(kit::Form& window, const char* box, const QString& text) {
 
 int shipIndex(const Outfitting& window, const QString& name) { return window.ship()->findText(name); }
 
+// Waits for Fit for me, off the window's thread, to end.
+bool settle(const Outfitting& window) { return QTest::qWaitFor([&] { return !window.fitting(); }, 120000); }
+
 TEST_F(OutfittingWindow, OpensFromTheShipsWindowWithItsShip) {
   auto& ships = form<Ships2>();
   ships.show();
@@ -127,6 +130,8 @@ TEST_F(OutfittingWindow, FitForMeFillsTheMountsWithTheBestLoadout) {
   type(window, "budget", "4 000");
   window.control<QComboBox>("objective")->setCurrentIndex(0);
   window.control<QPushButton>("fit")->click();
+  ASSERT_TRUE(settle(window));
+  EXPECT_EQ(kit::text(window.control("Message")), "This fit is the best possible.");
   const outfit::FitRequest request{window.ship()->currentIndex(), 0, 4000, outfit::Objective::Hull, std::nullopt};
   const auto fit = outfit::fitForMe(window.catalogShown(), request);
   ASSERT_TRUE(fit.fitted);
@@ -144,6 +149,63 @@ TEST_F(OutfittingWindow, FitForMeFillsTheMountsWithTheBestLoadout) {
   window.resize(window.width() + 200, window.height() + 200);
   QApplication::processEvents();
   EXPECT_EQ(window.totalsView()->height(), before + 200);
+}
+
+// A fit that takes a while to prove best: a Sabre of level 40 with the
+// dearest weapons' budget and 1,000 energy a second.
+void askForASlowFit(Outfitting& window) {
+  window.ship()->setCurrentIndex(shipIndex(window, "Sabre"));
+  type(window, "level", "40");
+  type(window, "budget", "120480");
+  type(window, "energy", "1000");
+  window.control<QComboBox>("objective")->setCurrentIndex(2);
+}
+
+TEST_F(OutfittingWindow, FitForMeWorksOffTheWindowsThreadAndANewInputOrClosingCancelsIt) {
+  auto& window = form<Outfitting>();
+  window.show();
+  askForASlowFit(window);
+  Outfitting::setSearchTime(60000);
+  window.control<QPushButton>("fit")->click();
+  EXPECT_TRUE(window.fitting());
+  EXPECT_TRUE(kit::text(window.control("Message")).startsWith("Planning…"));
+  // A new input: the fit under way ends, and nothing of it arrives after.
+  type(window, "energy", "900");
+  EXPECT_FALSE(window.fitting());
+  EXPECT_FALSE(kit::text(window.control("Message")).contains("Planning…"));
+  const auto shown = window.loadout();
+  QTest::qWait(500);
+  EXPECT_EQ(window.loadout(), shown);
+  // Closing ends it too.
+  window.control<QPushButton>("fit")->click();
+  EXPECT_TRUE(window.fitting());
+  window.close();
+  EXPECT_FALSE(window.fitting());
+  QTest::qWait(500);
+  EXPECT_EQ(window.loadout(), shown);
+
+  // Out of time: the fit found, how close it is, and Search longer to the end.
+  window.show();
+  Outfitting::setSearchTime(1);
+  window.control<QPushButton>("fit")->click();
+  ASSERT_TRUE(settle(window));
+  Outfitting::setSearchTime(4000);
+  const QString said = kit::text(window.control("Message"));
+  EXPECT_TRUE(said.startsWith("The search stopped after ")) << said.toStdString();
+  EXPECT_TRUE(said.contains("% below the best possible")) << said.toStdString();
+  auto* longer = window.control<QPushButton>("searchLonger");
+  ASSERT_TRUE(longer->isVisible());
+  const outfit::FitRequest request{window.ship()->currentIndex(), 40, 120480, outfit::Objective::Both, 900.0};
+  const auto first = outfit::totals(window.catalogShown(), window.loadout());
+  EXPECT_TRUE(outfit::withinLimits(first, request));
+  for (int more = 0; more < 8 && longer->isVisible(); ++more) {
+    longer->click();
+    ASSERT_TRUE(settle(window));
+  }
+  EXPECT_EQ(kit::text(window.control("Message")), "This fit is the best possible.");
+  const auto best = outfit::fitForMe(window.catalogShown(), request);
+  EXPECT_NEAR(outfit::objectiveValue(outfit::totals(window.catalogShown(), window.loadout()), request.objective),
+              best.value, 1e-6);
 }
 
 TEST_F(OutfittingWindow, CompareMarksTheBestAndListsWhatToBuyAndSell) {
