@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <algorithm>
+#include <memory>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
@@ -47,7 +48,13 @@ int clamped(long long value) { return static_cast<int>(std::min<long long>(value
 }  // namespace
 
 ShipsForTraders::ShipsForTraders()
-    : kit::Form("ShipsForTraders", "Ships for traders", 1200, 1200, kClientWidth, kClientHeight) {
+    : kit::Form("ShipsForTraders", "Ships for traders", 1200, 1200, kClientWidth, kClientHeight),
+      m_work(this, [this](const std::vector<TraderShip>& rows) {
+        m_model->setRows(rows);
+        m_settled = true;
+        kit::setText(control("Message"), QString());
+        kit::announce(control("Message"));
+      }) {
   build(layoutTable());
   setOwnWindow();
   setCloseHides(true);
@@ -110,7 +117,25 @@ void ShipsForTraders::openFrom(kit::Form&, int base) {
   activateWindow();
 }
 
+void ShipsForTraders::hideEvent(QHideEvent* event) {
+  kit::Form::hideEvent(event);
+  // Closing cancels the work; the window works the figures out again when it shows.
+  if (m_work.busy()) {
+    m_work.cancel();
+    m_settled = false;
+  }
+}
+
+void ShipsForTraders::showEvent(QShowEvent* event) {
+  kit::Form::showEvent(event);
+  if (!m_settled) refresh();
+}
+
 void ShipsForTraders::refresh() {
+  // The figures shown belong to the old inputs: they go at once.
+  m_work.cancel();
+  m_model->setRows({});
+  m_settled = false;
   const auto level = outfit::readLevel(m_level->text().toStdString());
   const auto credits = outfit::readCredits(m_credits->text().toStdString());
   QString message;
@@ -120,12 +145,20 @@ void ShipsForTraders::refresh() {
   else if (!credits.value) message = "Type the credits you can spend on a load.";
   kit::setText(control("Message"), message);
   if (!message.isEmpty()) {
-    m_model->setRows({});
+    m_settled = true;
     return;
   }
-  const auto universe = routes::readUniverse();
-  m_model->setRows(outfit::shipsForTraders(catalog::readCatalog(), universe, m_base->currentIndex(), *level.value,
-                                           *credits.value));
+  // A hidden window works the figures out when it shows.
+  if (!isVisible()) return;
+  kit::setText(control("Message"), QStringLiteral("Planning…"));
+  kit::announce(control("Message"));
+  auto universe = std::make_shared<const routes::Universe>(routes::readUniverse());
+  auto ships = std::make_shared<const catalog::Catalog>(catalog::readCatalog());
+  m_work.start([universe, ships, base = m_base->currentIndex(), level = *level.value,
+                money = *credits.value](QPromise<std::vector<TraderShip>>& promise) {
+    auto rows = outfit::shipsForTraders(*ships, *universe, base, level, money, [&] { return promise.isCanceled(); });
+    if (!promise.isCanceled()) promise.addResult(std::move(rows));
+  });
 }
 
 

@@ -2,11 +2,14 @@
 // its hold, what one trade run from a chosen base earns in that hold with the
 // player's credits, and how many runs pay the ship back; sortable by any
 // heading. A window of our own beside any screen; the figures are outfit/'s,
-// the files read afresh whenever an input changes.
+// the files read afresh whenever an input changes, the runs worked out off
+// the window's thread: the old table goes at once, the window says
+// "Planning…", and a new input or closing the window cancels the work.
 #pragma once
 
 #include "kit/FormKit.h"
 #include "kit/ResultModel.h"
+#include "kit/Work.h"
 #include "outfit/Traders.h"
 
 class QComboBox;
@@ -28,6 +31,12 @@ class ShipsForTraders : public kit::Form {
 
   QTableView* table() const { return m_view; }
   const ShipsModel& model() const { return *m_model; }
+  // Whether the runs are being worked out.
+  bool planning() const { return m_work.busy(); }
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void refresh();
@@ -37,6 +46,8 @@ class ShipsForTraders : public kit::Form {
   QLineEdit* m_credits = nullptr;
   QTableView* m_view = nullptr;
   ShipsModel* m_model = nullptr;
+  bool m_settled = false;  // the table shows the inputs' figures
+  kit::Work<std::vector<outfit::TraderShip>> m_work;
 };
 
 }  // namespace tarnwick

@@ -259,6 +259,10 @@ TEST_F(OutfittingWindow, ShipsForTradersListsWhatTheLevelAllowsAndSorts) {
   window.control<QComboBox>("base")->setCurrentIndex(126);
   type(window, "level", "0");
   type(window, "credits", "10 000");
+  // Worked out off the window's thread.
+  EXPECT_EQ(kit::text(window.control("Message")), "Planning…");
+  EXPECT_EQ(window.model().rowCount(), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.planning(); }, 120000));
   EXPECT_EQ(kit::text(window.control("Message")), "");
   const auto& rows = window.model().rows();
   ASSERT_EQ(rows.size(), 2u);  // the two ships of level 0
@@ -267,6 +271,8 @@ TEST_F(OutfittingWindow, ShipsForTradersListsWhatTheLevelAllowsAndSorts) {
     if (row.profit > 0) EXPECT_EQ(*row.payback, (row.price + row.profit - 1) / row.profit);
   }
   type(window, "level", "40");
+  EXPECT_EQ(window.model().rowCount(), 0) << "the figures of the old level go at once";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.planning(); }, 120000));
   EXPECT_EQ(window.model().rowCount(), 31);
   // Sorted by cargo, biggest hold first, by the heading as a player would.
   window.table()->sortByColumn(2, Qt::DescendingOrder);
@@ -275,6 +281,13 @@ TEST_F(OutfittingWindow, ShipsForTradersListsWhatTheLevelAllowsAndSorts) {
   EXPECT_GE(view->index(0, 4).data(ResultModel<int>::kSortRole).toInt(), view->index(30, 4).data(ResultModel<int>::kSortRole).toInt());
   type(window, "credits", "lots");
   EXPECT_NE(kit::text(window.control("Message")).indexOf("not a sum of credits"), -1);
+  EXPECT_EQ(window.model().rowCount(), 0);
+  // Closing cancels the work: nothing of it arrives.
+  type(window, "credits", "20 000");
+  ASSERT_TRUE(window.planning());
+  window.close();
+  EXPECT_FALSE(window.planning());
+  QTest::qWait(500);
   EXPECT_EQ(window.model().rowCount(), 0);
 }
 

@@ -39,6 +39,7 @@ tour::Stop traders("ShipsForTraders-Planet-New-London", [] {
   window.control<QLineEdit>("credits")->setText("50,000");
   window.control<QComboBox>("base")->setCurrentIndex(126);
   window.show();
+  QTest::qWaitFor([&] { return !window.planning(); }, 120000);
   return &window;
 });
 
