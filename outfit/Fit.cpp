@@ -218,14 +218,13 @@ Fit fitForMe(const Catalog& catalog, const FitRequest& request, const FitWatch& 
   const auto search = [&](std::size_t width, double floor) {
     partial.assign(1, Point{});
     partial[0].choice.fill(kEmpty);
-    std::size_t tried = 0;
     for (int mount = 0; mount < mounts; ++mount) {
       reached = mount;
       const std::vector<Point>& choices = options[mount < ship.guns ? 0 : 1];
       std::vector<Point> next;
       next.reserve(partial.size() * choices.size());
       for (const Point& p : partial) {
-        if (++tried % 256 == 0 && asked(watch)) return false;
+        if (asked(watch)) return false;
         for (const Point& o : choices) {
           Point q = p;
           q.cost += o.cost;
