@@ -15,8 +15,8 @@
 #include "kit/Quit.h"
 #include "kit/Windows.h"
 #include "kit/TableText.h"
+#include "data/Amounts.h"
 #include "outfit/Fit.h"
-#include "outfit/Inputs.h"
 
 namespace tarnwick {
 namespace {
@@ -249,10 +249,10 @@ void Outfitting::refresh() {
   auto rows = figuresOf(totals);
   // What the typed figures say of this loadout, or why they cannot be read.
   QStringList messages;
-  const auto level = outfit::readLevel(m_level->text().toStdString());
-  const auto budget = outfit::readCredits(m_budget->text().toStdString());
-  const auto energy = outfit::readEnergy(m_energy->text().toStdString());
-  if (!m_level->text().trimmed().isEmpty() && !level.ok()) messages << qs(level.message);
+  const auto level = data::readAmount(m_level->text().toStdString(), data::Amount::Level);
+  const auto budget = data::readAmount(m_budget->text().toStdString(), data::Amount::Budget);
+  const auto energy = data::readDecimal(m_energy->text().toStdString(), data::Amount::Energy);
+  if (!level.ok()) messages << qs(level.message);
   if (!budget.ok()) messages << qs(budget.message);
   if (!energy.ok()) messages << qs(energy.message);
   if (level.value && *level.value < totals.requiredLevel)
@@ -280,9 +280,9 @@ void Outfitting::hideEvent(QHideEvent* event) {
 
 void Outfitting::fitForMe(int milliseconds) {
   stopFitting();
-  const auto level = outfit::readLevel(m_level->text().toStdString());
-  const auto budget = outfit::readCredits(m_budget->text().toStdString());
-  const auto energy = outfit::readEnergy(m_energy->text().toStdString());
+  const auto level = data::readRequired(m_level->text().toStdString(), data::Amount::Level);
+  const auto budget = data::readAmount(m_budget->text().toStdString(), data::Amount::Budget);
+  const auto energy = data::readDecimal(m_energy->text().toStdString(), data::Amount::Energy);
   for (const auto* message : {&level.message, &budget.message, &energy.message}) {
     if (!message->empty()) {
       say(qs(*message));
@@ -331,6 +331,8 @@ void Outfitting::showAnswer(const Answer& answer) {
     m_fitWords = QStringLiteral("The search stopped after %1 s: this fit is %2. Search longer may find a better one.")
                      .arg(m_searchTime / 1000.0, 0, 'g', 3)
                      .arg(closeness);
+  else if (!answer.fit.words.empty())  // a limit left every mount empty
+    m_fitWords = qs(answer.fit.words);
   else
     m_fitWords = QStringLiteral("This fit is the best possible.");
   m_filling = true;

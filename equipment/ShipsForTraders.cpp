@@ -7,11 +7,14 @@
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTimer>
+#include <utility>
 
 #include "catalog/Catalog.h"
 #include "kit/Quit.h"
 #include "market/TradeLists.h"
-#include "outfit/Inputs.h"
+#include "data/Amounts.h"
+#include "routes/RunPlan.h"
 
 namespace tarnwick {
 namespace {
@@ -42,8 +45,10 @@ std::vector<Control> layoutTable() {
 }
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-// A figure as the table sorts it.
-int clamped(long long value) { return static_cast<int>(std::min<long long>(value, 2'000'000'000)); }
+// A figure as stored, whatever its size: the table sorts it as a number.
+QVariant figure(long long value) { return QVariant(static_cast<qlonglong>(value)); }
+// How long typing may pause before the figures are worked out.
+constexpr int kTypingPauseMs = 400;
 
 }  // namespace
 
@@ -52,7 +57,7 @@ ShipsForTraders::ShipsForTraders()
       m_work(this, [this](const std::vector<TraderShip>& rows) {
         m_model->setRows(rows);
         m_settled = true;
-        kit::setText(control("Message"), QString());
+        kit::setText(control("Message"), m_said);
         kit::announce(control("Message"));
       }) {
   build(layoutTable());
@@ -71,15 +76,13 @@ ShipsForTraders::ShipsForTraders()
   m_model = new ShipsModel(
       {
           {"Ship", 1800, [](const TraderShip& s) { return QVariant(qs(s.name)); }},
-          {"Price", 1200, [](const TraderShip& s) { return s.damage.empty() ? QVariant(clamped(s.price)) : QVariant(); }},
+          {"Price", 1200, [](const TraderShip& s) { return s.damage.empty() ? figure(s.price) : QVariant(); }},
           {"Cargo", 900, [](const TraderShip& s) { return s.damage.empty() ? QVariant(s.cargo) : QVariant(); }},
           {"Level", 700, [](const TraderShip& s) { return s.damage.empty() ? QVariant(s.requiredLevel) : QVariant(); }},
           {"Profit per run", 1500,
-           [](const TraderShip& s) { return s.damage.empty() ? QVariant(clamped(s.profit)) : QVariant(); }},
+           [this](const TraderShip& s) { return s.damage.empty() && m_earns ? figure(s.profit) : QVariant(); }},
           {"Runs to pay back", 1500,
-           [](const TraderShip& s) {
-             return s.payback ? QVariant(clamped(*s.payback)) : QVariant();
-           }},
+           [this](const TraderShip& s) { return s.payback && m_earns ? figure(*s.payback) : QVariant(); }},
           {"Note", 2000, [](const TraderShip& s) { return QVariant(s.damage.empty() ? QString() : "left out: " + qs(s.damage)); }},
       },
       this);
@@ -104,8 +107,27 @@ ShipsForTraders::ShipsForTraders()
   kit::place(m_view, kMargin, kTableTop, kClientWidth - 2 * kMargin, kClientHeight - kTableTop - kMargin);
   setCopier([this] { return tableTsv(*m_view->model()); });
 
+  // A base chosen or a box filled by the program is a whole input: worked
+  // out at once. Typing is worked out once it pauses, or on Enter.
+  m_typing = new QTimer(this);
+  m_typing->setSingleShot(true);
+  m_typing->setInterval(kTypingPauseMs);
+  connect(m_typing, &QTimer::timeout, this, [this] { refresh(); });
   connect(m_base, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
-  for (QLineEdit* box : {m_level, m_credits}) connect(box, &QLineEdit::textChanged, this, [this] { refresh(); });
+  for (QLineEdit* box : {m_level, m_credits}) {
+    // A typed change comes as textEdited, then textChanged.
+    connect(box, &QLineEdit::textEdited, this, [this] {
+      m_edited = true;
+      m_typing->start();
+    });
+    connect(box, &QLineEdit::textChanged, this, [this] {
+      if (!std::exchange(m_edited, false)) refresh();
+    });
+    connect(box, &QLineEdit::returnPressed, this, [this] { refresh(); });
+    connect(box, &QLineEdit::editingFinished, this, [this] {
+      if (m_typing->isActive()) refresh();
+    });
+  }
   kit::onClick(control("Back"), this, [this] { hide(); });
   refresh();
 }
@@ -132,34 +154,44 @@ void ShipsForTraders::showEvent(QShowEvent* event) {
 }
 
 void ShipsForTraders::refresh() {
+  m_typing->stop();
+  ++m_computed;
   // The figures shown belong to the old inputs: they go at once.
   m_work.cancel();
   m_model->setRows({});
   m_settled = false;
-  const auto level = outfit::readLevel(m_level->text().toStdString());
-  const auto credits = outfit::readCredits(m_credits->text().toStdString());
+  const auto level = data::readRequired(m_level->text().toStdString(), data::Amount::Level);
+  const auto credits = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
   QString message;
   if (m_base->currentIndex() < 0) message = "Choose the base the runs start from.";
   else if (!level.ok()) message = qs(level.message);
   else if (!credits.ok()) message = qs(credits.message);
-  else if (!credits.value) message = "Type the credits you can spend on a load.";
-  kit::setText(control("Message"), message);
   if (!message.isEmpty()) {
+    kit::setText(control("Message"), message);
     m_settled = true;
     return;
   }
   // A hidden window works the figures out when it shows.
-  if (!isVisible()) return;
+  if (!isVisible()) {
+    kit::setText(control("Message"), QString());
+    return;
+  }
+  auto universe = std::make_shared<const routes::Universe>(routes::readUniverse());
+  // A base that cannot trade earns nothing in any hold: the rows say no
+  // profit at all, and the message says why.
+  const std::string trouble = routes::originTrouble(*universe, m_base->currentIndex());
+  m_earns = trouble.empty();
+  if (!trouble.empty()) message = qs(trouble);
+  else if (*credits.value == 0) message = "With 0 credits nothing can be bought: no ship earns on a run.";
+  m_said = message;
   kit::setText(control("Message"), QStringLiteral("Planning…"));
   kit::announce(control("Message"));
-  auto universe = std::make_shared<const routes::Universe>(routes::readUniverse());
   auto ships = std::make_shared<const catalog::Catalog>(catalog::readCatalog());
-  m_work.start([universe, ships, base = m_base->currentIndex(), level = *level.value,
+  m_work.start([universe, ships, base = m_base->currentIndex(), level = static_cast<int>(*level.value),
                 money = *credits.value](QPromise<std::vector<TraderShip>>& promise) {
     auto rows = outfit::shipsForTraders(*ships, *universe, base, level, money, [&] { return promise.isCanceled(); });
     if (!promise.isCanceled()) promise.addResult(std::move(rows));
   });
 }
-
 
 }  // namespace tarnwick

@@ -2,9 +2,10 @@
 // its hold, what one trade run from a chosen base earns in that hold with the
 // player's credits, and how many runs pay the ship back; sortable by any
 // heading. A window of our own beside any screen; the figures are outfit/'s,
-// the files read afresh whenever an input changes, the runs worked out off
-// the window's thread: the old table goes at once, the window says
-// "Planning…", and a new input or closing the window cancels the work.
+// the files read afresh whenever a whole input changes (a base chosen, or
+// typing paused or ended with Enter), the runs worked out off the window's
+// thread: the old table goes at once, the window says "Planning…", and a new
+// input or closing the window cancels the work.
 #pragma once
 
 #include "kit/FormKit.h"
@@ -15,6 +16,7 @@
 class QComboBox;
 class QLineEdit;
 class QTableView;
+class QTimer;
 
 namespace tarnwick {
 
@@ -31,6 +33,8 @@ class ShipsForTraders : public kit::Form {
 
   QTableView* table() const { return m_view; }
   const ShipsModel& model() const { return *m_model; }
+  // How many times the figures were worked out since the window was made.
+  int computed() const { return m_computed; }
   // Whether the runs are being worked out.
   bool planning() const { return m_work.busy(); }
 
@@ -46,6 +50,11 @@ class ShipsForTraders : public kit::Form {
   QLineEdit* m_credits = nullptr;
   QTableView* m_view = nullptr;
   ShipsModel* m_model = nullptr;
+  QTimer* m_typing = nullptr;  // runs while the player types
+  bool m_edited = false;       // the text changing now was typed
+  bool m_earns = true;         // the base can trade: the profits mean something
+  int m_computed = 0;
+  QString m_said;           // what the message says once the figures are in
   bool m_settled = false;  // the table shows the inputs' figures
   kit::Work<std::vector<outfit::TraderShip>> m_work;
 };

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <limits>
 #include <map>
 
@@ -136,6 +137,8 @@ Fit fitForMe(const Catalog& catalog, const FitRequest& request, const FitWatch& 
   // What one mount of each kind may take: nothing, or a weapon that fits,
   // with every option another beats dropped.
   std::array<std::vector<Point>, 2> options;
+  // Whether a limit alone kept some weapon that fits out of every mount.
+  bool energyShut = false, budgetShut = false;
   for (Kind kind : {Kind::Gun, Kind::Turret}) {
     std::vector<Point>& kept = options[kind == Kind::Gun ? 0 : 1];
     kept.resize(1);
@@ -148,7 +151,12 @@ Fit fitForMe(const Catalog& catalog, const FitRequest& request, const FitWatch& 
       p.energy = w.energyPerSecond();
       p.value = objectiveValue(w, request.objective);
       p.choice[0] = index;
-      if (allowed(p)) kept.push_back(p);
+      if (allowed(p)) {
+        kept.push_back(p);
+        continue;
+      }
+      energyShut = energyShut || (energyCounts && p.energy > *request.energyLimit + kSlack);
+      budgetShut = budgetShut || (costCounts && p.cost > *request.budget);
     }
     keepUnbeaten(kept, costCounts, energyCounts);
   }
@@ -266,6 +274,21 @@ Fit fitForMe(const Catalog& catalog, const FitRequest& request, const FitWatch& 
     found.value = best.value;
     found.complete = complete;
     found.bound = complete ? best.value : std::max(best.value, bound);
+    // Every mount left empty by a limit says so, rather than leaving the
+    // player to guess.
+    const bool none = std::all_of(best.choice.begin(), best.choice.begin() + mounts,
+                                  [](int choice) { return choice == kEmpty; });
+    if (none && mounts > 0 && complete) {
+      char limit[32];
+      if (energyShut) {
+        std::snprintf(limit, sizeof limit, "%g", *request.energyLimit);
+        found.words = "No weapon that fits " + ship.name + " draws at most " + limit +
+                      " energy per second: every mount is left empty.";
+      } else if (budgetShut) {
+        found.words = "No weapon that fits " + ship.name + " costs at most " + std::to_string(*request.budget) +
+                      ": every mount is left empty.";
+      }
+    }
     return found;
   };
 

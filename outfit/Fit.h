@@ -34,7 +34,7 @@ struct FitRequest {
 struct Fit {
   bool fitted = false;
   Loadout loadout;
-  std::string words;  // why there is no loadout
+  std::string words;  // why there is no loadout, or why a limit left every mount empty
   // The loadout's objective, and the most any loadout within the limits
   // could give: the same once proved best (complete), never less otherwise.
   double value = 0, bound = 0;

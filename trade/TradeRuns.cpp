@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include "data/Amounts.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"
 #include "kit/Navigation.h"
@@ -69,29 +70,6 @@ QString number(std::int64_t value) { return qs(routes::withCommas(value)); }
 
 int g_searchTime = 4000;
 
-// The run as the window shows it: a row per hop, and why there is none.
-TradeRuns::Answer answerOf(const routes::Universe& universe, const routes::RunRequest& request, routes::Run run,
-                           bool final) {
-  const auto where = [&](int base) {
-    const int system = universe.market.system[base];
-    return qs(trade::kBaseList[base]) + (system == routes::kLeftOut ? QString() : ", " + qs(maps::kSystemList[system]));
-  };
-  TradeRuns::Answer answer{request, std::move(run), {}, {}, final};
-  for (const routes::Hop& hop : answer.run.hops) {
-    TradeRuns::Step step{static_cast<int>(answer.steps.size()) + 1, hop, where(hop.from), qs(routes::loadWords(hop.load)),
-                         {}, where(hop.to)};
-    step.jumps = QString::number(hop.jumps) + ": " +
-                 qs(routes::pathLine(universe.graph, universe.market.system[hop.from], universe.market.system[hop.to]));
-    answer.steps.push_back(std::move(step));
-  }
-  const QString origin = qs(trade::kBaseList[request.origin]);
-  if (answer.run.hops.empty())
-    answer.noRun = universe.market.system[request.origin] == routes::kLeftOut
-                       ? QStringLiteral("The system of %1 is not on the map: no run leads from it.").arg(origin)
-                       : QStringLiteral("No run: no other base is within reach of %1.").arg(origin);
-  return answer;
-}
-
 // The ships and their holds, read from the ship file: name field 0, cargo 5.
 std::vector<std::pair<QString, int>> readShips() {
   std::vector<std::pair<QString, int>> ships;
@@ -121,7 +99,7 @@ TradeRuns::TradeRuns()
   setStandsBeside(true);
   setBackControl(control("Back"));
   setCopier([this] { return toTsv(); });
-  setCopyTitle([this] { return QStringLiteral("Trade run from %1").arg(m_origin->currentText()); });
+  setCopyTitle([this] { return QStringLiteral("Trade run from %1").arg(m_shown ? qs(m_shown->origin) : m_origin->currentText()); });
   m_origin = control<QComboBox>("origin");
   for (auto name : trade::kBaseList) m_origin->addItem(qs(name));
   m_ship = control<QComboBox>("ship");
@@ -177,13 +155,14 @@ TradeRuns::TradeRuns()
     // A hold typed by the player is no ship's.
     const QSignalBlocker quiet(m_ship);
     m_ship->setCurrentIndex(m_ship->count() - 1);
+    m_shipTrouble.clear();
     refresh();
   });
   connect(m_credits, &QLineEdit::textChanged, this, [this] { refresh(); });
   kit::onClick(control("Back"), this, [this] { hide(); });
   kit::onClick(control("checklist"), this, [this] { showChecklist(); });
   kit::onClick(control("searchLonger"), this, [this] {
-    if (m_settled && m_run && !m_run->complete) plan(m_searchTime * 5);
+    if (m_settled && m_shown && !m_shown->run.complete) plan(m_searchTime * 5);
   });
   control("searchLonger")->hide();
   connect(m_view, &QAbstractItemView::doubleClicked, this, [this] { showOnMap(); });
@@ -203,19 +182,11 @@ bool TradeRuns::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TradeRuns::showOnMap() {
-  if (!m_run || m_run->hops.empty()) return;
-  const routes::Universe universe = routes::readUniverse();
-  const auto& market = universe.market;
+  if (!m_shown || m_shown->run.hops.empty()) return;
   kit::RunOnMap drawn;
-  drawn.stops.push_back(market.system[m_run->hops.front().from]);
-  drawn.way.push_back(drawn.stops.front());
-  for (const routes::Hop& hop : m_run->hops) {
-    const auto way = universe.graph.path(market.system[hop.from], market.system[hop.to]);
-    for (std::size_t n = 1; n < way.size(); ++n) drawn.way.push_back(way[n]);
-    drawn.stops.push_back(market.system[hop.to]);
-    drawn.bases.push_back(hop.from);
-    drawn.bases.push_back(hop.to);
-  }
+  drawn.way = m_shown->way;
+  drawn.stops = m_shown->stops;
+  drawn.bases = m_shown->bases;
   kit::showRunOnMap(*this, drawn);
   m_onMap = true;
   show();
@@ -224,10 +195,8 @@ void TradeRuns::showOnMap() {
 
 void TradeRuns::showChecklist() {
   QStringList steps;
-  if (m_run) {
-    const routes::Universe universe = routes::readUniverse();
-    for (const std::string& step : routes::runSteps(universe, *m_run)) steps << QString::fromStdString(step);
-  }
+  if (m_shown)
+    for (const std::string& step : m_shown->steps) steps << QString::fromStdString(step);
   form<RunChecklist>().showSteps(steps);
 }
 
@@ -248,14 +217,21 @@ void TradeRuns::showEvent(QShowEvent* event) {
 }
 
 void TradeRuns::chooseShip() {
-  // The hold as the ship file gives it now; a ship whose cargo field is
-  // unreadable leaves the hold as it was.
+  // The hold as the ship file gives it now. A ship whose cargo field cannot
+  // be read gives no hold: the box is emptied and nothing is planned until
+  // the player types one, rather than planning another ship's hold under
+  // this ship's name.
   const int ship = m_ship->currentIndex();
+  m_shipTrouble.clear();
   if (ship >= 0 && ship < kShipCount) {
-    const int hold = readShips()[static_cast<std::size_t>(ship)].second;
+    const auto ships = readShips();
+    const auto& [name, hold] = ships[static_cast<std::size_t>(ship)];
+    const QSignalBlocker quiet(m_capacity);
     if (hold > 0) {
-      const QSignalBlocker quiet(m_capacity);
       m_capacity->setText(QString::number(hold));
+    } else {
+      m_capacity->clear();
+      m_shipTrouble = QStringLiteral("The cargo field of %1 in shipfile.dll is damaged: type the hold.").arg(name);
     }
   }
   refresh();
@@ -272,21 +248,17 @@ void TradeRuns::openFrom(kit::Form& screen, int base, int ship) {
 
 std::optional<routes::RunRequest> TradeRuns::request() {
   routes::RunRequest request;
-  bool wrong = false;
-  const auto credits = routes::parseCredits(m_credits->text().toStdString());
-  kit::setText(control("creditsError"),
-               credits ? QString()
-                       : QStringLiteral("Credits: a whole number from 0 to 1,000,000,000,000, e.g. 1000, 1,000 or 1 000."));
-  wrong = wrong || !credits;
-  bool ok = false;
-  const int capacity = m_capacity->text().trimmed().toInt(&ok);
-  const bool holdOk = ok && capacity >= 1 && capacity <= routes::kMostCapacity;
-  kit::setText(control("capacityError"), holdOk ? QString() : QStringLiteral("Hold: a whole number of units from 1 to 10,000."));
-  wrong = wrong || !holdOk;
-  if (wrong || m_origin->currentIndex() < 0) return std::nullopt;
+  const auto credits = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
+  const auto capacity = data::readRequired(m_capacity->text().toStdString(), data::Amount::Hold);
+  // The message as a tool tip too: the line under a narrow box may cut it.
+  for (const auto& [name, message] : {std::pair{"creditsError", credits.message}, std::pair{"capacityError", capacity.message}}) {
+    kit::setText(control(name), qs(message));
+    control(name)->setToolTip(qs(message));
+  }
+  if (!credits.value || !capacity.value || m_origin->currentIndex() < 0) return std::nullopt;
   request.origin = m_origin->currentIndex();
-  request.capacity = capacity;
-  request.credits = *credits;
+  request.capacity = *capacity.value;
+  request.credits = *credits.value;
   request.hops = m_hops->currentIndex() + 1;
   request.jumps = m_jumps->currentIndex();
   request.loop = m_loop->isChecked();
@@ -300,14 +272,17 @@ void TradeRuns::refresh() {
   m_work.cancel();
   if (m_onMap) kit::clearRunOnMap();
   m_onMap = false;
-  m_run.reset();
+  m_shown.reset();
   m_plan->setRows({});
   m_settled = false;
   control("searchLonger")->hide();
   kit::setText(control("totals"), QString());
   const auto asked = request();
   if (!asked) {
-    kit::setText(control("status"), m_origin->currentIndex() < 0 ? QStringLiteral("Choose an origin base.") : QString());
+    QString status;
+    if (m_origin->currentIndex() < 0) status = QStringLiteral("Choose an origin base.");
+    else if (m_capacity->text().trimmed().isEmpty()) status = m_shipTrouble;
+    kit::setText(control("status"), status);
     m_settled = true;
     return;
   }
@@ -325,9 +300,14 @@ void TradeRuns::plan(int milliseconds) {
   m_searchTime = milliseconds;
   m_settled = false;
   control("searchLonger")->hide();
+  auto universe = std::make_shared<const routes::Universe>(routes::readUniverse());
+  // What keeps any run from leaving is said at once.
+  if (!routes::cannotPlan(*universe, *asked).empty()) {
+    showAnswer({routes::planOf(*universe, *asked, {}), true});
+    return;
+  }
   kit::setText(control("status"), QStringLiteral("Planning…"));
   kit::announce(control("status"));
-  auto universe = std::make_shared<const routes::Universe>(routes::readUniverse());
   m_work.start([universe, request = *asked, milliseconds](QPromise<Answer>& promise) {
     QElapsedTimer clock;
     clock.start();
@@ -337,52 +317,49 @@ void TradeRuns::plan(int milliseconds) {
     watch.stopped = [&] { return promise.isCanceled() || (found && clock.elapsed() >= milliseconds); };
     watch.improved = [&](const routes::Run& run) {
       found = true;
-      promise.addResult(answerOf(*universe, request, run, false));
+      promise.addResult(Answer{routes::planOf(*universe, request, run), false});
     };
     watch.steps = std::numeric_limits<std::int64_t>::max() / 2;
-    routes::Run run = routes::bestRun(*universe, request, watch);
-    if (!promise.isCanceled()) promise.addResult(answerOf(*universe, request, std::move(run), true));
+    routes::RunPlan plan = routes::planRun(*universe, request, watch);
+    if (!promise.isCanceled()) promise.addResult(Answer{std::move(plan), true});
   });
 }
 
 void TradeRuns::showAnswer(const Answer& answer) {
   const auto asked = request();
-  if (!asked || !(*asked == answer.request)) return;  // for inputs no longer shown
-  const routes::Objective objective = answer.request.objective;
+  if (!asked || !(*asked == answer.plan.request)) return;  // for inputs no longer shown
+  const routes::Objective objective = answer.plan.request.objective;
+  const routes::Run& run = answer.plan.run;
   // Searching longer starts afresh: a run worse than the one shown waits.
-  if (!answer.final && m_run && !m_run->hops.empty() &&
-      routes::objectiveValue(answer.run, objective) < routes::objectiveValue(*m_run, objective))
+  if (!answer.final && m_shown && !m_shown->run.hops.empty() &&
+      routes::objectiveValue(run, objective) < routes::objectiveValue(m_shown->run, objective))
     return;
-  if (m_onMap) kit::clearRunOnMap();
-  m_onMap = false;
-  m_run = answer.run;
-  m_plan->setRows(answer.steps);
   m_settled = answer.final;
-  const QString closeness = qs(routes::closeness(answer.run, objective));
-  QString status;
-  if (answer.run.hops.empty())
-    status = answer.final ? answer.noRun : QStringLiteral("Planning…");
-  else if (!answer.final)
-    status = QStringLiteral("Planning… this run is %1.").arg(closeness);
-  else if (!answer.run.complete)
-    status = QStringLiteral("The search stopped after %1 s: this run is %2. Search longer may find a better one.")
+  QString status = qs(answer.plan.status);
+  if (run.hops.empty() && !answer.final)
+    status = QStringLiteral("Planning…");
+  else if (!run.hops.empty() && !answer.final)
+    status = QStringLiteral("Planning… %1.").arg(status);
+  else if (!run.hops.empty() && !run.complete)
+    status = QStringLiteral("The search stopped after %1 s: %2. Search longer may find a better one.")
                  .arg(m_searchTime / 1000.0, 0, 'g', 3)
-                 .arg(closeness);
+                 .arg(status);
+  showPlan(answer.plan);
   kit::setText(control("status"), status);
   kit::announce(control("status"));
-  control("searchLonger")->setVisible(answer.final && !answer.run.complete && !answer.run.hops.empty());
-  if (answer.run.hops.empty()) {
-    kit::setText(control("totals"), QString());
-    return;
-  }
-  kit::setText(control("totals"),
-               QStringLiteral("%1: profit %2 in %3 jumps (%4 counted), %5 per jump%6")
-                   .arg(answer.run.complete ? "Best run" : "Best run found")
-                   .arg(number(answer.run.profit))
-                   .arg(answer.run.jumps)
-                   .arg(answer.run.countedJumps)
-                   .arg(number(static_cast<std::int64_t>(answer.run.profitPerJump())))
-                   .arg(answer.run.complete ? QString() : QStringLiteral(", ") + closeness));
+  control("searchLonger")->setVisible(answer.final && !run.complete && !run.hops.empty());
+}
+
+void TradeRuns::showPlan(routes::RunPlan plan) {
+  if (m_onMap) kit::clearRunOnMap();
+  m_onMap = false;
+  std::vector<Step> steps;
+  for (const routes::PlannedHop& hop : plan.hops)
+    steps.push_back({static_cast<int>(steps.size()) + 1, hop.hop, qs(hop.buyAt), qs(hop.load), qs(hop.jumps), qs(hop.sellAt)});
+  m_plan->setRows(std::move(steps));
+  kit::setText(control("status"), qs(plan.status));
+  kit::setText(control("totals"), qs(plan.totals));
+  m_shown = std::move(plan);
 }
 
 QString TradeRuns::toTsv() const {
