@@ -297,13 +297,27 @@ QString captionOf(const QWidget* control) {
   return {};
 }
 
-void announce(QWidget* control, const QString& message) {
+void announce(QWidget* control) {
+  if (!control) return;
   control->setProperty("announces", true);
-  if (text(control) == message) return;
-  setText(control, message);
+  const QString message = text(control);
+  if (control->property("said").toString() == message) return;
+  control->setProperty("said", message);
   if (message.isEmpty()) return;
+  // A label's new text is already a change of its name; any other control's
+  // is told as one. The alert is for the platforms that take it.
+  if (!qobject_cast<QLabel*>(control)) {
+    QAccessibleEvent changed(control, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
   QAccessibleEvent alert(control, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
+}
+
+void announce(QWidget* control, const QString& message) {
+  if (!control) return;
+  setText(control, message);
+  announce(control);
 }
 
 void describe(QWidget* control, const QString& description) {

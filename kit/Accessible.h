@@ -37,10 +37,13 @@ QString captionOf(const QWidget* control);
 void describe(QWidget* control, const QString& description);
 
 // Shows a message in a control (a label) and sends it to a screen reader,
-// which says it whatever has the focus: errors, a new result, the step of a
-// checklist. Said once: the same message again (a box refreshed as it is
-// typed in) is not repeated; an empty one clears the control silently.
+// which says it whatever has the focus: errors, a new result ("Planning…",
+// then what was found), the step of a checklist. The control becomes a status
+// line to the reader. Said once: the message said last is not said again (a
+// box refreshed as it is typed in); an empty one clears the control silently.
 void announce(QWidget* control, const QString& message);
+// The same for the text the control shows now.
+void announce(QWidget* control);
 
 // Whether a control is a decoration only, which a screen reader passes by.
 bool isDecoration(const QWidget* control);
