@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "kit/FormKit.h"
@@ -16,11 +17,44 @@ std::vector<WindowAction>& registry() {
 
 constexpr const char* kActionProperty = "windowAction";
 
+// Esc while a list, menu or other pop-up is open belongs to the pop-up. On a
+// real display the pop-up holds the keyboard, yet the window's Esc shortcut
+// is tried too: the key is claimed for the pop-up, and remembered as the
+// pop-up's until it is let go. A screen reader that listens to the keyboard
+// has the key sent on to the program again once it has heard it, after the
+// list has closed; that second delivery, too, is still the pop-up's Esc and
+// takes no window Back.
+bool escOfPopup = false;
+
+class EscBelongsToPopup : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget() &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+      escOfPopup = true;
+      event->accept();
+    } else if (event->type() == QEvent::KeyRelease) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) escOfPopup = false;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void letEscReachPopups() {
+  static EscBelongsToPopup* filter = nullptr;
+  if (filter || !qApp) return;
+  filter = new EscBelongsToPopup(qApp);
+  qApp->installEventFilter(filter);
+}
+
 // The window's QAction for an action of the registry, made on first need;
 // the QAction only carries the key and looks the action up by name when
 // triggered, so a replaced action takes effect at once.
 void attach(Form& form, const WindowAction& action) {
   if (action.key.isEmpty()) return;
+  letEscReachPopups();
   for (QAction* existing : form.actions()) {
     if (existing->property(kActionProperty).toString() == action.name) {
       existing->setShortcut(action.key);
@@ -34,7 +68,7 @@ void attach(Form& form, const WindowAction& action) {
   const QString name = action.name;
   QObject::connect(shortcut, &QAction::triggered, &form, [&form, name, shortcut] {
     // Esc closes an open list, menu or tip first; the next Esc is the action's.
-    if (shortcut->shortcut() == QKeySequence(Qt::Key_Escape) && closeWhatIsOpenOver(form)) return;
+    if (shortcut->shortcut() == QKeySequence(Qt::Key_Escape) && (escOfPopup || closeWhatIsOpenOver(form))) return;
     runAction(form, name);
   });
   form.addAction(shortcut);
