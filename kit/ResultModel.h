@@ -65,7 +65,8 @@ class ResultModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
     const QVariant value = m_columns[index.column()].value(m_rows[index.row()]);
-    const bool number = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::Double;
+    const bool number = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong ||
+                        value.typeId() == QMetaType::Double;
     switch (role) {
       case Qt::DisplayRole:
         if (const auto& says = m_columns[index.column()].says) {
