@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <chrono>
+#include <optional>
 
 #include "kit/FormKit.h"
 
@@ -19,12 +21,18 @@ constexpr const char* kActionProperty = "windowAction";
 
 // Esc while a list, menu or other pop-up is open belongs to the pop-up. On a
 // real display the pop-up holds the keyboard, yet the window's Esc shortcut
-// is tried too: the key is claimed for the pop-up, and remembered as the
-// pop-up's until it is let go. A screen reader that listens to the keyboard
-// has the key sent on to the program again once it has heard it, after the
-// list has closed; that second delivery, too, is still the pop-up's Esc and
-// takes no window Back.
-bool escOfPopup = false;
+// is tried too: the key is claimed for the pop-up. A screen reader that
+// listens to the keyboard has the key sent on to the program again once it
+// has heard it, by then after the list has closed; that second delivery is
+// still the pop-up's Esc and takes no window Back. It comes within moments,
+// or never (when its release is lost with the closed list), so the claim
+// lasts until the key is let go, and half a second at most.
+constexpr auto kEscClaim = std::chrono::milliseconds(500);
+std::optional<std::chrono::steady_clock::time_point> escOfPopup;
+
+bool escClaimedByPopup() {
+  return escOfPopup && std::chrono::steady_clock::now() - *escOfPopup < kEscClaim;
+}
 
 class EscBelongsToPopup : public QObject {
  public:
@@ -32,11 +40,11 @@ class EscBelongsToPopup : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget() &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
-      escOfPopup = true;
+      escOfPopup = std::chrono::steady_clock::now();
       event->accept();
     } else if (event->type() == QEvent::KeyRelease) {
       const auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) escOfPopup = false;
+      if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) escOfPopup.reset();
     }
     return QObject::eventFilter(watched, event);
   }
@@ -68,7 +76,7 @@ void attach(Form& form, const WindowAction& action) {
   const QString name = action.name;
   QObject::connect(shortcut, &QAction::triggered, &form, [&form, name, shortcut] {
     // Esc closes an open list, menu or tip first; the next Esc is the action's.
-    if (shortcut->shortcut() == QKeySequence(Qt::Key_Escape) && (escOfPopup || closeWhatIsOpenOver(form))) return;
+    if (shortcut->shortcut() == QKeySequence(Qt::Key_Escape) && (escClaimedByPopup() || closeWhatIsOpenOver(form))) return;
     runAction(form, name);
   });
   form.addAction(shortcut);

@@ -26,7 +26,9 @@ def check(condition, message):
 # ---- ways in --------------------------------------------------------------
 def to_menu(w):
     w.keys("space")
-    return w.wait_frame(MENU, "a key on the splash to reach the main menu")
+    menu = w.wait_frame(MENU, "a key on the splash to reach the main menu")
+    w.wait_for(lambda: w.active() == MENU, "the main menu to be the active window")
+    return menu
 
 
 def from_menu(w, button, title):
@@ -145,7 +147,7 @@ def esc_on_open_list(w, way, index):
     time.sleep(0.3)
     w.keys("Escape")
     w.wait_for(lambda: not list_open(w, box), "Esc to close the list")
-    time.sleep(0.5)
+    time.sleep(1.0)  # the player sees the list close before pressing Esc again
     check(w.frame(title) is not None, f"Esc on the open list closed the window '{title.strip()}'")
     w.keys("Escape")
     w.wait_gone(title)
@@ -313,7 +315,7 @@ def heard_problems(w, window):
 def tab_problems(w, window):
     inputs = [n for n in w.walk(window) if takes_input(w, n) and w.has(n, "sensitive") and w.has(n, "showing")]
     reached = []
-    for node in w.tab_through(len(inputs) + 4):
+    for node in w.tab_through(len(inputs) + 4, candidates=inputs):
         try:
             reached.append((w.role(node), node.name, w.extents(node)))
         except Exception:

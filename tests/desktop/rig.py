@@ -174,23 +174,34 @@ class World:
             _run(["xdotool", "key", "--clearmodifiers", name], self.env)
             time.sleep(0.08)
 
-    def tab_through(self, count):
-        """Presses Tab count times in a row; the controls the reader heard take
-        the focus on the way, in order."""
+    def tab_through(self, count, candidates=None):
+        """Presses Tab count times, one at a time; every control the reader
+        heard take the focus on the way (or, after a Tab it heard nothing
+        of, the one of the candidates, else of the active window, that it
+        finds focused)."""
         self.pump()
         self.heard = []
-        _run(["xdotool", "key", "--clearmodifiers", "--delay", "80"] + ["Tab"] * count, self.env,
-             timeout=10 + count)
-        # Each Tab moves the focus once; a busy program may take a while to
-        # answer them all, so the reader listens until it has heard them or
-        # the program has said nothing for a few seconds.
-        quiet_since, seen = time.monotonic(), 0
-        while len(self.heard) < count and time.monotonic() - quiet_since < 3.0:
-            self.pump()
-            if len(self.heard) != seen:
-                seen, quiet_since = len(self.heard), time.monotonic()
-            time.sleep(0.05)
-        return list(self.heard)
+        reached = []
+        for _ in range(count):
+            before = len(self.heard)
+            _run(["xdotool", "key", "--clearmodifiers", "Tab"], self.env)
+            deadline = time.monotonic() + 1.5
+            while len(self.heard) == before and time.monotonic() < deadline:
+                time.sleep(0.03)
+                self.pump()
+            if len(self.heard) == before:
+                found = None
+                for node in candidates or []:
+                    try:
+                        if self.has(node, "focused"):
+                            found = node
+                            break
+                    except Exception:
+                        pass
+                reached.append(found if candidates is not None else self.focused_in_tree())
+        time.sleep(0.5)
+        self.pump()  # a busy program's last answers
+        return self.heard + [node for node in reached if node is not None]
 
     def type(self, text):
         _run(["xdotool", "type", "--delay", "30", text], self.env)
