@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "equipment/Compare.h"
 #include "equipment/Outfitting.h"
@@ -18,8 +19,9 @@ Outfitting& fitted(const QString& ship, const QString& budget) {
   tour::choose(&window, "ship", ship);
   window.control<QLineEdit>("level")->setText("30");
   window.control<QLineEdit>("budget")->setText(budget);
-  tour::press(&window, "fit");
   window.show();
+  tour::press(&window, "fit");
+  QTest::qWaitFor([&] { return !window.fitting(); }, 120000);
   return window;
 }
 
@@ -37,6 +39,7 @@ tour::Stop traders("ShipsForTraders-Planet-New-London", [] {
   window.control<QLineEdit>("credits")->setText("50,000");
   window.control<QComboBox>("base")->setCurrentIndex(126);
   window.show();
+  QTest::qWaitFor([&] { return !window.planning(); }, 120000);
   return &window;
 });
 
