@@ -383,4 +383,4 @@ for way, xfail in [("base prices", 28), ("sell prices", 28), ("factions", 28), (
                    ("trade routes", 28), ("outfitting", 28), ("compare", 28), ("ships for traders", 28),
                    ("find", None), ("keys", None)]:
     journey(f"reader_walk_{way.replace(' ', '_')}", reader_walk, way=way, xfail=xfail)
-journey("responsive_while_planning", responsive_while_planning, xfail=30)
+journey("responsive_while_planning", responsive_while_planning)
