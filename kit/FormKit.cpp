@@ -177,14 +177,16 @@ class Edge : public QWidget {
 };
 
 // A hidden window lets go of the picture of itself that it was drawn into (a
-// window-sized image per window shown once); it is drawn afresh when shown.
+// window-sized image per window shown once); it is drawn afresh, at its size,
+// when shown. The picture shrinks to one pixel, not to no size: an X server's
+// backing store reads "no size" as 65535 pixels each way and asks for 16 GiB.
 class ForgetsPictureWhenHidden : public QObject {
  public:
   explicit ForgetsPictureWhenHidden(QWidget* window) : QObject(window) { window->installEventFilter(this); }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Hide && !event->spontaneous())
-      if (QBackingStore* store = static_cast<QWidget*>(watched)->backingStore()) store->resize(QSize());
+      if (QBackingStore* store = static_cast<QWidget*>(watched)->backingStore()) store->resize(QSize(1, 1));
     return false;
   }
 };
