@@ -364,13 +364,11 @@ def journey(name, run, xfail=None, **args):
 
 journey("splash_key_reaches_menu", splash_key_reaches_menu)
 journey("menu_buttons_by_tab_and_space", menu_button_by_keys, key="space")
-journey("menu_buttons_by_tab_and_enter", menu_button_by_keys, key="Return", xfail=29)
+journey("menu_buttons_by_tab_and_enter", menu_button_by_keys, key="Return")
 for way, index in [("base prices", 0), ("sell prices", 0), ("factions", 0), ("ships", 0), ("secrets", 0),
                    ("trade runs", 0), ("trade runs", 1), ("outfitting", 0), ("ships for traders", 0),
                    ("trade routes", 0)]:
-    # Ships for Traders has no key of its own yet.
-    journey(f"esc_on_open_list_{way.replace(' ', '_')}_{index + 1}", esc_on_open_list, way=way, index=index,
-            xfail=28 if way == "ships for traders" else None)
+    journey(f"esc_on_open_list_{way.replace(' ', '_')}_{index + 1}", esc_on_open_list, way=way, index=index)
 journey("plan_row_enter_puts_map_on_top", plan_row_puts_map_on_top, how="Return", xfail=29)
 journey("plan_row_ctrl_m_puts_map_on_top", plan_row_puts_map_on_top, how="ctrl+m", xfail=29)
 journey("keys_base_prices", keys_base_prices)
@@ -379,7 +377,7 @@ journey("keys_outfitting_fit_for_me", keys_outfitting, xfail=28)
 journey("keys_compare_two_ships", keys_compare, xfail=28)
 journey("keys_find_typo", keys_find_typo)
 for way, xfail in [("base prices", 28), ("sell prices", 28), ("factions", 28), ("ships", 28), ("secrets", 28),
-                   ("weaponry", None), ("map", None), ("system map", 28), ("trade runs", 28),
+                   ("weaponry", None), ("map", None), ("system map", 28), ("trade runs", None),
                    ("trade routes", 28), ("outfitting", 28), ("compare", 28), ("ships for traders", 28),
                    ("find", None), ("keys", None)]:
     journey(f"reader_walk_{way.replace(' ', '_')}", reader_walk, way=way, xfail=xfail)
