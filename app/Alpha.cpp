@@ -19,6 +19,7 @@
 #include "trade/Factions2.h"
 #include "trade/SellPrice.h"
 #include "trade/Allprice.h"
+#include "trade/RunChecklist.h"
 #include "maps/Details.h"
 #include "secrets/Surprise2.h"
 #include "data/Colours.h"
@@ -173,7 +174,10 @@ void leaveToMainMenu(const std::function<bool(const kit::Form&)>& stays) {
     kit::Form* open = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
       auto* screen = qobject_cast<kit::Form*>(window);
-      if (screen && screen->isVisible() && screen != &menu && !stays(*screen)) {
+      // Our own windows are never hidden by another's opening; only the
+      // designed screens keep to one screen at a time.
+      const bool ours = screen && (screen->isOwnWindow() || qobject_cast<RunChecklist*>(screen));
+      if (screen && screen->isVisible() && screen != &menu && !ours && !stays(*screen)) {
         open = screen;
         break;
       }
@@ -205,7 +209,11 @@ void registerPlaces() {
   places.showRun = [](kit::Form& beside, const kit::RunOnMap& run) {
     leaveToMainMenu([&beside](const kit::Form& window) { return &window == &beside; });
     form<Alpha>().control<QPushButton>("Map")->click();
-    form<Mapper>().showRun(run);
+    auto& map = form<Mapper>();
+    map.showRun(run);
+    // The map comes to the front with the focus, over the window beside it.
+    map.raise();
+    map.activateWindow();
   };
   places.clearRun = [] {
     if (formExists<Mapper>()) form<Mapper>().clearRun();

@@ -9,6 +9,8 @@
 
 #include "catalog/Catalog.h"
 #include "kit/Quit.h"
+#include "kit/Tables.h"
+#include "kit/TypeAhead.h"
 #include "market/TradeLists.h"
 #include "outfit/Inputs.h"
 
@@ -24,6 +26,7 @@ constexpr int kClientWidth = 9600;
 constexpr int kClientHeight = 7200;
 constexpr int kMargin = 120;
 constexpr int kTableTop = 1320;
+constexpr int kNoteColumn = 7;
 
 std::vector<Control> layoutTable() {
   return {
@@ -56,9 +59,11 @@ ShipsForTraders::ShipsForTraders()
   m_base = control<QComboBox>("base");
   {
     const QSignalBlocker quiet(m_base);
-    for (auto name : trade::kBaseList) m_base->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+    // Each base with its system; typed words find either.
+    for (const auto& label : routes::baseLabels(routes::readUniverse().market)) m_base->addItem(qs(label));
     m_base->setCurrentIndex(-1);
   }
+  kit::typeAheadByWords(m_base);
   m_level = control<QLineEdit>("level");
   m_credits = control<QLineEdit>("credits");
   m_model = new ShipsModel(
@@ -72,6 +77,12 @@ ShipsForTraders::ShipsForTraders()
           {"Runs to pay back", 1500,
            [](const TraderShip& s) {
              return s.payback ? QVariant(clamped(*s.payback)) : QVariant();
+           }},
+          {"Sold at", 3000,
+           [](const TraderShip& s) {
+             QStringList bases;
+             for (const auto& base : s.bases) bases << qs(base);
+             return QVariant(bases.isEmpty() ? QStringLiteral("no base listed") : bases.join(QStringLiteral("; ")));
            }},
           {"Note", 2000, [](const TraderShip& s) { return QVariant(s.damage.empty() ? QString() : "left out: " + qs(s.damage)); }},
       },
@@ -89,13 +100,11 @@ ShipsForTraders::ShipsForTraders()
   m_view->setAlternatingRowColors(true);
   m_view->verticalHeader()->hide();
   m_view->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_view->font()).height() + 3);
-  m_view->horizontalHeader()->setStretchLastSection(true);
-  for (int c = 0; c < static_cast<int>(m_model->columns().size()); ++c)
-    m_view->setColumnWidth(c, kit::toPixels(m_model->columns()[c].width));
   m_view->sortByColumn(4, Qt::DescendingOrder);
   m_view->setSortingEnabled(true);
   kit::place(m_view, kMargin, kTableTop, kClientWidth - 2 * kMargin, kClientHeight - kTableTop - kMargin);
   setCopier([this] { return tableTsv(*m_view->model()); });
+  kit::makeReadable(m_view);
 
   connect(m_base, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
   for (QLineEdit* box : {m_level, m_credits}) connect(box, &QLineEdit::textChanged, this, [this] { refresh(); });
@@ -114,7 +123,10 @@ void ShipsForTraders::refresh() {
   const auto level = outfit::readLevel(m_level->text().toStdString());
   const auto credits = outfit::readCredits(m_credits->text().toStdString());
   QString message;
-  if (m_base->currentIndex() < 0) message = "Choose the base the runs start from.";
+  if (m_base->currentIndex() < 0) {
+    message = "Choose the base the runs start from.";
+    m_view->setColumnHidden(kNoteColumn, true);
+  }
   else if (!level.ok()) message = qs(level.message);
   else if (!credits.ok()) message = qs(credits.message);
   else if (!credits.value) message = "Type the credits you can spend on a load.";
@@ -124,8 +136,13 @@ void ShipsForTraders::refresh() {
     return;
   }
   const auto universe = routes::readUniverse();
-  m_model->setRows(outfit::shipsForTraders(catalog::readCatalog(), universe, m_base->currentIndex(), *level.value,
-                                           *credits.value));
+  auto rows = outfit::shipsForTraders(catalog::readCatalog(), universe, m_base->currentIndex(), *level.value,
+                                      *credits.value);
+  // The note says why a damaged ship is left out; with none, no column for it.
+  const bool noted = std::any_of(rows.begin(), rows.end(), [](const TraderShip& s) { return !s.damage.empty(); });
+  m_model->setRows(std::move(rows));
+  m_view->setColumnHidden(kNoteColumn, !noted);
+  kit::fitColumns(m_view);
 }
 
 

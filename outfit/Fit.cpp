@@ -50,6 +50,13 @@ void keepUnbeaten(std::vector<Point>& points, bool costCounts, bool energyCounts
 
 }  // namespace
 
+std::vector<int> candidateWeapons(const Catalog& catalog, const FitRequest& request, Kind kind) {
+  std::vector<int> chosen;
+  for (int index : fittingWeapons(catalog, request.ship, kind))
+    if (request.includeFound || !catalog.weapons(kind)[index].price.found) chosen.push_back(index);
+  return chosen;
+}
+
 bool withinLimits(const Totals& totals, const FitRequest& request) {
   return (!request.budget || totals.weaponsCost <= *request.budget) &&
          (!request.energyLimit || totals.energyPerSecond <= *request.energyLimit + kSlack);
@@ -94,7 +101,7 @@ Fit fitForMe(const Catalog& catalog, const FitRequest& request) {
     std::vector<Point> options(1);
     options[0].choice[0] = kEmpty;
     const auto& weapons = catalog.weapons(kind);
-    for (int index : fittingWeapons(catalog, request.ship, kind)) {
+    for (int index : candidateWeapons(catalog, request, kind)) {
       const Weapon& w = weapons[index];
       Point p;
       p.cost = w.price.found ? 0 : w.price.buy;

@@ -5,7 +5,8 @@
 // best choice over all mounts is found by keeping, mount by mount, every
 // partial loadout that no other beats on cost, energy and the objective
 // together (a dimension without a limit drops out). The ship counts as owned:
-// the budget is for the weapons alone, found weapons costing nothing. Equal
+// the budget is for the weapons alone. Found weapons (no level table sells
+// them) take part only when the request lets them, costing nothing. Equal
 // objectives go to the cheaper, then the less hungry loadout. Plain C++.
 #pragma once
 
@@ -22,7 +23,12 @@ struct FitRequest {
   std::optional<long long> budget;   // none: no limit
   Objective objective = Objective::Both;
   std::optional<double> energyLimit;  // none: no limit
+  bool includeFound = false;          // found weapons may be chosen too
 };
+
+// The weapons of a kind a request lets the search choose from: those that
+// fit the ship, and found ones only when the request takes them in.
+std::vector<int> candidateWeapons(const Catalog& catalog, const FitRequest& request, Kind kind);
 
 struct Fit {
   bool fitted = false;

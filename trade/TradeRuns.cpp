@@ -5,12 +5,15 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTableView>
 
 #include "data/Fields.h"
 #include "data/RecordFile.h"
 #include "kit/Navigation.h"
 #include "kit/Quit.h"
+#include "kit/Tables.h"
+#include "kit/TypeAhead.h"
 #include "kit/Windows.h"
 #include "trade/RunChecklist.h"
 #include "universe/SystemMap.h"
@@ -25,7 +28,7 @@ using kit::Kind;
 constexpr int kClientWidth = 11400;
 constexpr int kClientHeight = 7200;
 constexpr int kShipCount = 31;
-constexpr int kPlanLeft = 120, kPlanTop = 1620;
+constexpr int kPlanLeft = 120, kPlanTop = 1860;
 // Below the plan: the totals line and the status line.
 constexpr int kBelowPlan = 900;
 constexpr int kError = 0x0000C0;  // red
@@ -41,18 +44,19 @@ std::vector<Control> layoutTable() {
       Control("creditsCaption", Kind::Label, 7680, 165, 615, 255, "Credits"),
       Control("credits", Kind::TextBox, 8340, 120, 1575, 315, "1,000").editable().speaks("credits"),
       Control("Back", Kind::Button, 10305, 120, 975, 315, "Back"),
-      Control("checklist", Kind::Button, 10065, 840, 1215, 315, "Checklist"),
-      Control("capacityError", Kind::Label, 4140, 480, 3435, 255).fore(kError),
-      Control("creditsError", Kind::Label, 7680, 480, 3600, 255).fore(kError),
-      Control("hopsCaption", Kind::Label, 120, 885, 615, 255, "Hops"),
-      Control("hops", Kind::ComboBox, 780, 840, 615, 315),
-      Control("jumpsCaption", Kind::Label, 1500, 885, 1215, 255, "Jumps per hop"),
-      Control("jumps", Kind::ComboBox, 2760, 840, 615, 315),
-      Control("loop", Kind::CheckBox, 3540, 840, 1575, 315, "Back to origin"),
-      Control("unique", Kind::CheckBox, 5160, 840, 1935, 315, "No base twice"),
-      Control("objectiveCaption", Kind::Label, 7140, 885, 855, 255, "Best by"),
-      Control("objective", Kind::ComboBox, 8040, 840, 1875, 315),
-      Control("status", Kind::Label, 120, 1260, 11160, 255).fore(kError),
+      Control("checklist", Kind::Button, 10065, 1080, 1215, 315, "Checklist"),
+      // Room for a message of two or three lines under its box.
+      Control("capacityError", Kind::Label, 4140, 480, 3435, 555).fore(kError).wrapped(),
+      Control("creditsError", Kind::Label, 7680, 480, 3600, 555).fore(kError).wrapped(),
+      Control("hopsCaption", Kind::Label, 120, 1125, 615, 255, "Hops"),
+      Control("hops", Kind::ComboBox, 780, 1080, 615, 315),
+      Control("jumpsCaption", Kind::Label, 1500, 1125, 1215, 255, "Jumps per hop"),
+      Control("jumps", Kind::ComboBox, 2760, 1080, 615, 315),
+      Control("loop", Kind::CheckBox, 3540, 1080, 1575, 315, "Back to origin"),
+      Control("unique", Kind::CheckBox, 5160, 1080, 1935, 315, "No base twice"),
+      Control("objectiveCaption", Kind::Label, 7140, 1125, 855, 255, "Best by"),
+      Control("objective", Kind::ComboBox, 8040, 1080, 1875, 315),
+      Control("status", Kind::Label, 120, 1500, 11160, 255).fore(kError),
       Control("totals", Kind::Label, 120, kClientHeight - kBelowPlan + 120, 11160, 255),
       Control("hint", Kind::Label, 120, kClientHeight - kBelowPlan + 420, 11160, 255,
               "Enter or a double-click shows the run on the map; Ctrl+C copies the plan."),
@@ -61,6 +65,12 @@ std::vector<Control> layoutTable() {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 QString number(std::int64_t value) { return qs(routes::withCommas(value)); }
+QString baseName(int base) { return qs(trade::kBaseList[static_cast<std::size_t>(base)]); }
+
+// What the totals line's jumps mean, for its tool tip.
+const QString kJumpsTip = QStringLiteral(
+    "Jumps flown from system to system. A hop between two bases of one system takes no jump; "
+    "for the profit per jump it counts as one.");
 
 // The ships and their holds, read from the ship file: name field 0, cargo 5.
 std::vector<std::pair<QString, int>> readShips() {
@@ -87,9 +97,14 @@ TradeRuns::TradeRuns() : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClien
   setStandsBeside(true);
   setBackControl(control("Back"));
   setCopier([this] { return toTsv(); });
-  setCopyTitle([this] { return QStringLiteral("Trade run from %1").arg(m_origin->currentText()); });
+  setCopyTitle([this] {
+    return m_origin->currentIndex() < 0 ? QStringLiteral("Trade run")
+                                        : QStringLiteral("Trade run from %1").arg(baseName(m_origin->currentIndex()));
+  });
   m_origin = control<QComboBox>("origin");
-  for (auto name : trade::kBaseList) m_origin->addItem(qs(name));
+  // Each base with its system; typed words find either.
+  for (const auto& label : routes::baseLabels(routes::readUniverse().market)) m_origin->addItem(qs(label));
+  kit::typeAheadByWords(m_origin);
   m_ship = control<QComboBox>("ship");
   for (const auto& ship : readShips()) m_ship->addItem(ship.first);
   m_ship->addItem("Other");
@@ -111,11 +126,15 @@ TradeRuns::TradeRuns() : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClien
           {"Hop", 420, [](const Step& s) { return QVariant(s.number); }},
           {"Buy at", 2100, [](const Step& s) { return QVariant(s.buyAt); }},
           {"Load", 2100, [](const Step& s) { return QVariant(s.load); }},
-          {"Cost", 840, [](const Step& s) { return QVariant(number(s.hop.load.cost)); }},
-          {"Jumps", 2400, [](const Step& s) { return QVariant(s.jumps); }},
+          {"Price per unit", 2100, [](const Step& s) { return QVariant(s.prices); }, Qt::AscendingOrder, {},
+           QStringLiteral("Each commodity's price per unit where it is bought \u2192 where it is sold")},
+          {"Cost", 840, [](const Step& s) { return QVariant(qlonglong(s.hop.load.cost)); }},
+          {"Jumps", 2400, [](const Step& s) { return QVariant(s.jumps); }, Qt::AscendingOrder, {},
+           QStringLiteral("The jumps of the hop and the way, each jump by gate, by hole, or by gate or by hole, "
+                          "either way, where both lead there; 0: both bases are in one system")},
           {"Sell at", 2100, [](const Step& s) { return QVariant(s.sellAt); }},
-          {"Profit", 840, [](const Step& s) { return QVariant(number(s.hop.load.profit)); }},
-          {"Credits after", 1020, [](const Step& s) { return QVariant(number(s.hop.creditsAfter)); }},
+          {"Profit", 840, [](const Step& s) { return QVariant(qlonglong(s.hop.load.profit)); }},
+          {"Credits after", 1020, [](const Step& s) { return QVariant(qlonglong(s.hop.creditsAfter)); }},
       },
       this);
   m_view = new QTableView(this);
@@ -128,10 +147,9 @@ TradeRuns::TradeRuns() : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClien
   m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_view->setWordWrap(false);
   m_view->verticalHeader()->hide();
-  m_view->horizontalHeader()->setStretchLastSection(true);
-  for (int c = 0; c < static_cast<int>(m_plan->columns().size()); ++c)
-    m_view->setColumnWidth(c, kit::toPixels(m_plan->columns()[c].width));
   kit::place(m_view, kPlanLeft, kPlanTop, kClientWidth - 2 * kPlanLeft, kClientHeight - kPlanTop - kBelowPlan);
+  kit::makeReadable(m_view);
+  control("totals")->setToolTip(kJumpsTip);
   setOwnWindow();
 
   chooseShip();
@@ -180,8 +198,7 @@ void TradeRuns::showOnMap() {
   }
   kit::showRunOnMap(*this, drawn);
   m_onMap = true;
-  show();
-  raise();
+  show();  // beside the map, which has come to the front
 }
 
 void TradeRuns::showChecklist() {
@@ -266,7 +283,8 @@ void TradeRuns::refresh() {
   };
   std::vector<Step> steps;
   for (const routes::Hop& hop : m_run->hops) {
-    Step step{static_cast<int>(steps.size()) + 1, hop, where(hop.from), qs(routes::loadWords(hop.load)), {}, where(hop.to)};
+    Step step{static_cast<int>(steps.size()) + 1, hop, where(hop.from), qs(routes::loadWords(hop.load)),
+              qs(routes::unitPrices(universe.market, hop)), {}, where(hop.to)};
     step.jumps = QString::number(hop.jumps) + ": " +
                  qs(routes::pathLine(universe.graph, universe.market.system[hop.from], universe.market.system[hop.to]));
     steps.push_back(std::move(step));
@@ -275,24 +293,46 @@ void TradeRuns::refresh() {
   QString status;
   if (m_run->hops.empty())
     status = universe.market.system[asked->origin] == routes::kLeftOut
-                 ? QStringLiteral("The system of %1 is not on the map: no run leads from it.").arg(m_origin->currentText())
-                 : QStringLiteral("No run: no other base is within reach of %1.").arg(m_origin->currentText());
+                 ? QStringLiteral("The system of %1 is not on the map: no run leads from it.").arg(baseName(asked->origin))
+                 : QStringLiteral("No run: no other base is within reach of %1.").arg(baseName(asked->origin));
   else if (!m_run->complete)
     status = QStringLiteral("The search was cut short: this is the best run found, not shown to be the best.");
   kit::setText(control("status"), status);
-  if (!m_run->hops.empty())
-    kit::setText(control("totals"),
-                 QStringLiteral("%1: profit %2 in %3 jumps (%4 counted), %5 per jump")
-                     .arg(m_run->complete ? "Best run" : "Best run found")
-                     .arg(number(m_run->profit))
-                     .arg(m_run->jumps)
-                     .arg(m_run->countedJumps)
-                     .arg(number(static_cast<std::int64_t>(m_run->profitPerJump()))));
+  if (!m_run->hops.empty()) {
+    // The jumps in plain words: a hop within one system counts as one jump.
+    const QString jumps = m_run->countedJumps == m_run->jumps
+                              ? QStringLiteral("%1 %2").arg(m_run->jumps).arg(m_run->jumps == 1 ? "jump" : "jumps")
+                              : QStringLiteral("%1 %2 (%3 counting a hop within one system as one jump)")
+                                    .arg(m_run->jumps)
+                                    .arg(m_run->jumps == 1 ? "jump" : "jumps")
+                                    .arg(m_run->countedJumps);
+    kit::setText(control("totals"), QStringLiteral("%1: profit %2 in %3, %4 per jump")
+                                        .arg(m_run->complete ? "Best run" : "Best run found")
+                                        .arg(number(m_run->profit))
+                                        .arg(jumps)
+                                        .arg(QLocale(QLocale::English).toString(m_run->profitPerJump(), 'f', 1)));
+  }
 }
 
 QString TradeRuns::toTsv() const {
+  // The inputs first, numbers as a spreadsheet reads them; then the plan and its totals.
+  const auto yes = [](const QCheckBox* box) { return box->isChecked() ? QStringLiteral("yes") : QStringLiteral("no"); };
+  const auto credits = routes::parseCredits(m_credits->text().toStdString());
+  std::vector<QStringList> inputs = {
+      {"Origin", m_origin->currentIndex() < 0 ? QString() : m_origin->currentText()},
+      {"Ship", m_ship->currentText()},
+      {"Hold", m_capacity->text().trimmed()},
+      {"Credits", credits ? QString::number(*credits) : m_credits->text().trimmed()},
+      {"Hops", m_hops->currentText()},
+      {"Jumps per hop", m_jumps->currentText()},
+      {"Back to origin", yes(m_loop)},
+      {"No base twice", yes(m_unique)},
+      {"Best by", m_objective->currentText()},
+  };
+  QString text;
+  for (const auto& line : inputs) text += line.join('\t') + '\n';
   const QString totals = kit::text(control("totals"));
-  return tableTsv(*m_plan) + (totals.isEmpty() ? QString() : totals + '\n');
+  return text + tableTsv(*m_plan) + (totals.isEmpty() ? QString() : totals + '\n');
 }
 
 
