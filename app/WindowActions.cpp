@@ -121,8 +121,7 @@ void registerWindowActions() {
   kit::addKeyNote({QStringLiteral("Enter"), QStringLiteral("Show on the map"),
                    QStringLiteral("On a trade route: show it on the map, as a double-click does")});
   kit::addKeyNote({QStringLiteral("Letters"), QStringLiteral("Find a base"),
-                   QStringLiteral("In the base lists of Trade Runs, Trade Routes and Ships for Traders: any words of "
-                                  "the base or its system, \"new london\"")});
+                   QStringLiteral("In a base list of ours: any words of the base or its system")});
   kit::addKeyNote({QStringLiteral("Enter"), QStringLiteral("Open"),
                    QStringLiteral("In Find: open the match; Up and Down move through the list")});
 }

@@ -27,7 +27,7 @@ using kit::Align;
 using kit::Control;
 using outfit::kEmpty;
 
-constexpr int kClientWidth = 10440;
+constexpr int kClientWidth = 11340;  // mounts wide enough for a weapon's whole line
 constexpr int kClientHeight = 7800;
 constexpr int kMargin = 120;
 constexpr int kTotalsTop = 4560;
@@ -63,15 +63,15 @@ std::vector<Control> layoutTable() {
           .tip("Let Fit for me choose weapons no level table sells, which you can only find or be given"),
       Control("Message", kit::Kind::Label, 120, 1260, 10200, 495).fore(0x0000C0).wrapped(),
       Control("GunsCaption", kit::Kind::Label, 120, 1800, 1815, 255, "Gun/missile mounts"),
-      Control("WeaponLevels", kit::Kind::Label, 1980, 1800, 3135, 255).align(Align::Right),
-      Control("TurretsCaption", kit::Kind::Label, 5280, 1800, 4995, 255, "Turret mounts"),
+      Control("WeaponLevels", kit::Kind::Label, 1980, 1800, 3585, 255).align(Align::Right),
+      Control("TurretsCaption", kit::Kind::Label, 5775, 1800, 5445, 255, "Turret mounts"),
       Control("TotalsCaption", kit::Kind::Label, 120, kTotalsTop - 240, 4995, 255, "Totals"),
   };
   for (int i = 0; i < catalog::kMostGuns; ++i)
-    items.push_back(Control(QStringLiteral("gun%1").arg(i), kit::Kind::ComboBox, 120, kMountTop + kMountStep * i, 4995, 315));
+    items.push_back(Control(QStringLiteral("gun%1").arg(i), kit::Kind::ComboBox, 120, kMountTop + kMountStep * i, 5445, 315));
   for (int i = 0; i < catalog::kMostTurrets; ++i)
     items.push_back(
-        Control(QStringLiteral("turret%1").arg(i), kit::Kind::ComboBox, 5280, kMountTop + kMountStep * i, 4995, 315));
+        Control(QStringLiteral("turret%1").arg(i), kit::Kind::ComboBox, 5775, kMountTop + kMountStep * i, 5445, 315));
   return items;
 }
 
@@ -80,17 +80,14 @@ QString number(double value) { return QLocale(QLocale::English).toString(value, 
 QString credits(long long value) { return QLocale(QLocale::English).toString(value); }
 
 // A weapon as a mount offers it: name, level and damage per second; a found
-// one says it is not sold, and who makes it where the file says.
+// one says it is not sold (who makes it: its tip, and the totals).
 QString offered(const catalog::Ship& ship, const catalog::Weapon& w) {
   QString text = QStringLiteral("%1 (level %2): %3 hull, %4 shield dps")
                      .arg(qs(w.name))
                      .arg(w.level)
                      .arg(number(w.hullPerSecond()), number(w.shieldPerSecond()));
   if (outfit::aboveOptimum(ship, w)) text += QStringLiteral(", above optimum");
-  if (w.price.found) {
-    text += QStringLiteral(", found, not sold");
-    if (!QString::fromStdString(w.maker).trimmed().isEmpty()) text += QStringLiteral(", made by ") + qs(w.maker).trimmed();
-  }
+  if (w.price.found) text += QStringLiteral(", found, not sold");
   return text;
 }
 
@@ -300,6 +297,20 @@ void Outfitting::refresh() {
   const auto shown = loadout();
   const auto totals = outfit::totals(m_catalog, shown);
   auto rows = figuresOf(totals);
+  // The found weapons by name, with who makes them where the files say.
+  QStringList found;
+  for (Kind kind : {Kind::Gun, Kind::Turret})
+    for (int index : shown.mounts(kind)) {
+      if (index < 0 || index >= static_cast<int>(m_catalog.weapons(kind).size())) continue;
+      const auto& w = m_catalog.weapons(kind)[static_cast<std::size_t>(index)];
+      if (!w.price.found) continue;
+      const QString maker = qs(w.maker).trimmed();
+      const QString words = maker.isEmpty() ? qs(w.name) : QStringLiteral("%1, made by %2").arg(qs(w.name), maker);
+      if (!found.contains(words)) found << words;
+    }
+  for (auto& row : rows)
+    if (row.name == QLatin1String("Weapons found, not bought") && !found.isEmpty())
+      row.value += QStringLiteral(": ") + found.join(QStringLiteral("; "));
   // A mount's chosen weapon explains itself: above optimum, found.
   for (Kind kind : {Kind::Gun, Kind::Turret})
     for (int m = 0; m < static_cast<int>(shown.mounts(kind).size()); ++m) {

@@ -177,13 +177,15 @@ class Edge : public QWidget {
 
 // A hidden window lets go of the picture of itself that it was drawn into (a
 // window-sized image per window shown once); it is drawn afresh when shown.
+// The picture kept is one pixel: an empty size is -1 by -1, which an X server
+// reads as 65535 by 65535 and a 16 GiB buffer.
 class ForgetsPictureWhenHidden : public QObject {
  public:
   explicit ForgetsPictureWhenHidden(QWidget* window) : QObject(window) { window->installEventFilter(this); }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Hide && !event->spontaneous())
-      if (QBackingStore* store = static_cast<QWidget*>(watched)->backingStore()) store->resize(QSize());
+      if (QBackingStore* store = static_cast<QWidget*>(watched)->backingStore()) store->resize(QSize(1, 1));
     return false;
   }
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -300,9 +301,14 @@ TEST_F(Readable, FitForMeBuysOnlyWhatIsSoldUnlessFoundWeaponsAreTakenIn) {
     const int index = mount->currentData().toInt();
     if (index < 0 || !window.catalogShown().guns[static_cast<std::size_t>(index)].price.found) continue;
     const auto& gun = window.catalogShown().guns[static_cast<std::size_t>(index)];
-    EXPECT_TRUE(mount->currentText().contains(", found, not sold, made by " + QString::fromStdString(gun.maker)))
-        << mount->currentText().toStdString();
+    EXPECT_TRUE(mount->currentText().endsWith(", found, not sold")) << mount->currentText().toStdString();
     EXPECT_TRUE(mount->toolTip().contains("Found, not sold"));
+    EXPECT_TRUE(mount->toolTip().contains("Made by " + QString::fromStdString(gun.maker)));
+    const auto& rows = window.figures().rows();
+    const auto totals = std::find_if(rows.begin(), rows.end(), [](const auto& f) { return f.name == "Weapons found, not bought"; });
+    ASSERT_NE(totals, rows.end());
+    EXPECT_TRUE(totals->value.contains(QString::fromStdString(gun.name) + ", made by " + QString::fromStdString(gun.maker)))
+        << totals->value.toStdString();
   }
   // The ship's weapon levels beside the mounts; "above optimum" explained.
   const auto& defender = window.catalogShown().ships[static_cast<std::size_t>(window.ship()->currentIndex())];
@@ -397,6 +403,22 @@ TEST_F(Readable, TheTradeRunsOriginFollowsOnlyABaseOfTheSystemMapShown) {
   details.LoadSystemMap(other, form<Mapper>().system(other)->toolTip());
   ASSERT_TRUE(kit::runAction(details, "Trade Runs"));
   EXPECT_EQ(runs.control<QComboBox>("origin")->currentIndex(), 0) << "another system shown: the origin stays";
+}
+
+}  // namespace
+
+namespace {
+
+// A hidden window keeps a one-pixel picture of itself: an empty size would
+// reach an X server as 65535 by 65535 pixels, a 16 GiB buffer asked for each
+// time the splash gives way to the main menu.
+TEST_F(Readable, AHiddenWindowKeepsAOnePixelPictureNeverAnEmptySize) {
+  auto& menu = form<Alpha>();
+  menu.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  ASSERT_NE(menu.backingStore(), nullptr);
+  menu.hide();
+  EXPECT_EQ(menu.backingStore()->size(), QSize(1, 1));
 }
 
 }  // namespace

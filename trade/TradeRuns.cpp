@@ -25,7 +25,7 @@ using kit::Align;
 using kit::Control;
 using kit::Kind;
 
-constexpr int kClientWidth = 11400;
+constexpr int kClientWidth = 12700;  // room for each base with its system
 constexpr int kClientHeight = 7200;
 constexpr int kShipCount = 31;
 constexpr int kPlanLeft = 120, kPlanTop = 1860;
@@ -36,18 +36,18 @@ constexpr int kError = 0x0000C0;  // red
 std::vector<Control> layoutTable() {
   return {
       Control("originCaption", Kind::Label, 120, 165, 615, 255, "Origin"),
-      Control("origin", Kind::ComboBox, 780, 120, 2775, 315),
-      Control("shipCaption", Kind::Label, 3660, 165, 435, 255, "Ship"),
-      Control("ship", Kind::ComboBox, 4140, 120, 1815, 315),
-      Control("capacityCaption", Kind::Label, 6060, 165, 615, 255, "Hold"),
-      Control("capacity", Kind::TextBox, 6720, 120, 855, 315).editable().speaks("hold"),
-      Control("creditsCaption", Kind::Label, 7680, 165, 615, 255, "Credits"),
-      Control("credits", Kind::TextBox, 8340, 120, 1575, 315, "1,000").editable().speaks("credits"),
-      Control("Back", Kind::Button, 10305, 120, 975, 315, "Back"),
-      Control("checklist", Kind::Button, 10065, 1080, 1215, 315, "Checklist"),
+      Control("origin", Kind::ComboBox, 780, 120, 4075, 315),
+      Control("shipCaption", Kind::Label, 4960, 165, 435, 255, "Ship"),
+      Control("ship", Kind::ComboBox, 5440, 120, 1815, 315),
+      Control("capacityCaption", Kind::Label, 7360, 165, 615, 255, "Hold"),
+      Control("capacity", Kind::TextBox, 8020, 120, 855, 315).editable().speaks("hold"),
+      Control("creditsCaption", Kind::Label, 8980, 165, 615, 255, "Credits"),
+      Control("credits", Kind::TextBox, 9640, 120, 1575, 315, "1,000").editable().speaks("credits"),
+      Control("Back", Kind::Button, 11605, 120, 975, 315, "Back"),
+      Control("checklist", Kind::Button, 11365, 1080, 1215, 315, "Checklist"),
       // Room for a message of two or three lines under its box.
-      Control("capacityError", Kind::Label, 4140, 480, 3435, 555).fore(kError).wrapped(),
-      Control("creditsError", Kind::Label, 7680, 480, 3600, 555).fore(kError).wrapped(),
+      Control("capacityError", Kind::Label, 5440, 480, 3435, 555).fore(kError).wrapped(),
+      Control("creditsError", Kind::Label, 8980, 480, 3600, 555).fore(kError).wrapped(),
       Control("hopsCaption", Kind::Label, 120, 1125, 615, 255, "Hops"),
       Control("hops", Kind::ComboBox, 780, 1080, 615, 315),
       Control("jumpsCaption", Kind::Label, 1500, 1125, 1215, 255, "Jumps per hop"),
@@ -56,9 +56,9 @@ std::vector<Control> layoutTable() {
       Control("unique", Kind::CheckBox, 5160, 1080, 1935, 315, "No base twice"),
       Control("objectiveCaption", Kind::Label, 7140, 1125, 855, 255, "Best by"),
       Control("objective", Kind::ComboBox, 8040, 1080, 1875, 315),
-      Control("status", Kind::Label, 120, 1500, 11160, 255).fore(kError),
-      Control("totals", Kind::Label, 120, kClientHeight - kBelowPlan + 120, 11160, 255),
-      Control("hint", Kind::Label, 120, kClientHeight - kBelowPlan + 420, 11160, 255,
+      Control("status", Kind::Label, 120, 1500, kClientWidth - 240, 255).fore(kError),
+      Control("totals", Kind::Label, 120, kClientHeight - kBelowPlan + 120, kClientWidth - 240, 255),
+      Control("hint", Kind::Label, 120, kClientHeight - kBelowPlan + 420, kClientWidth - 240, 255,
               "Enter or a double-click shows the run on the map; Ctrl+C copies the plan."),
   };
 }
