@@ -65,29 +65,47 @@ void fitColumns(QTableView* table) {
   header->setStretchLastSection(false);
   const int columns = model->columnCount();
   const int room = table->viewport()->width();
+  std::vector<int> shown, text, wanted(static_cast<std::size_t>(std::max(columns, 0))),
+      least(static_cast<std::size_t>(std::max(columns, 0)));
   int used = 0;
-  std::vector<int> text;
   for (int c = 0; c < columns; ++c) {
     if (table->isColumnHidden(c)) continue;
-    const int wanted = std::max(static_cast<QAbstractItemView*>(table)->sizeHintForColumn(c), header->sectionSizeHint(c));
-    const int width = std::min(wanted, std::max(header->sectionSizeHint(c), room / 2));
-    table->setColumnWidth(c, width);
-    used += width;
+    shown.push_back(c);
+    least[c] = header->sectionSizeHint(c);
+    wanted[c] = std::max(static_cast<QAbstractItemView*>(table)->sizeHintForColumn(c), least[c]);
+    used += wanted[c];
     if (!isNumberColumn(table, c)) text.push_back(c);
   }
-  if (used >= room || columns == 0) return;
-  // The width left over goes to the columns of text, or to all when none is.
-  if (text.empty())
-    for (int c = 0; c < columns; ++c)
-      if (!table->isColumnHidden(c)) text.push_back(c);
-  if (text.empty()) return;
-  const int extra = room - used;
-  const int each = extra / static_cast<int>(text.size());
-  int rest = extra - each * static_cast<int>(text.size());
-  for (int c : text) {
-    table->setColumnWidth(c, table->columnWidth(c) + each + (rest > 0 ? 1 : 0));
-    if (rest > 0) --rest;
+  if (shown.empty()) return;
+  if (text.empty()) text = shown;
+  std::vector<int> width = wanted;
+  if (used > room) {
+    // Too wide: the widest text columns give way first, none below its
+    // heading, until the table fits (a cut cell shows all in its tip).
+    const auto total = [&](int cap) {
+      int sum = used;
+      for (int c : text) sum -= wanted[c] - std::max(std::min(wanted[c], cap), least[c]);
+      return sum;
+    };
+    int low = 0, high = 0;
+    for (int c : text) high = std::max(high, wanted[c]);
+    while (low < high) {
+      const int cap = (low + high + 1) / 2;
+      if (total(cap) <= room) low = cap;
+      else high = cap - 1;
+    }
+    for (int c : text) width[c] = std::max(std::min(wanted[c], low), least[c]);
+  } else {
+    // Room to spare: it goes to the columns of text, shared alike.
+    const int extra = room - used;
+    const int each = extra / static_cast<int>(text.size());
+    int rest = extra - each * static_cast<int>(text.size());
+    for (int c : text) {
+      width[c] += each + (rest > 0 ? 1 : 0);
+      if (rest > 0) --rest;
+    }
   }
+  for (int c : shown) table->setColumnWidth(c, width[c]);
 }
 
 void makeReadable(QTableView* table) {

@@ -183,11 +183,14 @@ TEST(ReadableTables, ColumnsFitTheirTextTheRestGoesToTextAndACutCellShowsItAll) 
   EXPECT_EQ(view.columnWidth(2), std::max(static_cast<QAbstractItemView&>(view).sizeHintForColumn(2), view.horizontalHeader()->sectionSizeHint(2)));
   EXPECT_GE(view.columnWidth(1), static_cast<QAbstractItemView&>(view).sizeHintForColumn(1));
   EXPECT_FALSE(view.horizontalHeader()->stretchLastSection());
-  // Narrow: the long way is held to half the table, and its tool tip is the whole of it.
+  // Narrow: the long way gives way so that every column stays in sight, the
+  // number whole, and the cut cell's tool tip is the whole of it.
   view.resize(300, 200);
   QApplication::processEvents();
   EXPECT_LT(view.columnWidth(1), static_cast<QAbstractItemView&>(view).sizeHintForColumn(1));
-  EXPECT_LE(view.columnWidth(1), view.width() * 55 / 100);
+  EXPECT_LE(view.columnWidth(0) + view.columnWidth(1) + view.columnWidth(2), view.viewport()->width());
+  EXPECT_EQ(view.columnWidth(2), std::max(static_cast<QAbstractItemView&>(view).sizeHintForColumn(2),
+                                          view.horizontalHeader()->sectionSizeHint(2)));
   const QRect cell = view.visualRect(model.index(0, 1));
   QHelpEvent help(QEvent::ToolTip, cell.center(), view.viewport()->mapToGlobal(cell.center()));
   QApplication::sendEvent(view.viewport(), &help);
@@ -203,12 +206,16 @@ TEST_F(Readable, TradeRunsShowsWholeColumnsGroupedNumbersAndPricesPerUnit) {
   QApplication::processEvents();
   const QTableView* plan = runs.plan();
   const auto* model = plan->model();
-  // At the default size every column is at least as wide as its content or has the room it can.
+  // At the default size every column is in sight, and every number whole.
+  int across = 0;
   for (int c = 0; c < model->columnCount(); ++c) {
-    const int wanted = std::max(static_cast<const QAbstractItemView*>(plan)->sizeHintForColumn(c), plan->horizontalHeader()->sectionSizeHint(c));
-    EXPECT_TRUE(plan->columnWidth(c) >= wanted || plan->columnWidth(c) >= plan->viewport()->width() / 2 - 1)
-        << model->headerData(c, Qt::Horizontal).toString().toStdString();
+    across += plan->columnWidth(c);
+    const int wanted = std::max(static_cast<const QAbstractItemView*>(plan)->sizeHintForColumn(c),
+                                plan->horizontalHeader()->sectionSizeHint(c));
+    if (kit::isNumberColumn(plan, c))
+      EXPECT_GE(plan->columnWidth(c), wanted) << model->headerData(c, Qt::Horizontal).toString().toStdString();
   }
+  EXPECT_LE(across, plan->viewport()->width());
   const auto& hop = runs.run()->hops.front();
   EXPECT_EQ(model->index(0, 3).data().toString(),
             QString::fromStdString(routes::unitPrices(routes::readUniverse().market, hop)));
