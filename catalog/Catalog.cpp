@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "data/Amounts.h"
 #include "data/Fields.h"
 #include "data/RecordRun.h"
 
@@ -109,7 +110,7 @@ Ship shipFrom(int record, std::string_view text) {
   s.shipClass = f[3];
   NumberReader read(s.damage);
   s.shield = read.decimal(f[4], "shield");
-  s.cargo = static_cast<int>(read.whole(f[5], "cargo", 1'000'000));
+  s.cargo = static_cast<int>(read.whole(f[5], "cargo", data::kMostHold));  // the one range of holds
   s.guns = static_cast<int>(read.whole(f[6], "gun/missile mounts", kMostGuns));
   s.turrets = static_cast<int>(read.whole(f[7], "turret mounts", kMostTurrets));
   s.optimum = static_cast<int>(read.whole(f[8], "optimum level", 1000));

@@ -16,8 +16,8 @@
 #include "kit/Settings.h"
 #include "kit/TableText.h"
 #include "kit/Tables.h"
+#include "data/Amounts.h"
 #include "outfit/Fit.h"
-#include "outfit/Inputs.h"
 
 namespace tarnwick {
 namespace {
@@ -322,10 +322,10 @@ void Outfitting::refresh() {
     }
   // What the typed figures say of this loadout, or why they cannot be read.
   QStringList messages;
-  const auto level = outfit::readLevel(m_level->text().toStdString());
-  const auto budget = outfit::readCredits(m_budget->text().toStdString());
-  const auto energy = outfit::readEnergy(m_energy->text().toStdString());
-  if (!m_level->text().trimmed().isEmpty() && !level.ok()) messages << qs(level.message);
+  const auto level = data::readAmount(m_level->text().toStdString(), data::Amount::Level);
+  const auto budget = data::readAmount(m_budget->text().toStdString(), data::Amount::Budget);
+  const auto energy = data::readDecimal(m_energy->text().toStdString(), data::Amount::Energy);
+  if (!level.ok()) messages << qs(level.message);
   if (!budget.ok()) messages << qs(budget.message);
   if (!energy.ok()) messages << qs(energy.message);
   if (level.value && *level.value < totals.requiredLevel)
@@ -337,9 +337,9 @@ void Outfitting::refresh() {
 }
 
 void Outfitting::fitForMe() {
-  const auto level = outfit::readLevel(m_level->text().toStdString());
-  const auto budget = outfit::readCredits(m_budget->text().toStdString());
-  const auto energy = outfit::readEnergy(m_energy->text().toStdString());
+  const auto level = data::readRequired(m_level->text().toStdString(), data::Amount::Level);
+  const auto budget = data::readAmount(m_budget->text().toStdString(), data::Amount::Budget);
+  const auto energy = data::readDecimal(m_energy->text().toStdString(), data::Amount::Energy);
   for (const auto* message : {&level.message, &budget.message, &energy.message}) {
     if (!message->empty()) {
       say(qs(*message));
@@ -369,15 +369,20 @@ void Outfitting::fitForMe() {
   }
   m_filling = false;
   refresh();
+  // A limit that left every mount empty says so beside what the figures say.
+  if (!fit.words.empty()) {
+    const QString said = kit::text(control("Message"));
+    say(said.isEmpty() ? qs(fit.words) : said + ' ' + qs(fit.words));
+  }
 }
 
 QString Outfitting::toTsv() const {
   std::vector<QStringList> rows;
   // The inputs first, as the boxes read them, then the mounts and the totals.
   rows.push_back({"Ship", m_ship->currentText()});
-  const auto level = outfit::readLevel(m_level->text().toStdString());
-  const auto budget = outfit::readCredits(m_budget->text().toStdString());
-  const auto energy = outfit::readEnergy(m_energy->text().toStdString());
+  const auto level = data::readAmount(m_level->text().toStdString(), data::Amount::Level);
+  const auto budget = data::readAmount(m_budget->text().toStdString(), data::Amount::Budget);
+  const auto energy = data::readDecimal(m_energy->text().toStdString(), data::Amount::Energy);
   rows.push_back({"Your level", level.value ? QString::number(*level.value) : m_level->text().trimmed()});
   rows.push_back({"Weapons budget", budget.value ? QString::number(*budget.value)
                                     : budget.ok() ? QStringLiteral("no limit") : m_budget->text().trimmed()});

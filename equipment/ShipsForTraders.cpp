@@ -6,13 +6,16 @@
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTimer>
+#include <utility>
 
 #include "catalog/Catalog.h"
 #include "kit/Quit.h"
 #include "kit/Tables.h"
 #include "kit/TypeAhead.h"
 #include "market/TradeLists.h"
-#include "outfit/Inputs.h"
+#include "data/Amounts.h"
+#include "routes/RunPlan.h"
 
 namespace tarnwick {
 namespace {
@@ -44,8 +47,10 @@ std::vector<Control> layoutTable() {
 }
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-// A figure as the table sorts it.
-int clamped(long long value) { return static_cast<int>(std::min<long long>(value, 2'000'000'000)); }
+// A figure as stored, whatever its size: the table sorts it as a number.
+QVariant figure(long long value) { return QVariant(static_cast<qlonglong>(value)); }
+// How long typing may pause before the figures are worked out.
+constexpr int kTypingPauseMs = 400;
 
 }  // namespace
 
@@ -69,15 +74,13 @@ ShipsForTraders::ShipsForTraders()
   m_model = new ShipsModel(
       {
           {"Ship", 1800, [](const TraderShip& s) { return QVariant(qs(s.name)); }},
-          {"Price", 1200, [](const TraderShip& s) { return s.damage.empty() ? QVariant(clamped(s.price)) : QVariant(); }},
+          {"Price", 1200, [](const TraderShip& s) { return s.damage.empty() ? figure(s.price) : QVariant(); }},
           {"Cargo", 900, [](const TraderShip& s) { return s.damage.empty() ? QVariant(s.cargo) : QVariant(); }},
           {"Level", 700, [](const TraderShip& s) { return s.damage.empty() ? QVariant(s.requiredLevel) : QVariant(); }},
           {"Profit per run", 1500,
-           [](const TraderShip& s) { return s.damage.empty() ? QVariant(clamped(s.profit)) : QVariant(); }},
+           [this](const TraderShip& s) { return s.damage.empty() && m_earns ? figure(s.profit) : QVariant(); }},
           {"Runs to pay back", 1500,
-           [](const TraderShip& s) {
-             return s.payback ? QVariant(clamped(*s.payback)) : QVariant();
-           }},
+           [this](const TraderShip& s) { return s.payback && m_earns ? figure(*s.payback) : QVariant(); }},
           {"Sold at", 3000,
            [](const TraderShip& s) {
              QStringList bases;
@@ -106,8 +109,27 @@ ShipsForTraders::ShipsForTraders()
   setCopier([this] { return tableTsv(*m_view->model()); });
   kit::makeReadable(m_view);
 
+  // A base chosen or a box filled by the program is a whole input: worked
+  // out at once. Typing is worked out once it pauses, or on Enter.
+  m_typing = new QTimer(this);
+  m_typing->setSingleShot(true);
+  m_typing->setInterval(kTypingPauseMs);
+  connect(m_typing, &QTimer::timeout, this, [this] { refresh(); });
   connect(m_base, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
-  for (QLineEdit* box : {m_level, m_credits}) connect(box, &QLineEdit::textChanged, this, [this] { refresh(); });
+  for (QLineEdit* box : {m_level, m_credits}) {
+    // A typed change comes as textEdited, then textChanged.
+    connect(box, &QLineEdit::textEdited, this, [this] {
+      m_edited = true;
+      m_typing->start();
+    });
+    connect(box, &QLineEdit::textChanged, this, [this] {
+      if (!std::exchange(m_edited, false)) refresh();
+    });
+    connect(box, &QLineEdit::returnPressed, this, [this] { refresh(); });
+    connect(box, &QLineEdit::editingFinished, this, [this] {
+      if (m_typing->isActive()) refresh();
+    });
+  }
   kit::onClick(control("Back"), this, [this] { hide(); });
   refresh();
 }
@@ -120,8 +142,10 @@ void ShipsForTraders::openFrom(kit::Form&, int base) {
 }
 
 void ShipsForTraders::refresh() {
-  const auto level = outfit::readLevel(m_level->text().toStdString());
-  const auto credits = outfit::readCredits(m_credits->text().toStdString());
+  m_typing->stop();
+  ++m_computed;
+  const auto level = data::readRequired(m_level->text().toStdString(), data::Amount::Level);
+  const auto credits = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
   QString message;
   if (m_base->currentIndex() < 0) {
     message = "Choose the base the runs start from.";
@@ -129,21 +153,26 @@ void ShipsForTraders::refresh() {
   }
   else if (!level.ok()) message = qs(level.message);
   else if (!credits.ok()) message = qs(credits.message);
-  else if (!credits.value) message = "Type the credits you can spend on a load.";
-  kit::setText(control("Message"), message);
   if (!message.isEmpty()) {
+    kit::setText(control("Message"), message);
     m_model->setRows({});
     return;
   }
   const auto universe = routes::readUniverse();
-  auto rows = outfit::shipsForTraders(catalog::readCatalog(), universe, m_base->currentIndex(), *level.value,
-                                      *credits.value);
+  // A base that cannot trade earns nothing in any hold: the rows say no
+  // profit at all, and the message says why.
+  const std::string trouble = routes::originTrouble(universe, m_base->currentIndex());
+  m_earns = trouble.empty();
+  if (!trouble.empty()) message = qs(trouble);
+  else if (*credits.value == 0) message = "With 0 credits nothing can be bought: no ship earns on a run.";
+  kit::setText(control("Message"), message);
+  auto rows = outfit::shipsForTraders(catalog::readCatalog(), universe, m_base->currentIndex(),
+                                      static_cast<int>(*level.value), *credits.value);
   // The note says why a damaged ship is left out; with none, no column for it.
   const bool noted = std::any_of(rows.begin(), rows.end(), [](const TraderShip& s) { return !s.damage.empty(); });
   m_model->setRows(std::move(rows));
   m_view->setColumnHidden(kNoteColumn, !noted);
   kit::fitColumns(m_view);
 }
-
 
 }  // namespace tarnwick

@@ -2,7 +2,8 @@
 // its hold, what one trade run from a chosen base earns in that hold with the
 // player's credits, and how many runs pay the ship back; sortable by any
 // heading. A window of our own beside any screen; the figures are outfit/'s,
-// the files read afresh whenever an input changes.
+// the files read afresh whenever a whole input changes (a base chosen, or
+// typing paused or ended with Enter).
 #pragma once
 
 #include "kit/FormKit.h"
@@ -12,6 +13,7 @@
 class QComboBox;
 class QLineEdit;
 class QTableView;
+class QTimer;
 
 namespace tarnwick {
 
@@ -28,6 +30,8 @@ class ShipsForTraders : public kit::Form {
 
   QTableView* table() const { return m_view; }
   const ShipsModel& model() const { return *m_model; }
+  // How many times the figures were worked out since the window was made.
+  int computed() const { return m_computed; }
 
  private:
   void refresh();
@@ -37,6 +41,10 @@ class ShipsForTraders : public kit::Form {
   QLineEdit* m_credits = nullptr;
   QTableView* m_view = nullptr;
   ShipsModel* m_model = nullptr;
+  QTimer* m_typing = nullptr;  // runs while the player types
+  bool m_edited = false;       // the text changing now was typed
+  bool m_earns = true;         // the base can trade: the profits mean something
+  int m_computed = 0;
 };
 
 }  // namespace tarnwick

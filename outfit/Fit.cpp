@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <iterator>
 #include <map>
 
@@ -92,6 +93,9 @@ Fit fitForMe(const Catalog& catalog, const FitRequest& request) {
     return (!costCounts || p.cost <= *request.budget) && (!energyCounts || p.energy <= *request.energyLimit + kSlack);
   };
 
+  // Whether a limit alone kept some weapon that fits out of every mount.
+  bool energyShut = false, budgetShut = false;
+
   std::vector<Point> partial(1);
   partial[0].choice.fill(kEmpty);
   int mount = 0;
@@ -108,7 +112,12 @@ Fit fitForMe(const Catalog& catalog, const FitRequest& request) {
       p.energy = w.energyPerSecond();
       p.value = objectiveValue(w, request.objective);
       p.choice[0] = index;
-      if (allowed(p)) options.push_back(p);
+      if (allowed(p)) {
+        options.push_back(p);
+        continue;
+      }
+      energyShut = energyShut || (energyCounts && p.energy > *request.energyLimit + kSlack);
+      budgetShut = budgetShut || (costCounts && p.cost > *request.budget);
     }
     keepUnbeaten(options, costCounts, energyCounts);
     const int mounts = kind == Kind::Gun ? ship.guns : ship.turrets;
@@ -141,6 +150,21 @@ Fit fitForMe(const Catalog& catalog, const FitRequest& request) {
   fit.loadout = emptyLoadout(catalog, request.ship);
   for (int m = 0; m < ship.guns; ++m) fit.loadout.guns[m] = best->choice[m];
   for (int m = 0; m < ship.turrets; ++m) fit.loadout.turrets[m] = best->choice[ship.guns + m];
+  // Every mount left empty by a limit says so, rather than leaving the
+  // player to guess.
+  const bool empty = std::all_of(best->choice.begin(), best->choice.begin() + ship.guns + ship.turrets,
+                                 [](int choice) { return choice == kEmpty; });
+  if (empty && ship.guns + ship.turrets > 0) {
+    char limit[32];
+    if (energyShut) {
+      std::snprintf(limit, sizeof limit, "%g", *request.energyLimit);
+      fit.words = "No weapon that fits " + ship.name + " draws at most " + limit +
+                  " energy per second: every mount is left empty.";
+    } else if (budgetShut) {
+      fit.words = "No weapon that fits " + ship.name + " costs at most " + std::to_string(*request.budget) +
+                  ": every mount is left empty.";
+    }
+  }
   return fit;
 }
 

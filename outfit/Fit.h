@@ -33,7 +33,7 @@ std::vector<int> candidateWeapons(const Catalog& catalog, const FitRequest& requ
 struct Fit {
   bool fitted = false;
   Loadout loadout;
-  std::string words;  // why there is no loadout
+  std::string words;  // why there is no loadout, or why a limit left every mount empty
 };
 
 Fit fitForMe(const Catalog& catalog, const FitRequest& request);

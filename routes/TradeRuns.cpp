@@ -633,39 +633,4 @@ std::vector<std::string> runSteps(const Universe& universe, const Run& run) {
   return steps;
 }
 
-std::optional<std::int64_t> parseCredits(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-  // Digits, or groups of three after a first group of one to three, joined by
-  // one kind of separator.
-  char separator = 0;
-  for (const char c : text)
-    if (c == ',' || c == ' ') {
-      if (separator && separator != c) return std::nullopt;
-      separator = c;
-    } else if (c < '0' || c > '9') {
-      return std::nullopt;
-    }
-  std::string digits;
-  if (separator) {
-    std::size_t start = 0, group = 0;
-    while (true) {
-      const auto end = text.find(separator, start);
-      const std::string_view part = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-      if (part.empty() || part.size() > 3 || (group > 0 && part.size() != 3)) return std::nullopt;
-      digits += part;
-      ++group;
-      if (end == std::string_view::npos) break;
-      start = end + 1;
-    }
-  } else {
-    digits = std::string(text);
-  }
-  if (digits.size() > 13) return std::nullopt;
-  const std::int64_t value = std::stoll(digits);
-  if (value > kMostCredits) return std::nullopt;
-  return value;
-}
-
 }  // namespace tarnwick::routes

@@ -20,13 +20,15 @@
 #include <string_view>
 #include <vector>
 
+#include "data/Amounts.h"
 #include "routes/Trades.h"
 
 namespace tarnwick::routes {
 
 inline constexpr int kMostHops = 8;
-inline constexpr int kMostCapacity = 10000;
-inline constexpr std::int64_t kMostCredits = 1'000'000'000'000;
+// The one range of holds and of credits, as every box reads them.
+inline constexpr std::int64_t kMostCapacity = data::kMostHold;
+inline constexpr std::int64_t kMostCredits = data::kMostCredits;
 
 // A commodity worth carrying from one base to another: its price where it is
 // bought and its profit per unit where it is sold.
@@ -58,7 +60,7 @@ enum class Objective { TotalProfit, ProfitPerJump };
 
 struct RunRequest {
   int origin = 0;
-  std::int64_t capacity = 1;  // 1 to 10,000 units
+  std::int64_t capacity = 1;  // 1 to 1,000,000 units
   std::int64_t credits = 0;   // 0 to 10^12
   int hops = 4;               // at most this many hops, 1 to 8
   int jumps = kDefaultJumps;  // at most this many jumps per hop, 0 to 9
@@ -136,10 +138,5 @@ std::string unitPrices(const Market& market, const Hop& hop);
 
 // Whole numbers with thousands commas: "1,234,567".
 std::string withCommas(std::int64_t value);
-
-// Credits as the player types them: digits, optionally grouped by commas or
-// single spaces in threes ("1000", "1,000", "1 000"), 0 to 10^12. Empty
-// optional for anything else.
-std::optional<std::int64_t> parseCredits(std::string_view text);
 
 }  // namespace tarnwick::routes

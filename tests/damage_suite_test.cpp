@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -554,3 +555,374 @@ TEST(FileReplaced, HintsAgreeWithTheBoxes) {
   replacer.join();
   destroyWindows();
 }
+
+// The windows of our own over damaged, missing and replaced files: the trade
+// runs window and Ships for Traders, one row a case, each with what the window
+// must say. A plan and everything that shows it (its checklist, its drawing
+// on the map, its copy) tell one run, whatever happens to the files after it
+// was made.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+#include "data/Amounts.h"
+#include "equipment/ShipsForTraders.h"
+#include "kit/Actions.h"
+#include "outfit/Traders.h"
+#include "routes/RunPlan.h"
+#include "trade/RunChecklist.h"
+#include "trade/TradeRuns.h"
+
+namespace {
+
+constexpr int kShipRecordLength = 170;
+constexpr int kUnlimitedCreditsBase = 51;
+const char* const kEveryCredit = "1,000,000,000,000";
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+// Sets one field of one record of a file of the program folder.
+void setField(const std::string& file, int recordLength, int record, std::size_t field, const std::string& text) {
+  data::RecordFile records;
+  ASSERT_TRUE(records.openForWriting(file, recordLength));
+  std::vector<std::string> fields = data::SplitFields(records.read(record)).all();
+  ASSERT_LT(field, fields.size());
+  fields[field] = text;
+  std::string joined;
+  for (std::size_t i = 0; i < fields.size(); ++i) joined += (i ? "," : "") + fields[i];
+  ASSERT_TRUE(records.write(record, joined));
+  records.close();
+}
+
+std::string shipName(int ship) {
+  data::RecordFile records;
+  records.open("shipfile.dll", kShipRecordLength);
+  return data::SplitFields(records.read(ship + 1))[0];
+}
+
+void retype(QLineEdit* box, const QString& text) {
+  box->clear();
+  QTest::keyClicks(box, text);
+}
+
+// The system a plan cell names after its last ", ", or none.
+std::optional<int> systemIn(const QString& cell) {
+  const int comma = cell.lastIndexOf(", ");
+  if (comma < 0) return std::nullopt;
+  for (int s = 0; s < maps::kSystemCount; ++s)
+    if (qs(maps::kSystemList[s]) == cell.mid(comma + 2)) return s;
+  return std::nullopt;
+}
+
+// What, of the checklist, the drawing on the universe map and the copy,
+// tells another run than the plan rows shown; empty when all three tell it.
+std::string tellsAnother(TradeRuns& runs) {
+  const auto& rows = runs.planModel().rows();
+  if (rows.empty()) return {};
+  const auto name = [](int base) { return qs(trade::kBaseList[base]); };
+  // The checklist, step by step from the rows.
+  runs.showChecklist();
+  const QStringList steps = form<RunChecklist>().steps();
+  int at = 0;
+  const auto step = [&](int n) { return at + n < steps.size() ? steps[at + n] : QString(); };
+  int jumps = 0;
+  for (const auto& row : rows) {
+    const int hopJumps = row.jumps.section(':', 0, 0).toInt();
+    jumps += hopJumps;
+    if (row.load != "nothing") {
+      if (!step(0).startsWith("Buy " + row.load + " at " + name(row.hop.from) + " (")) return "checklist: " + step(0).toStdString();
+      ++at;
+    }
+    for (int j = 0; j < std::max(hopJumps, 1); ++j, ++at)
+      if (!step(0).startsWith(hopJumps == 0 ? "Fly to " + name(row.hop.to) : QStringLiteral("Jump: ")))
+        return "checklist: " + step(0).toStdString() + " for hop " + std::to_string(row.number);
+    if (!step(0).startsWith((row.load != "nothing" ? "Sell all at " : "Dock at ") + name(row.hop.to) + " ("))
+      return "checklist: " + step(0).toStdString();
+    ++at;
+  }
+  if (at != steps.size()) return "checklist has " + std::to_string(steps.size()) + " steps";
+  // The drawing: a stop in the system of each row's bases, and one square a jump.
+  runs.showOnMap();
+  const kit::RunOnMap& drawn = form<Mapper>().run();
+  if (drawn.stops.size() != rows.size() + 1) return "the map has " + std::to_string(drawn.stops.size()) + " stops";
+  if (systemIn(rows.front().buyAt) != drawn.stops.front()) return "the map starts elsewhere";
+  for (std::size_t n = 0; n < rows.size(); ++n)
+    if (systemIn(rows[n].sellAt) != drawn.stops[n + 1]) return "the map's stop " + std::to_string(n + 1) + " is elsewhere";
+  if (static_cast<int>(drawn.way.size()) != jumps + 1) return "the map draws " + std::to_string(drawn.way.size()) + " squares";
+  // The copy: under its title, the rows shown.
+  if (!kit::runAction(runs, "Copy")) return "no copy";
+  const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+  if (lines.size() < static_cast<int>(rows.size()) + 2 || lines[0] != "Trade run from " + name(rows.front().hop.from))
+    return "the copy: " + lines.value(0).toStdString();
+  for (std::size_t n = 0; n < rows.size(); ++n)
+    if (!lines[static_cast<int>(n) + 2].startsWith(QString::number(n + 1) + '\t' + rows[n].buyAt + '\t' + rows[n].load + '\t'))
+      return "the copy: " + lines[static_cast<int>(n) + 2].toStdString();
+  return {};
+}
+
+class OwnWindowsDamaged : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    s_sound = new tarnwick::testing::ProgramFolder;
+    s_sound->writeDataSet();
+  }
+  static void TearDownTestSuite() {
+    delete s_sound;
+    s_sound = nullptr;
+  }
+  // A fresh copy of the sound data set and no window yet.
+  void SetUp() override {
+    destroyWindows();
+    m_folder.reset();
+    m_folder = std::make_unique<tarnwick::testing::ProgramFolder>();
+    for (const auto& file : dataFiles()) fs::copy_file(s_sound->path() / file.name, m_folder->path() / file.name);
+  }
+  void TearDown() override {
+    destroyWindows();
+    m_folder.reset();
+  }
+  static tarnwick::testing::ProgramFolder* s_sound;
+  std::unique_ptr<tarnwick::testing::ProgramFolder> m_folder;
+};
+tarnwick::testing::ProgramFolder* OwnWindowsDamaged::s_sound = nullptr;
+
+int freeport1() { return *maps::findBase("Freeport 1"); }
+
+// The files as a case leaves them, before the window is used.
+struct Damage {
+  const char* name;
+  std::function<void(const fs::path& folder)> apply;
+};
+const Damage kSound{"sound", [](const fs::path&) {}};
+const Damage kOriginRecordDamaged{"the origin's record fields short", [](const fs::path&) {
+                                    data::RecordFile records;
+                                    records.openForWriting("alpha.dll", data::kBasePriceFile.recordLength);
+                                    std::string text = records.read(freeport1() + 1);
+                                    for (int cut = 0; cut < 5; ++cut) text.resize(text.rfind(','));
+                                    records.write(freeport1() + 1, text);
+                                    if (data::hasShape(data::kBasePriceFile, records.read(freeport1() + 1)))
+                                      ADD_FAILURE() << "the record keeps its shape";
+                                  }};
+const Damage kBaseFileMissing{"alpha.dll missing", [](const fs::path& folder) { fs::remove(folder / "alpha.dll"); }};
+
+TEST_F(OwnWindowsDamaged, TheTradeRunsWindowPlansTheHoldTypedOrSaysWhatIsWrong) {
+  struct Case {
+    const Damage& damage;
+    int origin;
+    const char* hold;
+    const char* credits;
+    QString status, holdError;  // what the window says
+    bool planned;
+  };
+  const QString holdRule = qs(data::amountMessage(data::Amount::Hold));
+  const Case cases[] = {
+      {kSound, kUnlimitedCreditsBase, "50,000", kEveryCredit, "", "", true},
+      {kSound, kUnlimitedCreditsBase, "10 000", kEveryCredit, "", "", true},
+      {kSound, kUnlimitedCreditsBase, "ten", kEveryCredit, "", holdRule, false},
+      {kSound, kUnlimitedCreditsBase, "0", kEveryCredit, "", holdRule, false},
+      {kSound, kUnlimitedCreditsBase, "-5", kEveryCredit, "", holdRule, false},
+      {kSound, kUnlimitedCreditsBase, "+5", kEveryCredit, "", holdRule, false},
+      {kSound, kUnlimitedCreditsBase, "1,000,001", kEveryCredit, "", holdRule, false},
+      {kSound, 126, "140", "0", "With 0 credits nothing can be bought: type the credits you hold.", "", false},
+      {kOriginRecordDamaged, freeport1(), "140", "10,000",
+       "The record of Freeport 1 in alpha.dll is damaged: no run leads from it.", "", false},
+      {kBaseFileMissing, freeport1(), "140", "10,000",
+       "The base price file alpha.dll is missing or cannot be read: no run can be planned.", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.damage.name) + ", hold " + c.hold + ", credits " + c.credits);
+    SetUp();
+    c.damage.apply(m_folder->path());
+    form<Alpha>().show();
+    auto& runs = form<TradeRuns>();
+    runs.openFrom(runs, c.origin);
+    // The hold typed first, the credits last: one plan, not one a key.
+    runs.control<QLineEdit>("credits")->clear();
+    retype(runs.control<QLineEdit>("capacity"), c.hold);
+    runs.control<QLineEdit>("credits")->setText(c.credits);
+    EXPECT_EQ(kit::text(runs.control("status")), c.status);
+    EXPECT_EQ(kit::text(runs.control("capacityError")), c.holdError);
+    EXPECT_EQ(runs.run() != nullptr && !runs.run()->hops.empty(), c.planned);
+    if (!c.planned) EXPECT_EQ(runs.planModel().rowCount(), 0);
+    if (c.planned) {
+      // The hold typed is the hold planned: a full hold on the first hop with every credit.
+      const long long hold = *data::readAmount(c.hold, data::Amount::Hold).value;
+      EXPECT_EQ(runs.run()->hops.front().load.units, hold);
+      EXPECT_EQ(runs.shown()->request.capacity, hold);
+    }
+  }
+  // A hold of 50,000 earns more than one of 10,000: nothing is capped.
+  SetUp();
+  routes::RunRequest request;
+  request.origin = kUnlimitedCreditsBase;
+  request.credits = routes::kMostCredits;
+  request.capacity = 10'000;
+  const auto tenThousand = routes::planRun(request).run.profit;
+  request.capacity = 50'000;
+  EXPECT_GT(routes::planRun(request).run.profit, tenThousand);
+}
+
+TEST_F(OwnWindowsDamaged, AShipWhoseCargoCannotBeReadGivesNoHold) {
+  setField("shipfile.dll", kShipRecordLength, 1, 5, "12x");
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, freeport1(), 1);
+  ASSERT_FALSE(runs.control<QLineEdit>("capacity")->text().isEmpty());
+  ASSERT_NE(runs.run(), nullptr);
+  runs.control<QComboBox>("ship")->setCurrentIndex(0);
+  EXPECT_EQ(runs.control<QLineEdit>("capacity")->text(), "");
+  EXPECT_EQ(kit::text(runs.control("status")),
+            qs("The cargo field of " + shipName(0) + " in shipfile.dll is damaged: type the hold."));
+  EXPECT_EQ(runs.run(), nullptr);
+  EXPECT_EQ(runs.planModel().rowCount(), 0);
+  retype(runs.control<QLineEdit>("capacity"), "200");
+  ASSERT_NE(runs.run(), nullptr);
+  EXPECT_EQ(runs.shown()->request.capacity, 200);
+  EXPECT_EQ(kit::text(runs.control("status")), "");
+}
+
+TEST_F(OwnWindowsDamaged, ShipsForTradersShowsFiguresAsStoredOrSaysWhatIsWrong) {
+  struct Case {
+    const Damage& damage;
+    int base;
+    QString message;
+    bool earns;  // the profit cells hold figures
+  };
+  const Case cases[] = {
+      {kSound, kUnlimitedCreditsBase, "", true},
+      {kOriginRecordDamaged, freeport1(), "The record of Freeport 1 in alpha.dll is damaged: no run leads from it.", false},
+      {kBaseFileMissing, freeport1(), "The base price file alpha.dll is missing or cannot be read: no run can be planned.",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage.name);
+    SetUp();
+    c.damage.apply(m_folder->path());
+    // The first ship costs five thousand million and holds 50,000.
+    setField("shipfile.dll", kShipRecordLength, 1, 11, "5000000000");
+    setField("shipfile.dll", kShipRecordLength, 1, 5, "50000");
+    auto& window = form<ShipsForTraders>();
+    window.control<QLineEdit>("level")->setText("1,000");
+    window.control<QLineEdit>("credits")->setText(kEveryCredit);
+    window.openFrom(window, c.base);
+    EXPECT_EQ(kit::text(window.control("Message")), c.message);
+    const auto& rows = window.model().rows();
+    ASSERT_EQ(rows.size(), 31u);
+    const auto first = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.ship == 0; });
+    ASSERT_NE(first, rows.end());
+    const int r = static_cast<int>(first - rows.begin());
+    const auto& model = window.model();
+    const auto cell = [&](int column, int role) { return model.data(model.index(r, column), role); };
+    EXPECT_EQ(cell(1, ShipsForTraders::ShipsModel::kSortRole).toLongLong(), 5'000'000'000LL);
+    EXPECT_EQ(cell(1, Qt::DisplayRole).toString().remove(',').remove(' '), "5000000000");
+    EXPECT_EQ(cell(2, Qt::DisplayRole).toString().remove(',').remove(' '), "50000");
+    EXPECT_EQ(cell(4, Qt::DisplayRole).isValid() && !cell(4, Qt::DisplayRole).toString().isEmpty(), c.earns);
+    if (!c.earns) continue;
+    // The run is planned for the real hold, and the payback is the shown price's.
+    const auto universe = routes::readUniverse();
+    EXPECT_EQ(first->profit, outfit::runProfit(universe, c.base, 50'000, routes::kMostCredits));
+    EXPECT_GT(first->profit, outfit::runProfit(universe, c.base, 10'000, routes::kMostCredits));
+    ASSERT_TRUE(first->payback);
+    EXPECT_EQ(cell(5, ShipsForTraders::ShipsModel::kSortRole).toLongLong(),
+              (5'000'000'000LL + first->profit - 1) / first->profit);
+  }
+}
+
+// Planned, then the base price file replaced by another version or moved
+// away before the checklist, the map or the copy is asked for: they tell
+// the plan shown, never what the files say now.
+TEST_F(OwnWindowsDamaged, TheChecklistMapAndCopyTellThePlanShownAfterTheFileChanges) {
+  const Damage changes[] = {
+      {"alpha.dll replaced by rename",
+       [](const fs::path& folder) {
+         for (const auto& kind : tarnwick::testing::damageKinds())
+           if (std::string(kind.name) == "replaced_by_another_version")
+             kind.apply(folder / "alpha.dll", data::kBasePriceFile.recordLength);
+       }},
+      {"alpha.dll moved away", [](const fs::path& folder) { fs::rename(folder / "alpha.dll", folder / "alpha.old"); }},
+  };
+  for (const Damage& change : changes) {
+    SCOPED_TRACE(change.name);
+    SetUp();
+    form<Alpha>().show();
+    auto& runs = form<TradeRuns>();
+    runs.openFrom(runs, freeport1());
+    runs.control<QLineEdit>("credits")->setText("10,000");
+    runs.control<QComboBox>("jumps")->setCurrentIndex(3);
+    ASSERT_NE(runs.run(), nullptr);
+    ASSERT_FALSE(runs.run()->hops.empty());
+    const auto rows = runs.planModel().rows();
+    change.apply(m_folder->path());
+    EXPECT_EQ(tellsAnother(runs), "");
+    EXPECT_EQ(runs.planModel().rowCount(), static_cast<int>(rows.size()));
+    for (int system : form<Mapper>().run().stops) EXPECT_TRUE(system >= 0 && system < maps::kSystemCount);
+  }
+}
+
+// The base price file renamed over by another version again and again while
+// the player plans: every plan shown is one version's whole plan, and the
+// checklist, the map drawing and the copy always tell that plan.
+TEST(FileReplaced, TheChecklistMapAndCopyTellThePlanShown) {
+  tarnwick::testing::ProgramFolder folder;
+  folder.writeDataSet();
+  const fs::path file = folder.path() / "alpha.dll";
+  const fs::path versions[2] = {folder.path() / "versions" / "one", folder.path() / "versions" / "two"};
+  fs::create_directories(versions[0].parent_path());
+  fs::copy_file(file, versions[0]);
+  fs::copy_file(file, versions[1]);
+  for (const auto& kind : tarnwick::testing::damageKinds())
+    if (std::string(kind.name) == "replaced_by_another_version") kind.apply(versions[1], data::kBasePriceFile.recordLength);
+
+  // Every plan either version gives for the requests the player makes.
+  const int origins[] = {freeport1(), kUnlimitedCreditsBase, 126};
+  std::map<std::pair<int, int>, std::set<std::string>> plans;  // (origin, hops) -> the totals of each version
+  for (const fs::path& version : versions) {
+    fs::copy_file(version, file, fs::copy_options::overwrite_existing);
+    for (int origin : origins)
+      for (int hops = 1; hops <= 4; ++hops) {
+        routes::RunRequest request;
+        request.origin = origin;
+        request.credits = 10'000;
+        request.capacity = 140;
+        request.hops = hops;
+        plans[{origin, hops}].insert(routes::planRun(request).totals);
+      }
+  }
+
+  std::atomic<bool> stop = false;
+  std::thread replacer([&] {
+    for (int n = 0; !stop; ++n) {
+      const fs::path beside = folder.path() / "alpha.next";
+      fs::copy_file(versions[n % 2], beside, fs::copy_options::overwrite_existing);
+      fs::rename(beside, file);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  });
+  form<Alpha>().show();
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, freeport1());
+  runs.control<QLineEdit>("credits")->clear();
+  retype(runs.control<QLineEdit>("capacity"), "140");
+  runs.control<QLineEdit>("credits")->setText("10,000");
+  constexpr int kPresses = 48;
+  int wrong = 0, planned = 0;
+  for (int press = 0; press < kPresses && wrong < 5; ++press) {
+    // One input changed a press: the origin, then the hops.
+    if (press % 2 == 0) runs.control<QComboBox>("origin")->setCurrentIndex(origins[press / 2 % 3]);
+    else runs.control<QComboBox>("hops")->setCurrentIndex(press / 2 % 4);
+    const int origin = runs.control<QComboBox>("origin")->currentIndex();
+    const int hops = runs.control<QComboBox>("hops")->currentIndex() + 1;
+    if (!runs.shown()) continue;
+    planned += runs.planModel().rowCount() > 0;
+    const std::string totals = kit::text(runs.control("totals")).toStdString();
+    if (!plans[{origin, hops}].count(totals) && ++wrong)
+      ADD_FAILURE() << "press " << press << ": a plan no version gives: " << totals;
+    const std::string why = tellsAnother(runs);
+    if (!why.empty() && ++wrong) ADD_FAILURE() << "press " << press << ": " << why;
+  }
+  stop = true;
+  replacer.join();
+  EXPECT_GT(planned, kPresses / 2);
+  destroyWindows();
+}
+
+}  // namespace

@@ -13,7 +13,6 @@
 #include "catalog/LevelPrices.h"
 #include "outfit/Compare.h"
 #include "outfit/Fit.h"
-#include "outfit/Inputs.h"
 #include "outfit/Loadout.h"
 #include "outfit/Traders.h"
 #include "tests/TestSupport.h"
@@ -265,38 +264,18 @@ TEST(FitForMe, WordsInsteadOfALoadout) {
   const auto broken = outfit::fitForMe(c, {Broken, 99, std::nullopt, Objective::Both, std::nullopt});
   EXPECT_FALSE(broken.fitted);
   EXPECT_EQ(broken.words, "Broken cannot be fitted: its cargo \"15x\" is not a whole number.");
-  EXPECT_TRUE(outfit::fitForMe(c, {Hauler, 5, std::nullopt, Objective::Both, std::nullopt}).fitted);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(OutfitInputs, CreditsLevelsAndEnergyAreReadWholeOrNotAtAll) {
-  struct Case {
-    const char* text;
-    long long value;  // -1: none
-    bool ok;
-  };
-  const Case credits[] = {
-      {"1000", 1000, true},    {"1,000", 1000, true}, {"1 000", 1000, true},    {" 120,480 ", 120480, true},
-      {"1,000,000", 1000000, true}, {"", -1, true},   {"1,00", -1, false},      {"1.000", -1, false},
-      {"10,00,0", -1, false},  {"abc", -1, false},    {"-5", -1, false},        {"1,000 000", -1, false},
-      {"1000,000", -1, false}, {",100", -1, false},   {"99999999999999999", -1, false},
-  };
-  for (const Case& c : credits) {
-    SCOPED_TRACE(c.text);
-    const auto typed = outfit::readCredits(c.text);
-    EXPECT_EQ(typed.ok(), c.ok);
-    EXPECT_EQ(typed.value.value_or(-1), c.value);
+  const auto sound = outfit::fitForMe(c, {Hauler, 5, std::nullopt, Objective::Both, std::nullopt});
+  EXPECT_TRUE(sound.fitted);
+  EXPECT_EQ(sound.words, "");
+  // An energy limit no weapon keeps to leaves every mount empty, and says so.
+  for (const double limit : {0.0, 0.5}) {
+    const auto starved = outfit::fitForMe(c, {Hauler, 5, std::nullopt, Objective::Both, limit});
+    EXPECT_TRUE(starved.fitted);
+    for (int gun : starved.loadout.guns) EXPECT_EQ(gun, kEmpty);
+    for (int turret : starved.loadout.turrets) EXPECT_EQ(turret, kEmpty);
+    EXPECT_EQ(starved.words, limit == 0 ? "No weapon that fits Hauler draws at most 0 energy per second: every mount is left empty."
+                                        : "No weapon that fits Hauler draws at most 0.5 energy per second: every mount is left empty.");
   }
-  EXPECT_EQ(outfit::readLevel("16").value.value_or(-1), 16);
-  EXPECT_FALSE(outfit::readLevel("").ok());
-  EXPECT_FALSE(outfit::readLevel("1001").ok());
-  EXPECT_FALSE(outfit::readLevel("ten").ok());
-  EXPECT_EQ(outfit::readEnergy("85.5").value.value_or(-1), 85.5);
-  EXPECT_FALSE(outfit::readEnergy("lots").ok());
-  EXPECT_FALSE(outfit::readEnergy("").value.has_value());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "app/Alpha.h"
 #include "app/Find.h"
+#include "data/Amounts.h"
 #include "equipment/Compare.h"
 #include "equipment/Outfitting.h"
 #include "equipment/ShipsForTraders.h"
@@ -44,6 +45,13 @@ void type(kit::Form& window, const char* box, const QString& text) {
   auto* edit = window.control<QLineEdit>(box);
   edit->clear();
   QTest::keyClicks(edit, text);
+}
+
+// Types into a box and ends with Enter, as a player does in a box whose
+// figures wait for typing to end.
+void typeAndEnter(kit::Form& window, const char* box, const QString& text) {
+  type(window, box, text);
+  QTest::keyClick(window.control<QLineEdit>(box), Qt::Key_Return);
 }
 
 int shipIndex(const Outfitting& window, const QString& name) { return window.ship()->findText(name); }
@@ -105,11 +113,12 @@ TEST_F(OutfittingWindow, TotalsFollowTheMountsAndTypedFiguresAreReadOrRefused) {
   // A budget that is no sum: a message, and Fit for me changes nothing.
   type(window, "level", "5");
   type(window, "budget", "1.000");
-  EXPECT_NE(kit::text(window.control("Message")).indexOf("not a sum of credits"), -1);
+  const QString refused = QString::fromStdString(data::amountMessage(data::Amount::Budget));
+  EXPECT_EQ(kit::text(window.control("Message")), refused);
   const auto before = window.loadout();
   window.control<QPushButton>("fit")->click();
   EXPECT_EQ(window.loadout(), before);
-  EXPECT_NE(kit::text(window.control("Message")).indexOf("not a sum of credits"), -1);
+  EXPECT_EQ(kit::text(window.control("Message")), refused);
 
   // A player below the ship's level gets words, not a loadout.
   window.ship()->setCurrentIndex(shipIndex(window, "Sabre"));
@@ -208,8 +217,8 @@ TEST_F(OutfittingWindow, ShipsForTradersListsWhatTheLevelAllowsAndSorts) {
   auto& window = form<ShipsForTraders>();
   window.show();
   window.control<QComboBox>("base")->setCurrentIndex(126);
-  type(window, "level", "0");
-  type(window, "credits", "10 000");
+  typeAndEnter(window, "level", "0");
+  typeAndEnter(window, "credits", "10 000");
   EXPECT_EQ(kit::text(window.control("Message")), "");
   const auto& rows = window.model().rows();
   ASSERT_EQ(rows.size(), 2u);  // the two ships of level 0
@@ -217,16 +226,75 @@ TEST_F(OutfittingWindow, ShipsForTradersListsWhatTheLevelAllowsAndSorts) {
     EXPECT_EQ(row.requiredLevel, 0);
     if (row.profit > 0) EXPECT_EQ(*row.payback, (row.price + row.profit - 1) / row.profit);
   }
-  type(window, "level", "40");
+  typeAndEnter(window, "level", "40");
   EXPECT_EQ(window.model().rowCount(), 31);
   // Sorted by cargo, biggest hold first, by the heading as a player would.
   window.table()->sortByColumn(2, Qt::DescendingOrder);
   const auto* view = window.table()->model();
   EXPECT_EQ(view->index(0, 0).data().toString(), "Clydesdale");
   EXPECT_GE(view->index(0, 4).data(ResultModel<int>::kSortRole).toInt(), view->index(30, 4).data(ResultModel<int>::kSortRole).toInt());
-  type(window, "credits", "lots");
-  EXPECT_NE(kit::text(window.control("Message")).indexOf("not a sum of credits"), -1);
+  typeAndEnter(window, "credits", "lots");
+  EXPECT_EQ(kit::text(window.control("Message")), QString::fromStdString(data::amountMessage(data::Amount::Credits)));
   EXPECT_EQ(window.model().rowCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OutfittingWindow, AnEnergyLimitThatEmptiesEveryMountSaysWhy) {
+  auto& window = form<Outfitting>();
+  window.show();
+  window.ship()->setCurrentIndex(shipIndex(window, "Defender"));
+  ASSERT_GE(window.ship()->currentIndex(), 0);
+  type(window, "level", "40");
+  for (const char* limit : {"0", "0.0"}) {
+    type(window, "energy", limit);
+    window.control<QPushButton>("fit")->click();
+    EXPECT_TRUE(kit::text(window.control("Message"))
+                    .endsWith("No weapon that fits Defender draws at most 0 energy per second: every mount is left empty."))
+        << kit::text(window.control("Message")).toStdString();
+    const auto loadout = window.loadout();
+    for (int gun : loadout.guns) EXPECT_EQ(gun, outfit::kEmpty);
+    for (int turret : loadout.turrets) EXPECT_EQ(turret, outfit::kEmpty);
+  }
+}
+
+// Ships for traders works its figures out once per whole input: a base
+// chosen or a box filled at once, typing once it ends (Enter or a pause),
+// never on every character.
+TEST_F(OutfittingWindow, ShipsForTradersWorksOutOncePerWholeInput) {
+  auto& window = form<ShipsForTraders>();
+  window.show();
+  auto* level = window.control<QLineEdit>("level");
+  auto* credits = window.control<QLineEdit>("credits");
+  level->setText("20");
+  credits->setText("50,000");
+  int computed = window.computed();
+  window.control<QComboBox>("base")->setCurrentIndex(126);
+  EXPECT_EQ(window.computed(), ++computed);
+  ASSERT_GT(window.model().rowCount(), 0);
+
+  credits->selectAll();
+  QTest::keyClicks(credits, "120,000");
+  level->selectAll();
+  QTest::keyClicks(level, "40");
+  EXPECT_EQ(window.computed(), computed) << "nothing is worked out while the player types";
+  QTest::keyClick(level, Qt::Key_Return);
+  EXPECT_EQ(window.computed(), ++computed);
+  EXPECT_EQ(window.model().rowCount(), 31);
+
+  credits->selectAll();
+  QTest::keyClicks(credits, "90 000");
+  EXPECT_EQ(window.computed(), computed);
+  QTRY_COMPARE_WITH_TIMEOUT(window.computed(), computed + 1, 3000);
+  ++computed;
+  QTest::qWait(600);
+  EXPECT_EQ(window.computed(), computed) << "a pause works the figures out once";
+  const long long profit = window.model().rows().front().profit;
+  credits->setText("90,000");
+  EXPECT_EQ(window.computed(), ++computed);
+  EXPECT_EQ(window.model().rows().front().profit, profit) << "90 000 and 90,000 are one amount";
 }
 
 }  // namespace

@@ -91,6 +91,10 @@ TEST(BestLoad, KnownLoadsWhereTheBestRatioFirstFails) {
       {{{0, 10, 0}}, 10, 100, 0},
       {{{0, 10, 5}}, 10, 9, 0},
       {{{0, 10, 5}}, 0, 100, 0},
+      // The largest hold at the largest prices a record holds: exact, no overflow.
+      {{{0, 1, 999'999'998}}, routes::kMostCapacity, routes::kMostCredits, 999'999'998'000'000},
+      {{{0, 999'999'999, 999'999'999}, {1, 2, 1}}, routes::kMostCapacity, routes::kMostCredits,
+       1000 * 999'999'999LL + 500},  // the last 1,000 credits buy 500 of the other
   };
   for (const Case& c : cases) {
     const Load load = routes::bestLoad(c.offers, c.capacity, c.credits);
@@ -138,14 +142,9 @@ TEST(BestLoad, LargeHoldsAndCreditsStayExact) {
   EXPECT_EQ(routes::bestLoad(offers, routes::kMostCapacity, routes::kMostCredits).profit, 941 * routes::kMostCapacity);
 }
 
-TEST(Credits, TypedAsThePlayerTypesThem) {
-  const std::vector<std::pair<std::string, std::optional<std::int64_t>>> cases = {
-      {"1000", 1000}, {"1,000", 1000}, {"1 000", 1000}, {" 12,345,678 ", 12345678}, {"0", 0},
-      {"1000000000000", 1'000'000'000'000}, {"1,000,000,000,000", 1'000'000'000'000},
-      {"", std::nullopt}, {"abc", std::nullopt}, {"1,00", std::nullopt}, {"1,000 000", std::nullopt},
-      {"-5", std::nullopt}, {"1.5", std::nullopt}, {"1000000000001", std::nullopt}, {"1,,000", std::nullopt},
-      {"99999999999999999999", std::nullopt}, {",100", std::nullopt}};
-  for (const auto& [text, value] : cases) EXPECT_EQ(routes::parseCredits(text), value) << text;
+// Credits as typed are read by the one reader of typed amounts
+// (tests/amounts_test.cpp); here, how they are written.
+TEST(Credits, WrittenWithThousandsCommas) {
   EXPECT_EQ(routes::withCommas(1234567), "1,234,567");
   EXPECT_EQ(routes::withCommas(999), "999");
 }

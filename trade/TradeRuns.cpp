@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTableView>
 
+#include "data/Amounts.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"
 #include "kit/Navigation.h"
@@ -64,7 +65,6 @@ std::vector<Control> layoutTable() {
 }
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-QString number(std::int64_t value) { return qs(routes::withCommas(value)); }
 QString baseName(int base) { return qs(trade::kBaseList[static_cast<std::size_t>(base)]); }
 
 // What the totals line's jumps mean, for its tool tip.
@@ -98,6 +98,7 @@ TradeRuns::TradeRuns() : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClien
   setBackControl(control("Back"));
   setCopier([this] { return toTsv(); });
   setCopyTitle([this] {
+    if (m_shown) return QStringLiteral("Trade run from %1").arg(qs(m_shown->origin));
     return m_origin->currentIndex() < 0 ? QStringLiteral("Trade run")
                                         : QStringLiteral("Trade run from %1").arg(baseName(m_origin->currentIndex()));
   });
@@ -161,6 +162,7 @@ TradeRuns::TradeRuns() : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClien
     // A hold typed by the player is no ship's.
     const QSignalBlocker quiet(m_ship);
     m_ship->setCurrentIndex(m_ship->count() - 1);
+    m_shipTrouble.clear();
     refresh();
   });
   connect(m_credits, &QLineEdit::textChanged, this, [this] { refresh(); });
@@ -183,19 +185,11 @@ bool TradeRuns::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TradeRuns::showOnMap() {
-  if (!m_run || m_run->hops.empty()) return;
-  const routes::Universe universe = routes::readUniverse();
-  const auto& market = universe.market;
+  if (!m_shown || m_shown->run.hops.empty()) return;
   kit::RunOnMap drawn;
-  drawn.stops.push_back(market.system[m_run->hops.front().from]);
-  drawn.way.push_back(drawn.stops.front());
-  for (const routes::Hop& hop : m_run->hops) {
-    const auto way = universe.graph.path(market.system[hop.from], market.system[hop.to]);
-    for (std::size_t n = 1; n < way.size(); ++n) drawn.way.push_back(way[n]);
-    drawn.stops.push_back(market.system[hop.to]);
-    drawn.bases.push_back(hop.from);
-    drawn.bases.push_back(hop.to);
-  }
+  drawn.way = m_shown->way;
+  drawn.stops = m_shown->stops;
+  drawn.bases = m_shown->bases;
   kit::showRunOnMap(*this, drawn);
   m_onMap = true;
   show();  // beside the map, which has come to the front
@@ -203,10 +197,8 @@ void TradeRuns::showOnMap() {
 
 void TradeRuns::showChecklist() {
   QStringList steps;
-  if (m_run) {
-    const routes::Universe universe = routes::readUniverse();
-    for (const std::string& step : routes::runSteps(universe, *m_run)) steps << QString::fromStdString(step);
-  }
+  if (m_shown)
+    for (const std::string& step : m_shown->steps) steps << QString::fromStdString(step);
   form<RunChecklist>().showSteps(steps);
 }
 
@@ -217,14 +209,21 @@ void TradeRuns::hideEvent(QHideEvent* event) {
 }
 
 void TradeRuns::chooseShip() {
-  // The hold as the ship file gives it now; a ship whose cargo field is
-  // unreadable leaves the hold as it was.
+  // The hold as the ship file gives it now. A ship whose cargo field cannot
+  // be read gives no hold: the box is emptied and nothing is planned until
+  // the player types one, rather than planning another ship's hold under
+  // this ship's name.
   const int ship = m_ship->currentIndex();
+  m_shipTrouble.clear();
   if (ship >= 0 && ship < kShipCount) {
-    const int hold = readShips()[static_cast<std::size_t>(ship)].second;
+    const auto ships = readShips();
+    const auto& [name, hold] = ships[static_cast<std::size_t>(ship)];
+    const QSignalBlocker quiet(m_capacity);
     if (hold > 0) {
-      const QSignalBlocker quiet(m_capacity);
       m_capacity->setText(QString::number(hold));
+    } else {
+      m_capacity->clear();
+      m_shipTrouble = QStringLiteral("The cargo field of %1 in shipfile.dll is damaged: type the hold.").arg(name);
     }
   }
   refresh();
@@ -241,21 +240,17 @@ void TradeRuns::openFrom(kit::Form& screen, int base, int ship) {
 
 std::optional<routes::RunRequest> TradeRuns::request() {
   routes::RunRequest request;
-  bool wrong = false;
-  const auto credits = routes::parseCredits(m_credits->text().toStdString());
-  kit::setText(control("creditsError"),
-               credits ? QString()
-                       : QStringLiteral("Credits: a whole number from 0 to 1,000,000,000,000, e.g. 1000, 1,000 or 1 000."));
-  wrong = wrong || !credits;
-  bool ok = false;
-  const int capacity = m_capacity->text().trimmed().toInt(&ok);
-  const bool holdOk = ok && capacity >= 1 && capacity <= routes::kMostCapacity;
-  kit::setText(control("capacityError"), holdOk ? QString() : QStringLiteral("Hold: a whole number of units from 1 to 10,000."));
-  wrong = wrong || !holdOk;
-  if (wrong || m_origin->currentIndex() < 0) return std::nullopt;
+  const auto credits = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
+  const auto capacity = data::readRequired(m_capacity->text().toStdString(), data::Amount::Hold);
+  // The message as a tool tip too: the line under a narrow box may cut it.
+  for (const auto& [name, message] : {std::pair{"creditsError", credits.message}, std::pair{"capacityError", capacity.message}}) {
+    kit::setText(control(name), qs(message));
+    control(name)->setToolTip(qs(message));
+  }
+  if (!credits.value || !capacity.value || m_origin->currentIndex() < 0) return std::nullopt;
   request.origin = m_origin->currentIndex();
-  request.capacity = capacity;
-  request.credits = *credits;
+  request.capacity = *capacity.value;
+  request.credits = *credits.value;
   request.hops = m_hops->currentIndex() + 1;
   request.jumps = m_jumps->currentIndex();
   request.loop = m_loop->isChecked();
@@ -267,68 +262,64 @@ std::optional<routes::RunRequest> TradeRuns::request() {
 void TradeRuns::refresh() {
   if (m_onMap) kit::clearRunOnMap();
   m_onMap = false;
-  m_run.reset();
+  m_shown.reset();
   m_plan->setRows({});
   kit::setText(control("totals"), QString());
   const auto asked = request();
   if (!asked) {
-    kit::setText(control("status"), m_origin->currentIndex() < 0 ? QStringLiteral("Choose an origin base.") : QString());
+    QString status;
+    if (m_origin->currentIndex() < 0) status = QStringLiteral("Choose an origin base.");
+    else if (m_capacity->text().trimmed().isEmpty()) status = m_shipTrouble;
+    kit::setText(control("status"), status);
     return;
   }
-  const routes::Universe universe = routes::readUniverse();
-  m_run = routes::bestRun(universe, *asked);
-  const auto where = [&](int base) {
-    const int system = universe.market.system[base];
-    return qs(trade::kBaseList[base]) + (system == routes::kLeftOut ? QString() : ", " + qs(maps::kSystemList[system]));
-  };
+  showPlan(routes::planRun(*asked));
+}
+
+void TradeRuns::showPlan(routes::RunPlan plan) {
+  if (m_onMap) kit::clearRunOnMap();
+  m_onMap = false;
   std::vector<Step> steps;
-  for (const routes::Hop& hop : m_run->hops) {
-    Step step{static_cast<int>(steps.size()) + 1, hop, where(hop.from), qs(routes::loadWords(hop.load)),
-              qs(routes::unitPrices(universe.market, hop)), {}, where(hop.to)};
-    step.jumps = QString::number(hop.jumps) + ": " +
-                 qs(routes::pathLine(universe.graph, universe.market.system[hop.from], universe.market.system[hop.to]));
-    steps.push_back(std::move(step));
-  }
+  for (const routes::PlannedHop& hop : plan.hops)
+    steps.push_back({static_cast<int>(steps.size()) + 1, hop.hop, qs(hop.buyAt), qs(hop.load), qs(hop.prices), qs(hop.jumps),
+                     qs(hop.sellAt)});
   m_plan->setRows(std::move(steps));
-  QString status;
-  if (m_run->hops.empty())
-    status = universe.market.system[asked->origin] == routes::kLeftOut
-                 ? QStringLiteral("The system of %1 is not on the map: no run leads from it.").arg(baseName(asked->origin))
-                 : QStringLiteral("No run: no other base is within reach of %1.").arg(baseName(asked->origin));
-  else if (!m_run->complete)
-    status = QStringLiteral("The search was cut short: this is the best run found, not shown to be the best.");
-  kit::setText(control("status"), status);
-  if (!m_run->hops.empty()) {
-    // The jumps in plain words: a hop within one system counts as one jump.
-    const QString jumps = m_run->countedJumps == m_run->jumps
-                              ? QStringLiteral("%1 %2").arg(m_run->jumps).arg(m_run->jumps == 1 ? "jump" : "jumps")
-                              : QStringLiteral("%1 %2 (%3 counting a hop within one system as one jump)")
-                                    .arg(m_run->jumps)
-                                    .arg(m_run->jumps == 1 ? "jump" : "jumps")
-                                    .arg(m_run->countedJumps);
-    kit::setText(control("totals"), QStringLiteral("%1: profit %2 in %3, %4 per jump")
-                                        .arg(m_run->complete ? "Best run" : "Best run found")
-                                        .arg(number(m_run->profit))
-                                        .arg(jumps)
-                                        .arg(QLocale(QLocale::English).toString(m_run->profitPerJump(), 'f', 1)));
-  }
+  kit::setText(control("status"), qs(plan.status));
+  kit::setText(control("totals"), qs(plan.totals));
+  m_shown = std::move(plan);
 }
 
 QString TradeRuns::toTsv() const {
-  // The inputs first, numbers as a spreadsheet reads them; then the plan and its totals.
-  const auto yes = [](const QCheckBox* box) { return box->isChecked() ? QStringLiteral("yes") : QStringLiteral("no"); };
-  const auto credits = routes::parseCredits(m_credits->text().toStdString());
-  std::vector<QStringList> inputs = {
-      {"Origin", m_origin->currentIndex() < 0 ? QString() : m_origin->currentText()},
-      {"Ship", m_ship->currentText()},
-      {"Hold", m_capacity->text().trimmed()},
-      {"Credits", credits ? QString::number(*credits) : m_credits->text().trimmed()},
-      {"Hops", m_hops->currentText()},
-      {"Jumps per hop", m_jumps->currentText()},
-      {"Back to origin", yes(m_loop)},
-      {"No base twice", yes(m_unique)},
-      {"Best by", m_objective->currentText()},
-  };
+  // The inputs of the plan shown first, numbers as a spreadsheet reads them
+  // (the boxes as typed where no plan is shown); then the plan and its totals.
+  const auto yes = [](bool on) { return on ? QStringLiteral("yes") : QStringLiteral("no"); };
+  std::vector<QStringList> inputs;
+  if (m_shown) {
+    const routes::RunRequest& r = m_shown->request;
+    inputs = {
+        {"Origin", m_origin->itemText(r.origin)},
+        {"Ship", m_ship->currentText()},
+        {"Hold", QString::number(r.capacity)},
+        {"Credits", QString::number(r.credits)},
+        {"Hops", QString::number(r.hops)},
+        {"Jumps per hop", QString::number(r.jumps)},
+        {"Back to origin", yes(r.loop)},
+        {"No base twice", yes(r.unique)},
+        {"Best by", m_objective->itemText(r.objective == routes::Objective::ProfitPerJump ? 1 : 0)},
+    };
+  } else {
+    inputs = {
+        {"Origin", m_origin->currentIndex() < 0 ? QString() : m_origin->currentText()},
+        {"Ship", m_ship->currentText()},
+        {"Hold", m_capacity->text().trimmed()},
+        {"Credits", m_credits->text().trimmed()},
+        {"Hops", m_hops->currentText()},
+        {"Jumps per hop", m_jumps->currentText()},
+        {"Back to origin", yes(m_loop->isChecked())},
+        {"No base twice", yes(m_unique->isChecked())},
+        {"Best by", m_objective->currentText()},
+    };
+  }
   QString text;
   for (const auto& line : inputs) text += line.join('\t') + '\n';
   const QString totals = kit::text(control("totals"));

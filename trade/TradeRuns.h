@@ -3,9 +3,11 @@
 // with a totals line under the plan.
 //
 // It stands beside the screen it was opened from (Ctrl+R, or the right-click
-// menu) and hides on Back. The run is computed by routes/ from the files,
-// read each time an input changes; the window only shows it. A run whose
-// search was cut short is shown as the best found, and says so.
+// menu) and hides on Back. The plan is routes::planRun's one result, from
+// one read of the files each time an input changes; the plan rows, the
+// checklist, the run on the map and the copy all show that one result and
+// never read the files again. A run whose search was cut short is shown as
+// the best found, and says so.
 #pragma once
 
 #include <QPointer>
@@ -13,7 +15,7 @@
 
 #include "kit/FormKit.h"
 #include "kit/ResultModel.h"
-#include "routes/TradeRuns.h"
+#include "routes/RunPlan.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,7 +27,7 @@ namespace tarnwick {
 class TradeRuns : public kit::Form {
   Q_OBJECT
  public:
-  // One row of the plan: a hop and its words.
+  // One row of the plan: a hop and its words, as the plan shown has them.
   struct Step {
     int number = 0;
     routes::Hop hop;
@@ -42,8 +44,10 @@ class TradeRuns : public kit::Form {
 
   QTableView* plan() const { return m_view; }
   const PlanModel& planModel() const { return *m_plan; }
-  // The run shown; empty before one is computed or when the inputs are wrong.
-  const std::optional<routes::Run>& run() const { return m_run; }
+  // The plan shown, and its run; none before one is computed or when the
+  // inputs are wrong.
+  const std::optional<routes::RunPlan>& shown() const { return m_shown; }
+  const routes::Run* run() const { return m_shown ? &m_shown->run : nullptr; }
 
   // The plan as tab-separated lines under its headings, the totals last.
   QString toTsv() const;
@@ -57,6 +61,10 @@ class TradeRuns : public kit::Form {
 
   // The inputs as a request; empty (with the message shown) when one is wrong.
   std::optional<routes::RunRequest> request();
+
+  // Shows a plan as it is: its rows, totals and status; the checklist, the
+  // map and the copy follow it until the next.
+  void showPlan(routes::RunPlan plan);
 
  protected:
   void hideEvent(QHideEvent* event) override;
@@ -77,7 +85,8 @@ class TradeRuns : public kit::Form {
   QComboBox* m_objective;
   QTableView* m_view;
   PlanModel* m_plan;
-  std::optional<routes::Run> m_run;
+  std::optional<routes::RunPlan> m_shown;
+  QString m_shipTrouble;  // why the chosen ship gives no hold; empty when it does
   QPointer<kit::Form> m_screen;
   bool m_onMap = false;
 };

@@ -1,0 +1,50 @@
+// A trade run as the trade runs window shows it: the best run for a request
+// and every word and place that its plan rows, its checklist, its drawing on
+// the universe map, its copy and the rings on the system maps need, worked
+// out from one read of the files. A plain value that owns all it holds: it can
+// be made anywhere (a worker too) and shown as it is; nothing that shows it
+// reads a file again, so every view of a plan tells the same run, even when
+// the files change or go away after it was made. Plain C++, no Qt.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "routes/TradeRuns.h"
+
+namespace tarnwick::routes {
+
+// One hop of the plan with its words: "Planet Leeds, Leeds", "120 cardamine",
+// "cardamine 20 → 46" (per unit, bought → sold), "2: Leeds → Hudson by gate ...".
+struct PlannedHop {
+  Hop hop;
+  std::string buyAt, load, prices, jumps, sellAt;
+};
+
+struct RunPlan {
+  RunRequest request;
+  std::string origin;  // the origin base's name
+  Run run;
+  std::vector<PlannedHop> hops;    // run.hops with their words
+  std::vector<std::string> steps;  // the checklist, one step a line
+  // The drawing on the universe map: the systems flown through one after
+  // another, the systems of the stops (the origin's first), and the bases
+  // where the run buys or sells.
+  std::vector<int> way, stops, bases;
+  // "Best run: profit 12,345 in 7 jumps (8 counting a hop within one system
+  // as one jump), 1,543.1 per jump"; empty with no hops.
+  std::string totals;
+  std::string status;  // why there is no run, or that the search was cut short; empty otherwise
+};
+
+// What keeps any run from leaving a base, in the player's words: the base
+// price file unreadable, the base's record damaged, or its system unknown to
+// the map. Empty when the base can trade.
+std::string originTrouble(const Universe& universe, int origin);
+
+// The plan for a request from one read of the files (readUniverse), or from
+// a universe read before.
+RunPlan planRun(const RunRequest& request);
+RunPlan planRun(const Universe& universe, const RunRequest& request);
+
+}  // namespace tarnwick::routes
