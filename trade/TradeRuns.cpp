@@ -297,7 +297,8 @@ QString TradeRuns::toTsv() const {
   if (m_shown) {
     const routes::RunRequest& r = m_shown->request;
     inputs = {
-        {"Origin", m_origin->itemText(r.origin)},
+        // The origin as the plan's own read of the files words it.
+        {"Origin", m_shown->hops.empty() ? qs(m_shown->origin) : qs(m_shown->hops.front().buyAt)},
         {"Ship", m_ship->currentText()},
         {"Hold", QString::number(r.capacity)},
         {"Credits", QString::number(r.credits)},
