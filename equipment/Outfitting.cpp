@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
@@ -9,6 +10,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "equipment/Compare.h"
 #include "kit/Quit.h"
@@ -61,7 +63,9 @@ std::vector<Control> layoutTable() {
               "Damage and energy per second read the refire rate as shots per second."),
       Control("found", kit::Kind::CheckBox, 6600, 930, 3720, 315, "Include found weapons")
           .tip("Let Fit for me choose weapons no level table sells, which you can only find or be given"),
-      Control("Message", kit::Kind::Label, 120, 1260, 10200, 495).fore(0x0000C0).wrapped(),
+      Control("Message", kit::Kind::Label, 120, 1260, kClientWidth - 2040, 495).fore(0x0000C0).wrapped(),
+      Control("searchLonger", kit::Kind::Button, kClientWidth - 1800, 1260, 1680, 315, "Search longer")
+          .tip("Look five times as long for a better fit, or to prove this one best"),
       Control("GunsCaption", kit::Kind::Label, 120, 1800, 1815, 255, "Gun/missile mounts"),
       Control("WeaponLevels", kit::Kind::Label, 1980, 1800, 3585, 255).align(Align::Right),
       Control("TurretsCaption", kit::Kind::Label, 5775, 1800, 5445, 255, "Turret mounts"),
@@ -78,6 +82,8 @@ std::vector<Control> layoutTable() {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 QString number(double value) { return QLocale(QLocale::English).toString(value, 'f', 1); }
 QString credits(long long value) { return QLocale(QLocale::English).toString(value); }
+
+int g_searchTime = 4000;
 
 // A weapon as a mount offers it: name, level and damage per second; a found
 // one says it is not sold (who makes it: its tip, and the totals).
@@ -150,7 +156,11 @@ std::vector<Outfitting::Figure> figuresOf(const outfit::Totals& t) {
 
 }  // namespace
 
-Outfitting::Outfitting() : kit::Form("Outfitting", "Outfitting", 900, 900, kClientWidth, kClientHeight) {
+void Outfitting::setSearchTime(int milliseconds) { g_searchTime = std::max(1, milliseconds); }
+
+Outfitting::Outfitting()
+    : kit::Form("Outfitting", "Outfitting", 900, 900, kClientWidth, kClientHeight),
+      m_work(this, [this](const Answer& answer) { showAnswer(answer); }) {
   build(layoutTable());
   setOwnWindow();
   setCloseHides(true);
@@ -191,16 +201,29 @@ Outfitting::Outfitting() : kit::Form("Outfitting", "Outfitting", 900, 900, kClie
   kit::place(m_totals, kMargin, kTotalsTop, kClientWidth - 2 * kMargin, kClientHeight - kTotalsTop - kMargin);
   kit::makeReadable(m_totals);
 
-  connect(m_ship, &QComboBox::currentIndexChanged, this, [this] { chooseShip(); });
-  for (QComboBox* mount : m_guns) connect(mount, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
-  for (QComboBox* mount : m_turrets) connect(mount, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
-  for (QLineEdit* box : {m_level, m_budget, m_energy}) connect(box, &QLineEdit::textChanged, this, [this] { refresh(); });
+  // Any input of the player's ends the fit under way and what the fit
+  // shown said of itself.
+  const auto changed = [this] {
+    if (!m_filling) stopFitting();
+    refresh();
+  };
+  connect(m_ship, &QComboBox::currentIndexChanged, this, [this] {
+    stopFitting();
+    chooseShip();
+  });
+  for (QComboBox* mount : m_guns) connect(mount, &QComboBox::currentIndexChanged, this, changed);
+  for (QComboBox* mount : m_turrets) connect(mount, &QComboBox::currentIndexChanged, this, changed);
+  for (QLineEdit* box : {m_level, m_budget, m_energy}) connect(box, &QLineEdit::textChanged, this, changed);
+  connect(m_objective, &QComboBox::currentIndexChanged, this, changed);
+  kit::onClick(control("fit"), this, [this] { fitForMe(g_searchTime); });
+  kit::onClick(control("searchLonger"), this, [this] { fitForMe(m_searchTime * 5); });
+  control("searchLonger")->hide();
+  // The inputs are remembered as the player types them.
   connect(m_level, &QLineEdit::textEdited, this, [](const QString& text) { kit::remember(kLevelKey, text); });
   connect(m_budget, &QLineEdit::textEdited, this, [](const QString& text) { kit::remember(kBudgetKey, text); });
   connect(m_energy, &QLineEdit::textEdited, this, [](const QString& text) { kit::remember(kEnergyKey, text); });
   connect(m_objective, &QComboBox::currentIndexChanged, this, [](int index) { kit::remember(kObjectiveKey, index); });
   connect(m_found, &QCheckBox::toggled, this, [](bool on) { kit::remember(kFoundKey, on); });
-  kit::onClick(control("fit"), this, [this] { fitForMe(); });
   kit::onClick(control("compare"), this, [this] {
     if (m_ship->currentIndex() < 0) return say("Choose a ship first.");
     auto& compare = form<Compare>();
@@ -333,10 +356,26 @@ void Outfitting::refresh() {
   if (budget.value)
     rows.push_back({"Budget left", credits(*budget.value - totals.weaponsCost)});
   m_figures->setRows(std::move(rows));
+  if (!m_fitWords.isEmpty()) messages << m_fitWords;
   say(messages.join(' '));
 }
 
-void Outfitting::fitForMe() {
+void Outfitting::stopFitting() {
+  m_work.cancel();
+  m_fitWords.clear();
+  control("searchLonger")->hide();
+}
+
+void Outfitting::hideEvent(QHideEvent* event) {
+  kit::Form::hideEvent(event);
+  if (m_work.busy()) {
+    stopFitting();
+    refresh();
+  }
+}
+
+void Outfitting::fitForMe(int milliseconds) {
+  stopFitting();
   const auto level = data::readRequired(m_level->text().toStdString(), data::Amount::Level);
   const auto budget = data::readAmount(m_budget->text().toStdString(), data::Amount::Budget);
   const auto energy = data::readDecimal(m_energy->text().toStdString(), data::Amount::Energy);
@@ -354,26 +393,57 @@ void Outfitting::fitForMe() {
   request.objective = static_cast<outfit::Objective>(m_objective->currentIndex());
   request.energyLimit = energy.value;
   request.includeFound = m_found->isChecked();
-  const auto fit = outfit::fitForMe(m_catalog, request);
-  if (!fit.fitted) {
-    say(qs(fit.words));
+  const std::string words = outfit::cannotFit(m_catalog, request);
+  if (!words.empty()) {
+    say(qs(words));
     return;
   }
+  m_searchTime = milliseconds;
+  m_fitWords = QStringLiteral("Planning…");
+  refresh();
+  kit::announce(control("Message"));
+  auto shown = std::make_shared<const catalog::Catalog>(m_catalog);
+  m_work.start([shown, request, milliseconds](QPromise<Answer>& promise) {
+    QElapsedTimer clock;
+    clock.start();
+    // Out of time, the search still gives its first fit.
+    bool found = false;
+    outfit::FitWatch watch;
+    watch.stopped = [&] { return promise.isCanceled() || (found && clock.elapsed() >= milliseconds); };
+    watch.improved = [&](const outfit::Fit& fit) {
+      found = true;
+      promise.addResult(Answer{request, fit, false});
+    };
+    outfit::Fit fit = outfit::fitForMe(*shown, request, watch);
+    if (!promise.isCanceled()) promise.addResult(Answer{request, std::move(fit), true});
+  });
+}
+
+void Outfitting::showAnswer(const Answer& answer) {
+  if (answer.request.ship != m_ship->currentIndex() || !answer.fit.fitted) return;
+  const QString closeness = qs(outfit::closeness(answer.fit));
+  if (!answer.final)
+    m_fitWords = QStringLiteral("Planning… this fit is %1.").arg(closeness);
+  else if (!answer.fit.complete)
+    m_fitWords = QStringLiteral("The search stopped after %1 s: this fit is %2. Search longer may find a better one.")
+                     .arg(m_searchTime / 1000.0, 0, 'g', 3)
+                     .arg(closeness);
+  else if (!answer.fit.words.empty())  // a limit left every mount empty
+    m_fitWords = qs(answer.fit.words);
+  else
+    m_fitWords = QStringLiteral("This fit is the best possible.");
   m_filling = true;
   for (Kind kind : {Kind::Gun, Kind::Turret}) {
-    const auto& mounts = fit.loadout.mounts(kind);
+    const auto& mounts = answer.fit.loadout.mounts(kind);
     for (int m = 0; m < static_cast<int>(mounts.size()); ++m) {
       QComboBox* box = mount(kind, m);
       box->setCurrentIndex(std::max(0, box->findData(mounts[m])));
     }
   }
   m_filling = false;
+  control("searchLonger")->setVisible(answer.final && !answer.fit.complete);
   refresh();
-  // A limit that left every mount empty says so beside what the figures say.
-  if (!fit.words.empty()) {
-    const QString said = kit::text(control("Message"));
-    say(said.isEmpty() ? qs(fit.words) : said + ' ' + qs(fit.words));
-  }
+  kit::announce(control("Message"));
 }
 
 QString Outfitting::toTsv() const {

@@ -6,8 +6,12 @@
 // A window of our own, opened by Ctrl+O or the right-click menu beside any
 // screen, and from the ships window with the ship shown there. It reads the
 // ship and weapon files when a ship is chosen and when Fit for me is pressed;
-// the figures are outfit/'s, the window only shows them. Resizable: the
-// totals table grows with it.
+// the figures are outfit/'s, the window only shows them. Fit for me works off
+// the window's thread: the window says "Planning…", fills the mounts with the
+// first fit found and how far below the best possible it may be, then with
+// the best; a new input or closing the window cancels it, and Search longer
+// carries on a search that ran out of time. Resizable: the totals table grows
+// with it.
 #pragma once
 
 #include <QString>
@@ -16,6 +20,8 @@
 #include "catalog/Catalog.h"
 #include "kit/FormKit.h"
 #include "kit/ResultModel.h"
+#include "kit/Work.h"
+#include "outfit/Fit.h"
 #include "outfit/Loadout.h"
 
 class QCheckBox;
@@ -52,10 +58,26 @@ class Outfitting : public kit::Form {
   // The loadout and its totals, tab-separated.
   QString toTsv() const;
 
+  // A fit found for a request, as the window shows it.
+  struct Answer {
+    outfit::FitRequest request;
+    outfit::Fit fit;
+    bool final = false;
+  };
+  // Whether Fit for me is under way.
+  bool fitting() const { return m_work.busy(); }
+  // How long Fit for me looks before it settles for the best found.
+  static void setSearchTime(int milliseconds);
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
  private:
   void chooseShip();
   void refresh();
-  void fitForMe();
+  void fitForMe(int milliseconds);
+  void showAnswer(const Answer& answer);
+  void stopFitting();
   void say(const QString& message);
 
   QComboBox* m_ship = nullptr;
@@ -70,6 +92,9 @@ class Outfitting : public kit::Form {
   FiguresModel* m_figures = nullptr;
   catalog::Catalog m_catalog;
   bool m_filling = false;
+  QString m_fitWords;  // what the fit shown says of itself, while the inputs stand
+  int m_searchTime = 0;
+  kit::Work<Answer> m_work;
 };
 
 }  // namespace tarnwick

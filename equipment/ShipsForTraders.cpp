@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <algorithm>
+#include <memory>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
@@ -55,7 +56,17 @@ constexpr int kTypingPauseMs = 400;
 }  // namespace
 
 ShipsForTraders::ShipsForTraders()
-    : kit::Form("ShipsForTraders", "Ships for traders", 1200, 1200, kClientWidth, kClientHeight) {
+    : kit::Form("ShipsForTraders", "Ships for traders", 1200, 1200, kClientWidth, kClientHeight),
+      m_work(this, [this](const std::vector<TraderShip>& rows) {
+        // The note says why a damaged ship is left out; with none, no column for it.
+        const bool noted = std::any_of(rows.begin(), rows.end(), [](const TraderShip& s) { return !s.damage.empty(); });
+        m_model->setRows(rows);
+        m_view->setColumnHidden(kNoteColumn, !noted);
+        kit::fitColumns(m_view);
+        m_settled = true;
+        kit::setText(control("Message"), m_said);
+        kit::announce(control("Message"));
+      }) {
   build(layoutTable());
   setOwnWindow();
   setCloseHides(true);
@@ -141,9 +152,27 @@ void ShipsForTraders::openFrom(kit::Form&, int base) {
   activateWindow();
 }
 
+void ShipsForTraders::hideEvent(QHideEvent* event) {
+  kit::Form::hideEvent(event);
+  // Closing cancels the work; the window works the figures out again when it shows.
+  if (m_work.busy()) {
+    m_work.cancel();
+    m_settled = false;
+  }
+}
+
+void ShipsForTraders::showEvent(QShowEvent* event) {
+  kit::Form::showEvent(event);
+  if (!m_settled) refresh();
+}
+
 void ShipsForTraders::refresh() {
   m_typing->stop();
   ++m_computed;
+  // The figures shown belong to the old inputs: they go at once.
+  m_work.cancel();
+  m_model->setRows({});
+  m_settled = false;
   const auto level = data::readRequired(m_level->text().toStdString(), data::Amount::Level);
   const auto credits = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
   QString message;
@@ -155,24 +184,30 @@ void ShipsForTraders::refresh() {
   else if (!credits.ok()) message = qs(credits.message);
   if (!message.isEmpty()) {
     kit::setText(control("Message"), message);
-    m_model->setRows({});
+    m_settled = true;
     return;
   }
-  const auto universe = routes::readUniverse();
+  // A hidden window works the figures out when it shows.
+  if (!isVisible()) {
+    kit::setText(control("Message"), QString());
+    return;
+  }
+  auto universe = std::make_shared<const routes::Universe>(routes::readUniverse());
   // A base that cannot trade earns nothing in any hold: the rows say no
   // profit at all, and the message says why.
-  const std::string trouble = routes::originTrouble(universe, m_base->currentIndex());
+  const std::string trouble = routes::originTrouble(*universe, m_base->currentIndex());
   m_earns = trouble.empty();
   if (!trouble.empty()) message = qs(trouble);
   else if (*credits.value == 0) message = "With 0 credits nothing can be bought: no ship earns on a run.";
-  kit::setText(control("Message"), message);
-  auto rows = outfit::shipsForTraders(catalog::readCatalog(), universe, m_base->currentIndex(),
-                                      static_cast<int>(*level.value), *credits.value);
-  // The note says why a damaged ship is left out; with none, no column for it.
-  const bool noted = std::any_of(rows.begin(), rows.end(), [](const TraderShip& s) { return !s.damage.empty(); });
-  m_model->setRows(std::move(rows));
-  m_view->setColumnHidden(kNoteColumn, !noted);
-  kit::fitColumns(m_view);
+  m_said = message;
+  kit::setText(control("Message"), QStringLiteral("Planning…"));
+  kit::announce(control("Message"));
+  auto ships = std::make_shared<const catalog::Catalog>(catalog::readCatalog());
+  m_work.start([universe, ships, base = m_base->currentIndex(), level = static_cast<int>(*level.value),
+                money = *credits.value](QPromise<std::vector<TraderShip>>& promise) {
+    auto rows = outfit::shipsForTraders(*ships, *universe, base, level, money, [&] { return promise.isCanceled(); });
+    if (!promise.isCanceled()) promise.addResult(std::move(rows));
+  });
 }
 
 }  // namespace tarnwick

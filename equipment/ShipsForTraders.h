@@ -3,11 +3,14 @@
 // player's credits, and how many runs pay the ship back; sortable by any
 // heading. A window of our own beside any screen; the figures are outfit/'s,
 // the files read afresh whenever a whole input changes (a base chosen, or
-// typing paused or ended with Enter).
+// typing paused or ended with Enter), the runs worked out off the window's
+// thread: the old table goes at once, the window says "Planning…", and a new
+// input or closing the window cancels the work.
 #pragma once
 
 #include "kit/FormKit.h"
 #include "kit/ResultModel.h"
+#include "kit/Work.h"
 #include "outfit/Traders.h"
 
 class QComboBox;
@@ -32,6 +35,12 @@ class ShipsForTraders : public kit::Form {
   const ShipsModel& model() const { return *m_model; }
   // How many times the figures were worked out since the window was made.
   int computed() const { return m_computed; }
+  // Whether the runs are being worked out.
+  bool planning() const { return m_work.busy(); }
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void refresh();
@@ -45,6 +54,9 @@ class ShipsForTraders : public kit::Form {
   bool m_edited = false;       // the text changing now was typed
   bool m_earns = true;         // the base can trade: the profits mean something
   int m_computed = 0;
+  QString m_said;           // what the message says once the figures are in
+  bool m_settled = false;  // the table shows the inputs' figures
+  kit::Work<std::vector<outfit::TraderShip>> m_work;
 };
 
 }  // namespace tarnwick

@@ -7,7 +7,8 @@
 
 namespace tarnwick::outfit {
 
-long long runProfit(const routes::Universe& universe, int base, int hold, long long credits) {
+long long runProfit(const routes::Universe& universe, int base, int hold, long long credits,
+                    const std::function<bool()>& stopped) {
   if (hold <= 0 || credits <= 0) return 0;
   routes::RunRequest request;
   request.origin = base;
@@ -15,11 +16,13 @@ long long runProfit(const routes::Universe& universe, int base, int hold, long l
   request.credits = credits;
   request.hops = kRunHops;
   request.jumps = kRunJumps;
-  return routes::bestRun(universe, request).profit;
+  routes::SearchWatch watch;
+  watch.stopped = stopped;
+  return routes::bestRun(universe, request, watch).profit;
 }
 
 std::vector<TraderShip> shipsForTraders(const catalog::Catalog& catalog, const routes::Universe& universe, int base,
-                                        int playerLevel, long long credits) {
+                                        int playerLevel, long long credits, const std::function<bool()>& stopped) {
   std::vector<TraderShip> rows;
   std::map<int, long long> byHold;  // one run's profit for each hold, reckoned once
   for (int i = 0; i < static_cast<int>(catalog.ships.size()); ++i) {
@@ -35,7 +38,9 @@ std::vector<TraderShip> shipsForTraders(const catalog::Catalog& catalog, const r
       row.cargo = s.cargo;
       row.requiredLevel = s.requiredLevel;
       const auto known = byHold.find(s.cargo);
-      row.profit = known != byHold.end() ? known->second : byHold[s.cargo] = runProfit(universe, base, s.cargo, credits);
+      row.profit =
+          known != byHold.end() ? known->second : byHold[s.cargo] = runProfit(universe, base, s.cargo, credits, stopped);
+      if (stopped && stopped()) return {};
       if (row.profit > 0) row.payback = (s.price + row.profit - 1) / row.profit;
     }
     rows.push_back(std::move(row));

@@ -6,6 +6,7 @@
 // trade runs' usual jumps, for the hold and the credits. Plain C++, no Qt.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,10 @@ inline constexpr int kRunJumps = routes::kDefaultJumps;
 
 // What one run from a base earns with a hold of cargo units and the credits
 // to buy the load; 0 where no trade pays.
-long long runProfit(const routes::Universe& universe, int base, int hold, long long credits);
+// `stopped`, asked now and then, ends the work early (the figure is then
+// the best found so far).
+long long runProfit(const routes::Universe& universe, int base, int hold, long long credits,
+                    const std::function<bool()>& stopped = {});
 
 struct TraderShip {
   int ship = 0;  // index into the catalog's ships
@@ -34,8 +38,9 @@ struct TraderShip {
   std::string damage;                 // a damaged ship: shown, left out of the figures
 };
 
-// The ships a player of the level may buy, in ship file order.
+// The ships a player of the level may buy, in ship file order; none when
+// `stopped` ended the work.
 std::vector<TraderShip> shipsForTraders(const catalog::Catalog& catalog, const routes::Universe& universe, int base,
-                                        int playerLevel, long long credits);
+                                        int playerLevel, long long credits, const std::function<bool()>& stopped = {});
 
 }  // namespace tarnwick::outfit

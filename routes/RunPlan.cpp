@@ -26,21 +26,25 @@ std::string originTrouble(const Universe& universe, int origin) {
 
 RunPlan planRun(const RunRequest& request) { return planRun(readUniverse(), request); }
 
-RunPlan planRun(const Universe& universe, const RunRequest& request) {
+std::string cannotPlan(const Universe& universe, const RunRequest& request) {
+  const std::string trouble = originTrouble(universe, request.origin);
+  if (!trouble.empty()) return trouble;
+  if (request.credits <= 0) return "With 0 credits nothing can be bought: type the credits you hold.";
+  return {};
+}
+
+RunPlan planRun(const Universe& universe, const RunRequest& request, const SearchWatch& watch) {
+  if (!cannotPlan(universe, request).empty()) return planOf(universe, request, {});
+  return planOf(universe, request, bestRun(universe, request, watch));
+}
+
+RunPlan planOf(const Universe& universe, const RunRequest& request, Run run) {
   RunPlan plan;
   plan.request = request;
-  if (request.origin < 0 || request.origin >= kBaseCount) {
-    plan.status = originTrouble(universe, request.origin);
-    return plan;
-  }
-  plan.origin = baseName(request.origin);
-  plan.status = originTrouble(universe, request.origin);
+  if (request.origin >= 0 && request.origin < kBaseCount) plan.origin = baseName(request.origin);
+  plan.status = cannotPlan(universe, request);
   if (!plan.status.empty()) return plan;
-  if (request.credits <= 0) {
-    plan.status = "With 0 credits nothing can be bought: type the credits you hold.";
-    return plan;
-  }
-  plan.run = bestRun(universe, request);
+  plan.run = std::move(run);
   const Market& market = universe.market;
   const auto where = [&](int base) {
     const int system = market.system[base];
@@ -65,15 +69,17 @@ RunPlan planRun(const Universe& universe, const RunRequest& request) {
     plan.status = "No run: no other base is within reach of " + plan.origin + ".";
     return plan;
   }
-  if (!plan.run.complete) plan.status = "The search was cut short: this is the best run found, not shown to be the best.";
+  const std::string close = closeness(plan.run, request.objective);
+  if (!plan.run.complete) plan.status = "this run is " + close;
   // The jumps in plain words: a hop within one system counts as one jump.
-  const Run& run = plan.run;
-  std::string jumps = std::to_string(run.jumps) + (run.jumps == 1 ? " jump" : " jumps");
-  if (run.countedJumps != run.jumps)
-    jumps += " (" + std::to_string(run.countedJumps) + " counting a hop within one system as one jump)";
-  const std::int64_t tenths = std::llround(run.profitPerJump() * 10);
-  plan.totals = std::string(run.complete ? "Best run" : "Best run found") + ": profit " + withCommas(run.profit) + " in " +
-                jumps + ", " + withCommas(tenths / 10) + "." + std::to_string(tenths % 10) + " per jump";
+  const Run& best = plan.run;
+  std::string jumps = std::to_string(best.jumps) + (best.jumps == 1 ? " jump" : " jumps");
+  if (best.countedJumps != best.jumps)
+    jumps += " (" + std::to_string(best.countedJumps) + " counting a hop within one system as one jump)";
+  const std::int64_t tenths = std::llround(best.profitPerJump() * 10);
+  plan.totals = std::string(best.complete ? "Best run" : "Best run found") + ": profit " + withCommas(best.profit) + " in " +
+                jumps + ", " + withCommas(tenths / 10) + "." + std::to_string(tenths % 10) + " per jump" +
+                (best.complete ? "" : ", " + close);
   return plan;
 }
 

@@ -34,7 +34,9 @@ struct RunPlan {
   // "Best run: profit 12,345 in 7 jumps (8 counting a hop within one system
   // as one jump), 1,543.1 per jump"; empty with no hops.
   std::string totals;
-  std::string status;  // why there is no run, or that the search was cut short; empty otherwise
+  // Why there is no run, or of a run not proved best how close it is ("this
+  // run is at most 3 % below the best possible"); empty otherwise.
+  std::string status;
 };
 
 // What keeps any run from leaving a base, in the player's words: the base
@@ -42,9 +44,16 @@ struct RunPlan {
 // the map. Empty when the base can trade.
 std::string originTrouble(const Universe& universe, int origin);
 
+// Why no run can be planned for a request, without a search: the origin's
+// trouble, or no credits. Empty when one can.
+std::string cannotPlan(const Universe& universe, const RunRequest& request);
+
 // The plan for a request from one read of the files (readUniverse), or from
-// a universe read before.
+// a universe read before, the search watched as bestRun's.
 RunPlan planRun(const RunRequest& request);
-RunPlan planRun(const Universe& universe, const RunRequest& request);
+RunPlan planRun(const Universe& universe, const RunRequest& request, const SearchWatch& watch = {});
+
+// The plan of a run found for a request (one a search told of on the way).
+RunPlan planOf(const Universe& universe, const RunRequest& request, Run run);
 
 }  // namespace tarnwick::routes

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <bitset>
+#include <chrono>
 #include <cmath>
 #include <numeric>
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 
 namespace tarnwick::routes {
 namespace {
@@ -54,6 +56,7 @@ class Knapsack {
   }
 
   bool empty() const { return m_items.empty(); }
+  i128 fullHoldCost(i64 capacity) const { return static_cast<i128>(capacity) * m_hull.back().buy; }
   i64 bestUnitProfit() const { return m_hull.back().profit; }
   long double bestRatio() const {
     long double most = 0;
@@ -214,7 +217,8 @@ class Knapsack {
 }  // namespace
 
 // The hops a request allows, with each pair's load search made when first
-// asked for.
+// asked for and each load's profit kept for the credits it was worked out
+// for.
 class RunPlanner::Hops {
  public:
   Hops(const Universe& universe, const RunRequest& request) : m_market(universe.market), m_capacity(request.capacity) {
@@ -238,7 +242,23 @@ class RunPlanner::Hops {
     return *slot;
   }
   Load load(int a, int b, i64 credits) { return knapsack(a, b).solve(m_capacity, credits); }
-  i64 profit(int a, int b, i64 credits, bool& exact) { return knapsack(a, b).profit(m_capacity, credits, exact); }
+  i64 profit(int a, int b, i64 credits, bool& exact) {
+    const Knapsack& k = knapsack(a, b);
+    if (k.empty() || credits <= 0) return 0;
+    // Credits past what a full hold of the best per unit costs change nothing.
+    if (k.fullHoldCost(m_capacity) <= credits) return k.profit(m_capacity, credits, exact);
+    const std::uint64_t key = (static_cast<std::uint64_t>(a * kBaseCount + b) << 40) | static_cast<std::uint64_t>(credits);
+    const auto known = m_profits.find(key);
+    if (known != m_profits.end()) {
+      exact = exact && known->second.second;
+      return known->second.first;
+    }
+    bool found = true;
+    const i64 profit = k.profit(m_capacity, credits, found);
+    m_profits.emplace(key, std::make_pair(profit, found));
+    exact = exact && found;
+    return profit;
+  }
   i64 bound(int a, int b, i64 credits) { return knapsack(a, b).bound(m_capacity, credits); }
 
  private:
@@ -247,6 +267,7 @@ class RunPlanner::Hops {
   std::array<std::array<signed char, kBaseCount>, kBaseCount> m_jumps{};
   std::array<std::vector<int>, kBaseCount> m_next;
   std::vector<std::unique_ptr<Knapsack>> m_knapsacks = std::vector<std::unique_ptr<Knapsack>>(kBaseCount * kBaseCount);
+  std::unordered_map<std::uint64_t, std::pair<i64, bool>> m_profits;
 };
 
 namespace {
@@ -273,6 +294,14 @@ bool better(const Standing& a, const Standing& b, Objective objective) {
   return a.bases < b.bases;
 }
 
+// The objective of a profit made in counted jumps.
+double objectiveOf(long double profit, int counted, Objective objective) {
+  return static_cast<double>(objective == Objective::ProfitPerJump ? profit / std::max(counted, 1) : profit);
+}
+double objectiveOf(const Standing& s, Objective objective) {
+  return objectiveOf(static_cast<long double>(s.profit), s.counted, objective);
+}
+
 // A run's hops from its stops, each with its best load.
 Run runOf(Hops& hops, const RunRequest& request, const std::vector<int>& stops) {
   Run run;
@@ -292,9 +321,13 @@ Run runOf(Hops& hops, const RunRequest& request, const std::vector<int>& stops) 
   return run;
 }
 
+bool asked(const SearchWatch& watch) { return watch.stopped && watch.stopped(); }
+
 // For every base and number of hops made, the runs no other beats: on credits
 // (then jumps) for the total profit, on both credits and counted jumps for the
-// profit per jump. Exact for any run that may repeat bases.
+// profit per jump. Exact for any run that may repeat bases. Over fractional
+// loads (each hop's best fractional profit, rounded down) the same layers
+// give the most any run could earn: a bound.
 class Layers {
  public:
   struct Entry {
@@ -303,10 +336,16 @@ class Layers {
     int before = -1, beforeEntry = -1;
   };
 
-  Layers(Hops& hops, const RunRequest& request) : m_hops(hops), m_request(request), m_layers(request.hops + 1) {
+  Layers(Hops& hops, const RunRequest& request, bool fractional, const SearchWatch& watch)
+      : m_hops(hops), m_request(request), m_layers(request.hops + 1) {
     m_layers[0][request.origin].push_back({request.credits, 0, -1, -1});
     for (int h = 0; h < request.hops; ++h)
-      for (int a = 0; a < kBaseCount; ++a)
+      for (int a = 0; a < kBaseCount; ++a) {
+        if (!m_layers[h][a].empty() && asked(watch)) {
+          stopped = true;
+          complete = false;
+          return;
+        }
         for (int e = 0; e < static_cast<int>(m_layers[h][a].size()); ++e) {
           const Entry from = m_layers[h][a][e];
           for (const int b : m_hops.next(a)) {
@@ -317,10 +356,11 @@ class Layers {
                   return x.credits > most && (x.counted <= counted || m_request.objective == Objective::TotalProfit);
                 }))
               continue;
-            const i64 profit = m_hops.profit(a, b, from.credits, complete);
+            const i64 profit = fractional ? most - from.credits : m_hops.profit(a, b, from.credits, complete);
             add(h + 1, b, {from.credits + profit, counted, a, e});
           }
         }
+      }
   }
 
   // The best finished run, as its stops; empty when none.
@@ -338,7 +378,8 @@ class Layers {
     return found;
   }
 
-  bool complete = true;
+  bool complete = true;  // no load search cut, not stopped
+  bool stopped = false;
 
  private:
   std::vector<int> stops(int h, int b, int e) const {
@@ -352,8 +393,6 @@ class Layers {
     return bases;
   }
 
-  // Adds an entry unless one there is as good on credits and jumps (and, the
-  // same on both, comes first in the base list); drops those it beats.
   // Whether x is as good as e on every count that can still matter: for the
   // total profit more credits alone (what e earns later, x earns more), for
   // the profit per jump more credits and no more jumps.
@@ -362,6 +401,8 @@ class Layers {
     return x.credits >= e.credits && x.counted <= e.counted;
   }
 
+  // Adds an entry unless one there is as good on credits and jumps (and, the
+  // same on both, comes first in the base list); drops those it beats.
   void add(int h, int b, const Entry& entry) {
     auto& there = m_layers[h][b];
     for (std::size_t i = 0; i < there.size(); ++i) {
@@ -384,52 +425,99 @@ class Layers {
   std::vector<std::array<std::vector<Entry>, kBaseCount>> m_layers;
 };
 
-// Runs that visit no base twice, branch and bound. A stop's bound is the
-// lesser of the most a full hold could earn on the hops left (the hold's
-// best profit per unit on every hop, without the credits) and what credits
-// could grow to at the best profit per credit anywhere.
-class UniqueSearch {
+// Runs one stop at a time, depth first, branch and bound; for runs that
+// visit no base twice, or, stopped at its first run, a quick first answer
+// for any request. A stop's bound is the lesser of the most a full hold
+// could earn on the hops left (the hold's best profit per unit on every hop,
+// without the credits) and what credits could grow to at the best profit per
+// credit anywhere. The next stops are tried in the order of their fractional
+// bound, and a hop's exact load is worked out only for a stop whose bound may
+// still win. While it runs, the stops not yet tried bound every run not yet
+// seen.
+class RunSearch {
  public:
-  UniqueSearch(Hops& hops, const RunRequest& request, std::optional<Standing> start)
-      : m_hops(hops), m_request(request), m_best(std::move(start)) {
+  RunSearch(Hops& hops, const RunRequest& request, std::optional<Standing> start, bool firstOnly, i64 limit,
+            const SearchWatch& watch, std::function<void(const RunSearch&, const Standing&)> better)
+      : m_hops(hops), m_request(request), m_best(std::move(start)), m_firstOnly(firstOnly), m_limit(limit),
+        m_watch(watch), m_onBetter(std::move(better)) {
     constexpr i64 kNone = -1;
     // The best per-unit profit and profit per credit of each hop.
+    std::array<std::array<long double, kBaseCount>, kBaseCount> ratio{};
     for (int a = 0; a < kBaseCount; ++a)
       for (const int b : hops.next(a)) {
         const Knapsack& knapsack = hops.knapsack(a, b);
         if (knapsack.empty()) continue;
         m_unitProfit[a][b] = knapsack.bestUnitProfit();
-        m_bestUnit = std::max(m_bestUnit, m_unitProfit[a][b]);
-        m_perCredit = std::max(m_perCredit, knapsack.bestRatio());
+        ratio[a][b] = knapsack.bestRatio();
       }
+    // From each base, for r hops left: the most a full hold could earn,
+    // and the most the credits could grow by as a factor.
     m_holdBound.assign(static_cast<std::size_t>(request.hops) + 1, {});
-    for (int a = 0; a < kBaseCount; ++a) m_holdBound[0][a] = request.loop && a != request.origin ? kNone : 0;
+    m_growth.assign(static_cast<std::size_t>(request.hops) + 1, {});
+    for (int a = 0; a < kBaseCount; ++a) {
+      m_holdBound[0][a] = request.loop && a != request.origin ? kNone : 0;
+      m_growth[0][a] = 1;
+    }
     for (int r = 1; r <= request.hops; ++r)
       for (int a = 0; a < kBaseCount; ++a) {
         i64 most = request.loop && a != request.origin ? kNone : 0;
+        long double grows = 1;
         for (const int b : hops.next(a)) {
           const i64 rest = m_holdBound[static_cast<std::size_t>(r - 1)][b];
           if (rest != kNone) most = std::max(most, request.capacity * m_unitProfit[a][b] + rest);
+          grows = std::max(grows, (1 + ratio[a][b]) * m_growth[static_cast<std::size_t>(r - 1)][b]);
         }
         m_holdBound[static_cast<std::size_t>(r)][a] = most;
+        m_growth[static_cast<std::size_t>(r)][a] = grows;
       }
     m_visited.set(static_cast<std::size_t>(request.origin));
     go(request.origin, request.credits, 0);
+    m_levels.clear();
+    complete = !m_cut && m_exactLoads;
   }
 
   std::optional<Standing> best() const { return m_best; }
-  bool complete = true;
+  bool complete = true;  // every run seen, every load exact
+  // Of a search that did not finish: the most the objective of any run it
+  // did not see could be (-1 when it finished).
+  double unseenBound() const { return m_cutBound; }
+  // The same while the search runs.
+  double frontier() const {
+    double most = -1;
+    for (std::size_t l = 0; l < m_levels.size(); ++l) {
+      const Level& level = m_levels[l];
+      // The deepest level's stop under way has its own stops still to try.
+      const std::size_t from = level.index + (l + 1 == m_levels.size() ? 0 : 1);
+      for (std::size_t j = from; j < level.children->size(); ++j) {
+        const Child& child = (*level.children)[j];
+        const i64 gain = gainBound(child.base, level.left, child.upper);
+        if (gain < 0) continue;
+        most = std::max(most, objectiveOf(static_cast<long double>(child.upper + gain - m_request.credits), child.counted,
+                                          m_request.objective));
+      }
+    }
+    return most;
+  }
 
  private:
+  struct Child {
+    int base;
+    i64 upper;  // the credits after the hop with its best fractional load
+    int counted;
+  };
+  struct Level {
+    const std::vector<Child>* children;
+    std::size_t index;
+    int left;  // hops left after the children's
+  };
+
   // The most the credits could gain on r more hops from base a; -1 when a
   // loop cannot get home.
   i64 gainBound(int a, int r, i64 credits) const {
     const i64 hold = m_holdBound[static_cast<std::size_t>(r)][a];
     if (hold < 0) return -1;
-    long double grown = static_cast<long double>(credits);
-    for (int i = 0; i < r; ++i)
-      grown += std::min<long double>(static_cast<long double>(m_request.capacity * m_bestUnit), grown * m_perCredit);
-    const long double gain = (grown - credits) * (1 + 1e-9L) + 1;
+    const long double gain =
+        static_cast<long double>(credits) * (m_growth[static_cast<std::size_t>(r)][a] - 1) * (1 + 1e-9L) + 1;
     return gain >= static_cast<long double>(hold) ? hold : static_cast<i64>(gain);
   }
 
@@ -442,52 +530,78 @@ class UniqueSearch {
     return profit > m_best->profit || (profit == m_best->profit && counted + 1 <= m_best->counted);
   }
 
-  void go(int at, i64 credits, int counted) {
-    if (!complete) return;
-    if (++m_steps > g_searchLimit / 10) {
-      complete = false;
-      return;
+  // Whether to stop before the next stop is tried: at the step limit, when
+  // asked, or (for a first answer) once a first run is found.
+  bool stop() {
+    if (m_cut) return true;
+    if (m_steps > m_limit || ((m_steps & 63) == 0 && asked(m_watch)) || (m_firstOnly && m_best && m_dived)) {
+      m_cut = true;
+      m_cutBound = frontier();
     }
+    return m_cut;
+  }
+
+  void go(int at, i64 credits, int counted) {
+    ++m_steps;
     const int made = static_cast<int>(m_stops.size());
     if (made > 0 && (!m_request.loop || at == m_request.origin)) {
       Standing standing{credits - m_request.credits, counted, m_stops};
-      if (!m_best || better(standing, *m_best, m_request.objective)) m_best = std::move(standing);
+      if (!m_best || better(standing, *m_best, m_request.objective)) {
+        m_best = std::move(standing);
+        if (m_onBetter) m_onBetter(*this, *m_best);
+      }
     }
-    if (made == m_request.hops || (m_request.loop && made > 0 && at == m_request.origin)) return;
-    struct Child {
-      int base;
-      i64 credits;
-      int counted;
-    };
+    if (made == m_request.hops || (m_request.loop && made > 0 && at == m_request.origin)) {
+      m_dived = true;
+      return;
+    }
     std::vector<Child> children;
     for (const int b : m_hops.next(at)) {
-      if (m_visited.test(static_cast<std::size_t>(b)) && !(m_request.loop && b == m_request.origin)) continue;
-      const i64 profit = m_hops.profit(at, b, credits, complete);
-      children.push_back({b, credits + profit, counted + countedJumps(m_hops.jumps(at, b))});
+      if (m_request.unique && m_visited.test(static_cast<std::size_t>(b)) && !(m_request.loop && b == m_request.origin))
+        continue;
+      children.push_back({b, credits + m_hops.bound(at, b, credits), counted + countedJumps(m_hops.jumps(at, b))});
     }
-    std::stable_sort(children.begin(), children.end(), [](const Child& x, const Child& y) { return x.credits > y.credits; });
+    std::stable_sort(children.begin(), children.end(), [](const Child& x, const Child& y) { return x.upper > y.upper; });
     const int left = m_request.hops - made - 1;
-    for (const Child& child : children) {
-      const i64 gain = gainBound(child.base, left, child.credits);
-      if (gain < 0) continue;
-      if (!worthGoing(child.credits + gain - m_request.credits, child.counted - 1)) continue;
+    m_levels.push_back({&children, 0, left});
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      m_levels.back().index = i;
+      // A stop leaves the levels as they are: what is left of them bounds the
+      // runs not seen.
+      if (stop()) return;
+      const Child& child = children[i];
+      const i64 most = gainBound(child.base, left, child.upper);
+      if (most < 0) continue;
+      if (!worthGoing(child.upper + most - m_request.credits, child.counted - 1)) continue;
+      const i64 after = credits + m_hops.profit(at, child.base, credits, m_exactLoads);
+      const i64 gain = gainBound(child.base, left, after);
+      if (!worthGoing(after + gain - m_request.credits, child.counted - 1)) continue;
       m_visited.set(static_cast<std::size_t>(child.base));
       m_stops.push_back(child.base);
-      go(child.base, child.credits, child.counted);
+      go(child.base, after, child.counted);
       m_stops.pop_back();
       if (child.base != m_request.origin) m_visited.reset(static_cast<std::size_t>(child.base));
     }
+    m_levels.pop_back();
+    if (m_firstOnly && m_best) m_dived = true;
   }
 
   Hops& m_hops;
   const RunRequest& m_request;
   std::optional<Standing> m_best;
+  bool m_firstOnly;
+  bool m_dived = false;
+  i64 m_limit;
+  const SearchWatch& m_watch;
+  std::function<void(const RunSearch&, const Standing&)> m_onBetter;
   std::array<std::array<i64, kBaseCount>, kBaseCount> m_unitProfit{};
-  long double m_perCredit = 0;
-  i64 m_bestUnit = 0;
   std::vector<std::array<i64, kBaseCount>> m_holdBound;
+  std::vector<std::array<long double, kBaseCount>> m_growth;
   std::bitset<kBaseCount> m_visited;
   std::vector<int> m_stops;
+  std::vector<Level> m_levels;
+  bool m_cut = false, m_exactLoads = true;
+  double m_cutBound = -1;
   i64 m_steps = 0;
 };
 
@@ -543,30 +657,90 @@ RunPlanner::RunPlanner(const Universe& universe, std::int64_t capacity, int jump
 
 RunPlanner::~RunPlanner() = default;
 
-Run RunPlanner::best(const RunRequest& asked) {
-  RunRequest request = inRange(asked);
+Run RunPlanner::best(const RunRequest& given, const SearchWatch& watch) {
+  RunRequest request = inRange(given);
   request.capacity = m_capacity;
   request.jumps = m_jumps;
   if (!isBase(request.origin) || m_universe.market.system[request.origin] == kLeftOut) return {};
   Hops& hops = *m_hops;
-  const Layers layers(hops, request);
-  std::optional<Standing> best = layers.best();
-  bool complete = layers.complete;
-  if (request.unique && best && !repeatsNoBase(request, best->bases)) {
-    const UniqueSearch search(hops, request, std::nullopt);
-    best = search.best();
-    complete = complete && search.complete;
+  const Objective objective = request.objective;
+  const i64 limit = watch.steps > 0 ? watch.steps : g_searchLimit / 10;
+  const auto stopped = [] {
+    Run run;
+    run.complete = false;
+    return run;
+  };
+  // The run of the stops, with a bound never below its own objective.
+  const auto finish = [&](const Standing& standing, bool complete, double bound) {
+    Run run = runOf(hops, request, standing.bases);
+    run.complete = run.complete && complete;
+    const double value = objectiveValue(run, objective);
+    run.bound = run.complete ? value : std::max(bound, value);
+    return run;
+  };
+  // The most any run could earn: the layers over fractional loads.
+  const Layers roof(hops, request, true, watch);
+  if (roof.stopped) return stopped();
+  const std::optional<Standing> roofBest = roof.best();
+  if (!roofBest) return {};
+  double bound = objectiveOf(*roofBest, objective);
+
+  // A first answer: the likeliest stop at every step.
+  const auto tell = [&](const Standing& standing, double within) {
+    if (watch.improved) watch.improved(finish(standing, false, within));
+  };
+  std::optional<Standing> best = RunSearch(hops, request, std::nullopt, true, limit, watch, nullptr).best();
+  if (best) tell(*best, bound);
+  if (asked(watch)) return best ? finish(*best, false, bound) : stopped();
+
+  // Exact for runs that may repeat bases; for the others a bound.
+  const Layers layers(hops, request, false, watch);
+  if (layers.stopped) return best ? finish(*best, false, bound) : stopped();
+  const std::optional<Standing> exact = layers.best();
+  if (exact && (!request.unique || repeatsNoBase(request, exact->bases))) {
+    if (layers.complete) return finish(*exact, true, 0);
+    if (!best || better(*exact, *best, objective)) best = exact;
+    return finish(*best, false, bound);
   }
+  if (exact && layers.complete) bound = std::min(bound, objectiveOf(*exact, objective));
+
+  // Runs that visit no base twice: the first answer is the one to beat, each
+  // better run told (at most every 40 ms) with what the stops not yet tried
+  // could still earn.
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point told = Clock::now();
+  const RunSearch search(hops, request, best, false, limit, watch, [&](const RunSearch& under, const Standing& found) {
+    if (!watch.improved || Clock::now() - told < std::chrono::milliseconds(40)) return;
+    told = Clock::now();
+    tell(found, std::min(bound, std::max(objectiveOf(found, objective), under.frontier())));
+  });
+  best = search.best();
   if (!best) return {};
-  Run run = runOf(hops, request, best->bases);
-  run.complete = run.complete && complete;
-  return run;
+  if (search.complete) return finish(*best, true, 0);
+  return finish(*best, false, std::min(bound, std::max(objectiveOf(*best, objective), search.unseenBound())));
 }
 
-Run bestRun(const Universe& universe, const RunRequest& asked) {
+Run bestRun(const Universe& universe, const RunRequest& asked, const SearchWatch& watch) {
   const RunRequest request = inRange(asked);
   RunPlanner planner(universe, request.capacity, request.jumps);
-  return planner.best(request);
+  return planner.best(request, watch);
+}
+
+double objectiveValue(const Run& run, Objective objective) {
+  return objective == Objective::ProfitPerJump ? run.profitPerJump() : static_cast<double>(run.profit);
+}
+
+double shortfall(const Run& run, Objective objective) {
+  if (run.complete || run.bound <= 0) return 0;
+  return std::clamp(1.0 - objectiveValue(run, objective) / run.bound, 0.0, 1.0);
+}
+
+std::string closeness(const Run& run, Objective objective) {
+  if (run.complete) return "best possible";
+  const double gap = shortfall(run, objective);
+  // Rounded up; a shortfall too small to show still is one.
+  const int percent = std::max(1, static_cast<int>(std::ceil(gap * 100 - 1e-9)));
+  return "at most " + std::to_string(percent) + " % below the best possible";
 }
 
 void setSearchLimit(std::int64_t steps) { g_searchLimit = steps > 0 ? steps : kDefaultSearchLimit; }

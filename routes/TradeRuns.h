@@ -10,10 +10,18 @@
 // for every base and number of hops made, the runs that no other beats on
 // both credits and jumps: more credits never earn less later, so this is
 // exact. Runs that visit no base twice are searched exactly, branch and
-// bound; a search that reaches its limit says so. Plain C++, no Qt.
+// bound, the next bases tried in the order of what they could earn, a hop's
+// exact load worked out only when the fractional one could still win.
+//
+// Any time: a first run is found by trying the likeliest hop at every step,
+// then improved; a search stopped or at its limit gives the best run found
+// with a proved bound on the best possible (the same layers over fractional
+// loads, the best run that may repeat bases, and what the hops not yet tried
+// could earn). Plain C++, no Qt.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +75,7 @@ struct RunRequest {
   bool loop = false;          // the last hop ends at the origin
   bool unique = false;        // no base twice, save the origin as a loop's end
   Objective objective = Objective::TotalProfit;
+  bool operator==(const RunRequest&) const = default;
 };
 
 struct Hop {
@@ -84,10 +93,34 @@ struct Run {
   std::int64_t profit = 0;
   int jumps = 0;         // jumps flown
   int countedJumps = 0;  // each hop at least one
-  // False when a search reached its limit: the run is the best found, not
-  // shown to be the best.
+  // False when a search reached its limit or was stopped: the run is the
+  // best found, not shown to be the best.
   bool complete = true;
+  // The most the objective (the profit, or the profit per counted jump) of
+  // any run of the request could be: the run's own when complete, proved
+  // never below the best run's otherwise.
+  double bound = 0;
   double profitPerJump() const { return countedJumps > 0 ? static_cast<double>(profit) / countedJumps : 0.0; }
+};
+
+// The run's objective under the request's.
+double objectiveValue(const Run& run, Objective objective);
+
+// How far below the best possible a run may be, 0 to 1: 0 once proved best.
+double shortfall(const Run& run, Objective objective);
+
+// The shortfall in words: "best possible", or "at most 3 % below the best
+// possible" (the percent rounded up, so never less than the bound says).
+std::string closeness(const Run& run, Objective objective);
+
+// How a search is watched from outside: asked whether to stop (the best run
+// found so far then stands, with its bound), and told of each better run
+// found before the end. Either may be empty.
+struct SearchWatch {
+  std::function<bool()> stopped;
+  std::function<void(const Run&)> improved;
+  // The most search steps a run search may take; 0: the usual limit.
+  std::int64_t steps = 0;
 };
 
 // The best run for the request: the most profit (or profit per jump); of
@@ -95,7 +128,7 @@ struct Run {
 // whose bases come first in the base list, hop by hop. Inputs out of range
 // are brought into range; an origin that is no base, or left out, gives no
 // hops.
-Run bestRun(const Universe& universe, const RunRequest& request);
+Run bestRun(const Universe& universe, const RunRequest& request, const SearchWatch& watch = {});
 
 // Best runs for many origins or credits with one hold and jump limit: the
 // hops and their loads are worked out once and kept while the planner lives.
@@ -106,7 +139,7 @@ class RunPlanner {
   RunPlanner(const RunPlanner&) = delete;
   RunPlanner& operator=(const RunPlanner&) = delete;
   // As bestRun; the request's hold and jump limit are the planner's.
-  Run best(const RunRequest& request);
+  Run best(const RunRequest& request, const SearchWatch& watch = {});
 
   class Hops;  // the hops allowed and their loads, inside
 

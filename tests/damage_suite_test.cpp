@@ -616,6 +616,9 @@ std::optional<int> systemIn(const QString& cell) {
 
 // What, of the checklist, the drawing on the universe map and the copy,
 // tells another run than the plan rows shown; empty when all three tell it.
+// Waits for the plan under way, worked out off the window's thread.
+bool settled(const TradeRuns& runs) { return QTest::qWaitFor([&] { return !runs.planning(); }, 120000); }
+
 std::string tellsAnother(TradeRuns& runs) {
   const auto& rows = runs.planModel().rows();
   if (rows.empty()) return {};
@@ -746,6 +749,7 @@ TEST_F(OwnWindowsDamaged, TheTradeRunsWindowPlansTheHoldTypedOrSaysWhatIsWrong) 
     runs.control<QLineEdit>("credits")->clear();
     retype(runs.control<QLineEdit>("capacity"), c.hold);
     runs.control<QLineEdit>("credits")->setText(c.credits);
+    ASSERT_TRUE(settled(runs));
     EXPECT_EQ(kit::text(runs.control("status")), c.status);
     EXPECT_EQ(kit::text(runs.control("capacityError")), c.holdError);
     EXPECT_EQ(runs.run() != nullptr && !runs.run()->hops.empty(), c.planned);
@@ -772,6 +776,7 @@ TEST_F(OwnWindowsDamaged, AShipWhoseCargoCannotBeReadGivesNoHold) {
   setField("shipfile.dll", kShipRecordLength, 1, 5, "12x");
   auto& runs = form<TradeRuns>();
   runs.openFrom(runs, freeport1(), 1);
+  ASSERT_TRUE(settled(runs));
   ASSERT_FALSE(runs.control<QLineEdit>("capacity")->text().isEmpty());
   ASSERT_NE(runs.run(), nullptr);
   runs.control<QComboBox>("ship")->setCurrentIndex(0);
@@ -781,6 +786,7 @@ TEST_F(OwnWindowsDamaged, AShipWhoseCargoCannotBeReadGivesNoHold) {
   EXPECT_EQ(runs.run(), nullptr);
   EXPECT_EQ(runs.planModel().rowCount(), 0);
   retype(runs.control<QLineEdit>("capacity"), "200");
+  ASSERT_TRUE(settled(runs));
   ASSERT_NE(runs.run(), nullptr);
   EXPECT_EQ(runs.shown()->request.capacity, 200);
   EXPECT_EQ(kit::text(runs.control("status")), "");
@@ -810,6 +816,7 @@ TEST_F(OwnWindowsDamaged, ShipsForTradersShowsFiguresAsStoredOrSaysWhatIsWrong) 
     window.control<QLineEdit>("level")->setText("1,000");
     window.control<QLineEdit>("credits")->setText(kEveryCredit);
     window.openFrom(window, c.base);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.planning(); }, 120000));
     EXPECT_EQ(kit::text(window.control("Message")), c.message);
     const auto& rows = window.model().rows();
     ASSERT_EQ(rows.size(), 31u);
@@ -854,6 +861,7 @@ TEST_F(OwnWindowsDamaged, TheChecklistMapAndCopyTellThePlanShownAfterTheFileChan
     runs.openFrom(runs, freeport1());
     runs.control<QLineEdit>("credits")->setText("10,000");
     runs.control<QComboBox>("jumps")->setCurrentIndex(3);
+    ASSERT_TRUE(settled(runs));
     ASSERT_NE(runs.run(), nullptr);
     ASSERT_FALSE(runs.run()->hops.empty());
     const auto rows = runs.planModel().rows();
@@ -917,6 +925,7 @@ TEST(FileReplaced, TheChecklistMapAndCopyTellThePlanShown) {
     else runs.control<QComboBox>("hops")->setCurrentIndex(press / 2 % 4);
     const int origin = runs.control<QComboBox>("origin")->currentIndex();
     const int hops = runs.control<QComboBox>("hops")->currentIndex() + 1;
+    if (!settled(runs)) ADD_FAILURE() << "press " << press << ": still planning";
     if (!runs.shown()) continue;
     planned += runs.planModel().rowCount() > 0;
     const std::string totals = kit::text(runs.control("totals")).toStdString();

@@ -254,6 +254,46 @@ TEST(FitForMe, MatchesABruteForceOnTheRealShipsWithTheFewestMounts) {
   }
 }
 
+// Stopped at any point, Fit for me gives the best loadout it found, within
+// the limits, and a bound never below the best possible; the first loadout
+// it tells of too.
+TEST(FitForMe, StoppedEarlyItsBoundIsNeverBelowTheBest) {
+  tarnwick::testing::ProgramFolder folder;
+  writeFixture(folder);
+  const auto c = catalog::readCatalog();
+  int checked = 0, cut = 0;
+  for (int ship : {Lightling, Hauler})
+    for (Objective o : {Objective::Hull, Objective::Both})
+      for (const std::optional<long long> budget : {std::optional<long long>{}, std::optional<long long>{1360}})
+        for (const std::optional<double> energy : {std::optional<double>{}, std::optional<double>{8}}) {
+          const outfit::FitRequest r{ship, 99, budget, o, energy};
+          const double best = bruteBest(c, r);
+          for (const int asked : {0, 1, 2, 3, 4, 6, 9, 1000}) {
+            SCOPED_TRACE(c.ships[ship].name + " asked " + std::to_string(asked) + " budget " +
+                         std::to_string(budget.value_or(-1)) + " energy " + std::to_string(energy.value_or(-1)));
+            int questions = 0;
+            outfit::FitWatch watch;
+            watch.stopped = [&] { return ++questions > asked; };
+            const auto expectBounded = [&](const outfit::Fit& fit) {
+              ASSERT_TRUE(fit.fitted);
+              const auto t = outfit::totals(c, fit.loadout);
+              EXPECT_TRUE(outfit::withinLimits(t, r));
+              EXPECT_NEAR(outfit::objectiveValue(t, r.objective), fit.value, 1e-9);
+              EXPECT_LE(fit.value, best + 1e-6);
+              EXPECT_GE(fit.bound, best - 1e-6);
+              if (fit.complete) EXPECT_NEAR(fit.value, best, 1e-6);
+            };
+            watch.improved = [&](const outfit::Fit& fit) { expectBounded(fit); };
+            const auto fit = outfit::fitForMe(c, r, watch);
+            expectBounded(fit);
+            cut += !fit.complete;
+            ++checked;
+          }
+        }
+  EXPECT_GT(cut, 10);
+  EXPECT_GT(checked, 100);
+}
+
 TEST(FitForMe, WordsInsteadOfALoadout) {
   tarnwick::testing::ProgramFolder folder;
   writeFixture(folder);

@@ -56,6 +56,9 @@ void typeAndEnter(kit::Form& window, const char* box, const QString& text) {
 
 int shipIndex(const Outfitting& window, const QString& name) { return window.ship()->findText(name); }
 
+// Waits for Fit for me, off the window's thread, to end.
+bool settle(const Outfitting& window) { return QTest::qWaitFor([&] { return !window.fitting(); }, 120000); }
+
 TEST_F(OutfittingWindow, OpensFromTheShipsWindowWithItsShip) {
   auto& ships = form<Ships2>();
   ships.show();
@@ -137,6 +140,8 @@ TEST_F(OutfittingWindow, FitForMeFillsTheMountsWithTheBestLoadout) {
   type(window, "budget", "4 000");
   window.control<QComboBox>("objective")->setCurrentIndex(0);
   window.control<QPushButton>("fit")->click();
+  ASSERT_TRUE(settle(window));
+  EXPECT_EQ(kit::text(window.control("Message")), "This fit is the best possible.");
   const outfit::FitRequest request{window.ship()->currentIndex(), 0, 4000, outfit::Objective::Hull, std::nullopt};
   const auto fit = outfit::fitForMe(window.catalogShown(), request);
   ASSERT_TRUE(fit.fitted);
@@ -157,6 +162,63 @@ TEST_F(OutfittingWindow, FitForMeFillsTheMountsWithTheBestLoadout) {
   window.resize(window.width() + 200, window.height() + 200);
   QApplication::processEvents();
   EXPECT_EQ(window.totalsView()->height(), before + 200);
+}
+
+// A fit that takes a while to prove best: a Sabre of level 40 with the
+// dearest weapons' budget and 1,000 energy a second.
+void askForASlowFit(Outfitting& window) {
+  window.ship()->setCurrentIndex(shipIndex(window, "Sabre"));
+  type(window, "level", "40");
+  type(window, "budget", "120480");
+  type(window, "energy", "1000");
+  window.control<QComboBox>("objective")->setCurrentIndex(2);
+}
+
+TEST_F(OutfittingWindow, FitForMeWorksOffTheWindowsThreadAndANewInputOrClosingCancelsIt) {
+  auto& window = form<Outfitting>();
+  window.show();
+  askForASlowFit(window);
+  Outfitting::setSearchTime(60000);
+  window.control<QPushButton>("fit")->click();
+  EXPECT_TRUE(window.fitting());
+  EXPECT_TRUE(kit::text(window.control("Message")).startsWith("Planning…"));
+  // A new input: the fit under way ends, and nothing of it arrives after.
+  type(window, "energy", "900");
+  EXPECT_FALSE(window.fitting());
+  EXPECT_FALSE(kit::text(window.control("Message")).contains("Planning…"));
+  const auto shown = window.loadout();
+  QTest::qWait(500);
+  EXPECT_EQ(window.loadout(), shown);
+  // Closing ends it too.
+  window.control<QPushButton>("fit")->click();
+  EXPECT_TRUE(window.fitting());
+  window.close();
+  EXPECT_FALSE(window.fitting());
+  QTest::qWait(500);
+  EXPECT_EQ(window.loadout(), shown);
+
+  // Out of time: the fit found, how close it is, and Search longer to the end.
+  window.show();
+  Outfitting::setSearchTime(1);
+  window.control<QPushButton>("fit")->click();
+  ASSERT_TRUE(settle(window));
+  Outfitting::setSearchTime(4000);
+  const QString said = kit::text(window.control("Message"));
+  EXPECT_TRUE(said.startsWith("The search stopped after ")) << said.toStdString();
+  EXPECT_TRUE(said.contains("% below the best possible")) << said.toStdString();
+  auto* longer = window.control<QPushButton>("searchLonger");
+  ASSERT_TRUE(longer->isVisible());
+  const outfit::FitRequest request{window.ship()->currentIndex(), 40, 120480, outfit::Objective::Both, 900.0};
+  const auto first = outfit::totals(window.catalogShown(), window.loadout());
+  EXPECT_TRUE(outfit::withinLimits(first, request));
+  for (int more = 0; more < 8 && longer->isVisible(); ++more) {
+    longer->click();
+    ASSERT_TRUE(settle(window));
+  }
+  EXPECT_EQ(kit::text(window.control("Message")), "This fit is the best possible.");
+  const auto best = outfit::fitForMe(window.catalogShown(), request);
+  EXPECT_NEAR(outfit::objectiveValue(outfit::totals(window.catalogShown(), window.loadout()), request.objective),
+              best.value, 1e-6);
 }
 
 TEST_F(OutfittingWindow, CompareMarksTheBestAndListsWhatToBuyAndSell) {
@@ -219,6 +281,10 @@ TEST_F(OutfittingWindow, ShipsForTradersListsWhatTheLevelAllowsAndSorts) {
   window.control<QComboBox>("base")->setCurrentIndex(126);
   typeAndEnter(window, "level", "0");
   typeAndEnter(window, "credits", "10 000");
+  // Worked out off the window's thread.
+  EXPECT_EQ(kit::text(window.control("Message")), "Planning…");
+  EXPECT_EQ(window.model().rowCount(), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.planning(); }, 120000));
   EXPECT_EQ(kit::text(window.control("Message")), "");
   const auto& rows = window.model().rows();
   ASSERT_EQ(rows.size(), 2u);  // the two ships of level 0
@@ -227,6 +293,8 @@ TEST_F(OutfittingWindow, ShipsForTradersListsWhatTheLevelAllowsAndSorts) {
     if (row.profit > 0) EXPECT_EQ(*row.payback, (row.price + row.profit - 1) / row.profit);
   }
   typeAndEnter(window, "level", "40");
+  EXPECT_EQ(window.model().rowCount(), 0) << "the figures of the old level go at once";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.planning(); }, 120000));
   EXPECT_EQ(window.model().rowCount(), 31);
   // Sorted by cargo, biggest hold first, by the heading as a player would.
   window.table()->sortByColumn(2, Qt::DescendingOrder);
@@ -235,6 +303,13 @@ TEST_F(OutfittingWindow, ShipsForTradersListsWhatTheLevelAllowsAndSorts) {
   EXPECT_GE(view->index(0, 4).data(ResultModel<int>::kSortRole).toInt(), view->index(30, 4).data(ResultModel<int>::kSortRole).toInt());
   typeAndEnter(window, "credits", "lots");
   EXPECT_EQ(kit::text(window.control("Message")), QString::fromStdString(data::amountMessage(data::Amount::Credits)));
+  EXPECT_EQ(window.model().rowCount(), 0);
+  // Closing cancels the work: nothing of it arrives.
+  typeAndEnter(window, "credits", "20 000");
+  ASSERT_TRUE(window.planning());
+  window.close();
+  EXPECT_FALSE(window.planning());
+  QTest::qWait(500);
   EXPECT_EQ(window.model().rowCount(), 0);
 }
 
@@ -251,6 +326,7 @@ TEST_F(OutfittingWindow, AnEnergyLimitThatEmptiesEveryMountSaysWhy) {
   for (const char* limit : {"0", "0.0"}) {
     type(window, "energy", limit);
     window.control<QPushButton>("fit")->click();
+    ASSERT_TRUE(settle(window));
     EXPECT_TRUE(kit::text(window.control("Message"))
                     .endsWith("No weapon that fits Defender draws at most 0 energy per second: every mount is left empty."))
         << kit::text(window.control("Message")).toStdString();
@@ -273,6 +349,7 @@ TEST_F(OutfittingWindow, ShipsForTradersWorksOutOncePerWholeInput) {
   int computed = window.computed();
   window.control<QComboBox>("base")->setCurrentIndex(126);
   EXPECT_EQ(window.computed(), ++computed);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.planning(); }, 120000));
   ASSERT_GT(window.model().rowCount(), 0);
 
   credits->selectAll();
@@ -282,6 +359,7 @@ TEST_F(OutfittingWindow, ShipsForTradersWorksOutOncePerWholeInput) {
   EXPECT_EQ(window.computed(), computed) << "nothing is worked out while the player types";
   QTest::keyClick(level, Qt::Key_Return);
   EXPECT_EQ(window.computed(), ++computed);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.planning(); }, 120000));
   EXPECT_EQ(window.model().rowCount(), 31);
 
   credits->selectAll();
@@ -291,9 +369,11 @@ TEST_F(OutfittingWindow, ShipsForTradersWorksOutOncePerWholeInput) {
   ++computed;
   QTest::qWait(600);
   EXPECT_EQ(window.computed(), computed) << "a pause works the figures out once";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.planning(); }, 120000));
   const long long profit = window.model().rows().front().profit;
   credits->setText("90,000");
   EXPECT_EQ(window.computed(), ++computed);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.planning(); }, 120000));
   EXPECT_EQ(window.model().rows().front().profit, profit) << "90 000 and 90,000 are one amount";
 }
 

@@ -54,6 +54,9 @@ namespace {
 constexpr int kPlanetNewLondon = 126;
 constexpr int kHumpback = 18;
 
+// Plans are worked out off the window's thread: wait for the one asked for.
+bool planned(const TradeRuns& runs) { return QTest::qWaitFor([&] { return !runs.planning(); }, 120000); }
+
 // ---- Names beside their squares -------------------------------------------
 
 // Every character 6 units wide, "…" one more.
@@ -202,6 +205,7 @@ TEST_F(Readable, TradeRunsShowsWholeColumnsGroupedNumbersAndPricesPerUnit) {
   auto& runs = form<TradeRuns>();
   runs.openFrom(runs, kPlanetNewLondon, kHumpback);
   runs.control<QLineEdit>("credits")->setText("1,000,000");
+  ASSERT_TRUE(planned(runs));
   ASSERT_TRUE(runs.run() && !runs.run()->hops.empty());
   QApplication::processEvents();
   const QTableView* plan = runs.plan();
@@ -266,6 +270,7 @@ TEST_F(Readable, BaseListsShowTheSystemAndFindAnyWordTyped) {
   EXPECT_EQ(base->currentIndex(), kPlanetNewLondon);
   traders.control<QLineEdit>("level")->setText("0");
   traders.control<QLineEdit>("credits")->setText("10000");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !traders.planning(); }, 120000));
   const auto& model = traders.model();
   ASSERT_GT(model.rowCount(), 0);
   const auto catalog = catalog::readCatalog();
@@ -294,12 +299,16 @@ TEST_F(Readable, FitForMeBuysOnlyWhatIsSoldUnlessFoundWeaponsAreTakenIn) {
         if (index >= 0 && window.catalogShown().weapons(kind)[static_cast<std::size_t>(index)].price.found) ++found;
     return found;
   };
+  const auto fit = [&] {
+    window.control<QPushButton>("fit")->click();
+    return QTest::qWaitFor([&] { return !window.fitting(); }, 120000);
+  };
   auto* found = window.control<QCheckBox>("found");
   EXPECT_FALSE(found->isChecked());
-  window.control<QPushButton>("fit")->click();
+  ASSERT_TRUE(fit());
   EXPECT_EQ(foundOnMounts(), 0);
   found->setChecked(true);
-  window.control<QPushButton>("fit")->click();
+  ASSERT_TRUE(fit());
   ASSERT_GT(foundOnMounts(), 0) << "the found weapons, free, win once taken in";
   // A found weapon says so in its row, with its maker.
   for (int m = 0; m < window.ship()->count(); ++m) {
@@ -376,6 +385,7 @@ TEST_F(Readable, TheMapComesToTheFrontAndOurWindowsStay) {
   auto& runs = form<TradeRuns>();
   runs.openFrom(runs, kPlanetNewLondon, kHumpback);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&runs));
+  ASSERT_TRUE(planned(runs));
   ASSERT_TRUE(runs.run() && !runs.run()->hops.empty());
   runs.plan()->setFocus();
   runs.plan()->setCurrentIndex(runs.plan()->model()->index(0, 0));

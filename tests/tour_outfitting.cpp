@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "equipment/Compare.h"
 #include "equipment/Outfitting.h"
@@ -19,8 +20,9 @@ Outfitting& fitted(const QString& ship, const QString& budget) {
   tour::choose(&window, "ship", ship);
   window.control<QLineEdit>("level")->setText("30");
   window.control<QLineEdit>("budget")->setText(budget);
-  tour::press(&window, "fit");
   window.show();
+  tour::press(&window, "fit");
+  QTest::qWaitFor([&] { return !window.fitting(); }, 120000);
   return window;
 }
 
@@ -33,8 +35,9 @@ tour::Stop outfittingFound("Outfitting-Defender-with-found-weapons", [] {
   window.control<QLineEdit>("level")->setText("12");
   window.control<QLineEdit>("budget")->setText("20,000");
   window.control<QCheckBox>("found")->setChecked(true);
-  tour::press(&window, "fit");
   window.show();
+  tour::press(&window, "fit");
+  QTest::qWaitFor([&] { return !window.fitting(); }, 120000);
   return &window;
 });
 tour::Stop compare("Compare-two-loadouts", [] {
@@ -50,6 +53,7 @@ tour::Stop traders("ShipsForTraders-Planet-New-London", [] {
   window.control<QLineEdit>("credits")->setText("50,000");
   window.control<QComboBox>("base")->setCurrentIndex(126);
   window.show();
+  QTest::qWaitFor([&] { return !window.planning(); }, 120000);
   return &window;
 });
 

@@ -24,15 +24,23 @@ tour::Stop fromComs("Routes-Planet-New-London", [] {
 }  // namespace
 }  // namespace tarnwick
 
+#include <QTest>
+
 #include "trade/TradeRuns.h"
 
 namespace tarnwick {
 namespace {
 
+// The run's search, off the window's thread, ended.
+TradeRuns& planned(TradeRuns& runs) {
+  QTest::qWaitFor([&] { return !runs.planning(); }, 120000);
+  return runs;
+}
+
 tour::Stop tradeRuns("TradeRuns-Planet-New-London-Humpback", [] {
   auto& runs = form<TradeRuns>();
   runs.openFrom(runs, 126, 18);
-  return &runs;
+  return &planned(runs);
 });
 // As wide as a 1366 by 768 screen, as a maximised window is there.
 tour::Stop tradeRunsWide("TradeRuns-wide", [] {
@@ -53,7 +61,7 @@ namespace {
 tour::Stop runOnMap("Mapper-with-trade-run", [] {
   auto& runs = form<TradeRuns>();
   runs.openFrom(runs, 126, 18);
-  runs.showOnMap();
+  planned(runs).showOnMap();
   return &form<Mapper>();
 });
 
@@ -68,7 +76,7 @@ namespace {
 tour::Stop runChecklist("RunChecklist-step-1", [] {
   auto& runs = form<TradeRuns>();
   runs.openFrom(runs, 126, 18);
-  runs.showChecklist();
+  planned(runs).showChecklist();
   return &form<RunChecklist>();
 });
 

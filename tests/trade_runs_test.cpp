@@ -264,6 +264,71 @@ TEST(BestRun, EqualsEveryRunOnASmallUniverse) {
   EXPECT_GT(compared, 100);
 }
 
+// Stopped at any point, the search gives the best run it found and a bound
+// never below the best possible; every better run it tells of on the way
+// too. Stopped before it starts, it gives nothing.
+TEST(BestRun, StoppedEarlyItsBoundIsNeverBelowTheBest) {
+  int checked = 0, cut = 0;
+  for (const std::uint64_t seed : {1ULL, 2ULL, 5ULL}) {
+    const routes::Universe universe = smallUniverse(seed);
+    for (const int origin : {0, 3})
+      for (const bool loop : {false, true})
+        for (const bool unique : {false, true})
+          for (const auto objective : {routes::Objective::TotalProfit, routes::Objective::ProfitPerJump}) {
+            const RunRequest request{origin, 3, 60, 4, 2, loop, unique, objective};
+            const Brute brute = everyRun(universe, request);
+            if (brute.profit < 0) continue;
+            const double best = objective == routes::Objective::ProfitPerJump
+                                    ? static_cast<double>(brute.profit) / std::max(brute.counted, 1)
+                                    : static_cast<double>(brute.profit);
+            // Stopped after so many questions, or at so many search steps.
+            for (const int asked : {0, 1, 3, 8, 1000})
+              for (const std::int64_t steps : {1LL, 4LL, 0LL}) {
+                const std::string what = "seed " + std::to_string(seed) + " origin " + std::to_string(origin) +
+                                         (loop ? " loop" : "") + (unique ? " unique" : "") + " asked " +
+                                         std::to_string(asked) + " steps " + std::to_string(steps);
+                int questions = 0;
+                routes::SearchWatch watch;
+                watch.stopped = [&] { return ++questions > asked; };
+                watch.steps = steps;
+                const auto expectBounded = [&](const routes::Run& run) {
+                  const double value = routes::objectiveValue(run, objective);
+                  EXPECT_LE(value, best + 1e-9) << what;
+                  EXPECT_GE(run.bound, best - 1e-9) << what;
+                  EXPECT_GE(run.bound, value) << what;
+                  if (run.complete) EXPECT_DOUBLE_EQ(value, best) << what;
+                };
+                watch.improved = [&](const routes::Run& run) {
+                  EXPECT_FALSE(run.complete) << what;
+                  expectBounded(run);
+                };
+                const routes::Run run = routes::bestRun(universe, request, watch);
+                if (asked == 0) {
+                  EXPECT_TRUE(run.hops.empty()) << what;
+                  EXPECT_FALSE(run.complete) << what;
+                  continue;
+                }
+                if (run.hops.empty()) continue;
+                expectBounded(run);
+                cut += !run.complete;
+                ++checked;
+              }
+          }
+  }
+  EXPECT_GT(checked, 60);
+  EXPECT_GT(cut, 12);
+  routes::Run shown;
+  shown.profit = 97;
+  shown.bound = 100;
+  shown.complete = false;
+  EXPECT_EQ(routes::closeness(shown, routes::Objective::TotalProfit), "at most 3 % below the best possible");
+  shown.profit = 100;
+  shown.bound = 100.5;
+  EXPECT_EQ(routes::closeness(shown, routes::Objective::TotalProfit), "at most 1 % below the best possible");
+  shown.complete = true;
+  EXPECT_EQ(routes::closeness(shown, routes::Objective::TotalProfit), "best possible");
+}
+
 TEST(BestRun, NeverVisitsABaseThatNamesNoSystemNorStartsFromOne) {
   const routes::Universe universe = smallUniverse(4);
   EXPECT_TRUE(routes::bestRun(universe, {6, 10, 1000, 3, 9}).hops.empty());

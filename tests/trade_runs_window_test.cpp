@@ -36,6 +36,9 @@ class TradeRunsWindow : public tarnwick::testing::DataSetWindows {};
 
 QString text(const TradeRuns& runs, const char* name) { return kit::text(runs.control(name)); }
 
+// Waits for the search under way, off the window's thread, to end.
+bool settle(const TradeRuns& runs) { return QTest::qWaitFor([&] { return !runs.planning(); }, 120000); }
+
 TEST_F(TradeRunsWindow, OpensFromTheBasePricesScreenWithItsBaseAndFromTheShipsScreenWithItsShip) {
   form<Alpha>().show();
   form<Alpha>().control<QPushButton>("Bases")->click();
@@ -51,6 +54,7 @@ TEST_F(TradeRunsWindow, OpensFromTheBasePricesScreenWithItsBaseAndFromTheShipsSc
   QTest::keyClick(&coms, Qt::Key_R, Qt::ControlModifier);
   auto& runs = form<TradeRuns>();
   ASSERT_TRUE(runs.isVisible());
+  ASSERT_TRUE(settle(runs));
   EXPECT_EQ(runs.windowTitle(), "Trade Runs");
   EXPECT_EQ(runs.control<QComboBox>("origin")->currentIndex(), kPlanetNewLondon);
   EXPECT_EQ(runs.control<QComboBox>("origin")->count(), 161);
@@ -75,6 +79,7 @@ TEST_F(TradeRunsWindow, WrongInputsSayWhatIsWrongAndComputeNothing) {
   auto* capacity = runs.control<QLineEdit>("capacity");
   for (const char* typed : {"1000", "1,000", "1 000"}) {
     credits->setText(typed);
+    ASSERT_TRUE(settle(runs));
     EXPECT_EQ(text(runs, "creditsError"), "") << typed;
     ASSERT_TRUE(runs.run()) << typed;
     EXPECT_EQ(runs.request()->credits, 1000);
@@ -87,6 +92,7 @@ TEST_F(TradeRunsWindow, WrongInputsSayWhatIsWrongAndComputeNothing) {
     EXPECT_EQ(runs.planModel().rowCount(), 0);
   }
   credits->setText("1,000");
+  ASSERT_TRUE(settle(runs));
   EXPECT_EQ(runs.run()->profit, before);
   capacity->clear();
   QTest::keyClicks(capacity, "0");
@@ -95,6 +101,7 @@ TEST_F(TradeRunsWindow, WrongInputsSayWhatIsWrongAndComputeNothing) {
   EXPECT_EQ(runs.control<QComboBox>("ship")->currentText(), "Other");
   capacity->clear();
   QTest::keyClicks(capacity, "500");
+  ASSERT_TRUE(settle(runs));
   EXPECT_TRUE(text(runs, "capacityError").isEmpty());
   ASSERT_TRUE(runs.run());
 }
@@ -103,18 +110,23 @@ TEST_F(TradeRunsWindow, RecomputesOnEveryInputAndCopiesThePlan) {
   auto& runs = form<TradeRuns>();
   runs.openFrom(runs, kPlanetNewLondon, kHumpback);
   runs.control<QLineEdit>("credits")->setText("5,000");
+  ASSERT_TRUE(settle(runs));
   ASSERT_TRUE(runs.run());
   const auto fourHops = runs.run()->profit;
   runs.control<QComboBox>("hops")->setCurrentIndex(0);
+  ASSERT_TRUE(settle(runs));
   EXPECT_EQ(runs.planModel().rowCount(), 1);
   EXPECT_LE(runs.run()->profit, fourHops);
   runs.control<QComboBox>("hops")->setCurrentIndex(3);
   runs.control<QCheckBox>("loop")->setChecked(true);
+  ASSERT_TRUE(settle(runs));
   EXPECT_EQ(runs.run()->hops.back().to, kPlanetNewLondon);
   runs.control<QCheckBox>("unique")->setChecked(true);
+  ASSERT_TRUE(settle(runs));
   EXPECT_TRUE(runs.run()->complete);
   runs.control<QComboBox>("objective")->setCurrentIndex(1);
   runs.control<QComboBox>("jumps")->setCurrentIndex(1);
+  ASSERT_TRUE(settle(runs));
   for (const auto& hop : runs.run()->hops) EXPECT_LE(hop.jumps, 1);
 
   // The copy: what it is, the inputs, the plan under its headings, the
@@ -161,6 +173,7 @@ TEST_F(TradeRunsWindow, ShowsTheRunOnTheUniverseMapUntilItCloses) {
   form<Alpha>().show();
   auto& runs = form<TradeRuns>();
   runs.openFrom(runs, kPlanetNewLondon, kHumpback);
+  ASSERT_TRUE(settle(runs));
   ASSERT_TRUE(runs.run());
   ASSERT_FALSE(runs.run()->hops.empty());
   auto& map = form<Mapper>();
@@ -205,6 +218,7 @@ TEST_F(TradeRunsWindow, ShowsTheRunOnTheUniverseMapUntilItCloses) {
   // The inputs change: the drawn run goes; Ctrl+M's action draws the new one; closing takes it off.
   runs.control<QComboBox>("hops")->setCurrentIndex(1);
   EXPECT_EQ(map.runOverlay(), nullptr);
+  ASSERT_TRUE(settle(runs));
   EXPECT_TRUE(kit::runAction(runs, "Run on Map"));
   ASSERT_NE(map.runOverlay(), nullptr);
   EXPECT_EQ(map.run().stops.size(), runs.run()->hops.size() + 1);
@@ -225,6 +239,7 @@ TEST_F(TradeRunsWindow, TheChecklistShowsOneStepAtATime) {
   auto& runs = form<TradeRuns>();
   runs.openFrom(runs, kPlanetNewLondon, kHumpback);
   runs.control<QComboBox>("hops")->setCurrentIndex(1);
+  ASSERT_TRUE(settle(runs));
   ASSERT_TRUE(runs.run());
   runs.control<QPushButton>("checklist")->click();
   auto& checklist = form<RunChecklist>();
@@ -268,6 +283,104 @@ TEST_F(TradeRunsWindow, TheChecklistShowsOneStepAtATime) {
   EXPECT_TRUE(checklist.isVisible());
   EXPECT_TRUE(kit::runAction(checklist, "Back"));
   EXPECT_FALSE(checklist.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// A run that takes seconds to prove best: eight hops of up to six jumps, no
+// base twice, a hold of 10,000 and 1,000 credits.
+void askForASlowRun(TradeRuns& runs) {
+  runs.control<QLineEdit>("capacity")->setText("10000");
+  runs.control<QComboBox>("hops")->setCurrentIndex(7);
+  runs.control<QComboBox>("jumps")->setCurrentIndex(6);
+  runs.control<QCheckBox>("unique")->setChecked(true);
+  runs.control<QComboBox>("origin")->setCurrentIndex(63);
+}
+
+TEST_F(TradeRunsWindow, ANewInputDropsThePlanAtOnceAndOnlyItsOwnAnswerIsShown) {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, kPlanetNewLondon, kHumpback);
+  ASSERT_TRUE(settle(runs));
+  ASSERT_TRUE(runs.run());
+  // Every plan shown, at any moment, is one for the inputs shown then.
+  int shown = 0;
+  QObject::connect(&runs.planModel(), &QAbstractItemModel::modelReset, &runs, [&] {
+    if (!runs.run()) return;
+    ++shown;
+    const auto asked = runs.request();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(runs.run()->hops.front().from, asked->origin);
+    EXPECT_LE(static_cast<int>(runs.run()->hops.size()), asked->hops);
+    for (const auto& hop : runs.run()->hops) EXPECT_LE(hop.jumps, asked->jumps);
+  });
+  TradeRuns::setSearchTime(400);
+  askForASlowRun(runs);
+  EXPECT_TRUE(runs.planning());
+  EXPECT_FALSE(runs.run()) << "the old plan goes at once";
+  EXPECT_EQ(runs.planModel().rowCount(), 0);
+  EXPECT_TRUE(text(runs, "status").startsWith("Planning…"));
+  ASSERT_TRUE(kit::runAction(runs, "Copy"));
+  EXPECT_FALSE(QGuiApplication::clipboard()->text().contains("\n1\t")) << "no old plan copied";
+  EXPECT_FALSE(QGuiApplication::clipboard()->text().contains("Best run")) << "no old totals copied";
+  // Inputs changed while the search runs: the answers of the old ones never show.
+  for (int hops : {6, 5, 7}) {
+    QTest::qWait(30);
+    runs.control<QComboBox>("hops")->setCurrentIndex(hops);
+  }
+  ASSERT_TRUE(settle(runs));
+  TradeRuns::setSearchTime(4000);
+  ASSERT_TRUE(runs.run());
+  EXPECT_GT(shown, 0);
+  EXPECT_EQ(runs.planModel().rowCount(), static_cast<int>(runs.run()->hops.size()));
+}
+
+TEST_F(TradeRunsWindow, OutOfTimeItShowsTheRunFoundHowCloseItIsAndSearchesLonger) {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, kPlanetNewLondon, kHumpback);
+  ASSERT_TRUE(settle(runs));
+  TradeRuns::setSearchTime(1);
+  askForASlowRun(runs);
+  ASSERT_TRUE(settle(runs));
+  ASSERT_TRUE(runs.run());
+  ASSERT_FALSE(runs.run()->complete);
+  const QString status = text(runs, "status");
+  EXPECT_TRUE(status.startsWith("The search stopped after ")) << status.toStdString();
+  EXPECT_TRUE(status.contains("% below the best possible")) << status.toStdString();
+  EXPECT_TRUE(text(runs, "totals").startsWith("Best run found: "));
+  EXPECT_TRUE(text(runs, "totals").contains("% below the best possible"));
+  auto* longer = runs.control<QPushButton>("searchLonger");
+  ASSERT_TRUE(longer->isVisible());
+  const double before = routes::objectiveValue(*runs.run(), routes::Objective::TotalProfit);
+  TradeRuns::setSearchTime(4000);
+  longer->click();
+  EXPECT_TRUE(runs.planning());
+  EXPECT_FALSE(longer->isVisible());
+  EXPECT_TRUE(runs.run()) << "searching longer keeps the run shown";
+  ASSERT_TRUE(settle(runs));
+  EXPECT_GE(routes::objectiveValue(*runs.run(), routes::Objective::TotalProfit), before);
+}
+
+TEST_F(TradeRunsWindow, ClosingCancelsTheSearchAndLeavesNoResult) {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, kPlanetNewLondon, kHumpback);
+  ASSERT_TRUE(settle(runs));
+  askForASlowRun(runs);
+  ASSERT_TRUE(runs.planning());
+  runs.close();
+  EXPECT_FALSE(runs.planning());
+  QTest::qWait(600);
+  EXPECT_FALSE(runs.run()) << "nothing of the cancelled search arrives";
+  EXPECT_EQ(runs.planModel().rowCount(), 0);
+  // Opened again, it plans afresh.
+  TradeRuns::setSearchTime(300);
+  runs.openFrom(runs, -1);
+  EXPECT_TRUE(runs.planning());
+  ASSERT_TRUE(settle(runs));
+  TradeRuns::setSearchTime(4000);
+  ASSERT_TRUE(runs.run());
+  EXPECT_EQ(runs.run()->hops.front().from, 63);
 }
 
 }  // namespace

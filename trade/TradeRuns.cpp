@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <limits>
+#include <memory>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -57,7 +60,9 @@ std::vector<Control> layoutTable() {
       Control("unique", Kind::CheckBox, 5160, 1080, 1935, 315, "No base twice"),
       Control("objectiveCaption", Kind::Label, 7140, 1125, 855, 255, "Best by"),
       Control("objective", Kind::ComboBox, 8040, 1080, 1875, 315),
-      Control("status", Kind::Label, 120, 1500, kClientWidth - 240, 255).fore(kError),
+      Control("status", Kind::Label, 120, 1500, kClientWidth - 1800, 255).fore(kError),
+      Control("searchLonger", Kind::Button, kClientWidth - 1560, 1455, 1440, 315, "Search longer")
+          .tip("Look five times as long for a better run, or to prove this one best"),
       Control("totals", Kind::Label, 120, kClientHeight - kBelowPlan + 120, kClientWidth - 240, 255),
       Control("hint", Kind::Label, 120, kClientHeight - kBelowPlan + 420, kClientWidth - 240, 255,
               "Enter or a double-click shows the run on the map; Ctrl+C copies the plan."),
@@ -71,6 +76,8 @@ QString baseName(int base) { return qs(trade::kBaseList[static_cast<std::size_t>
 const QString kJumpsTip = QStringLiteral(
     "Jumps flown from system to system. A hop between two bases of one system takes no jump; "
     "for the profit per jump it counts as one.");
+
+int g_searchTime = 4000;
 
 // The ships and their holds, read from the ship file: name field 0, cargo 5.
 std::vector<std::pair<QString, int>> readShips() {
@@ -91,7 +98,11 @@ std::vector<std::pair<QString, int>> readShips() {
 
 }  // namespace
 
-TradeRuns::TradeRuns() : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClientWidth, kClientHeight) {
+void TradeRuns::setSearchTime(int milliseconds) { g_searchTime = std::max(1, milliseconds); }
+
+TradeRuns::TradeRuns()
+    : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClientWidth, kClientHeight),
+      m_work(this, [this](const Answer& answer) { showAnswer(answer); }) {
   build(layoutTable());
   setCloseHides(true);
   setStandsBeside(true);
@@ -168,6 +179,10 @@ TradeRuns::TradeRuns() : kit::Form("TradeRuns", "Trade Runs", 1200, 1200, kClien
   connect(m_credits, &QLineEdit::textChanged, this, [this] { refresh(); });
   kit::onClick(control("Back"), this, [this] { hide(); });
   kit::onClick(control("checklist"), this, [this] { showChecklist(); });
+  kit::onClick(control("searchLonger"), this, [this] {
+    if (m_settled && m_shown && !m_shown->run.complete) plan(m_searchTime * 5);
+  });
+  control("searchLonger")->hide();
   connect(m_view, &QAbstractItemView::doubleClicked, this, [this] { showOnMap(); });
   m_view->installEventFilter(this);
   refresh();
@@ -206,6 +221,16 @@ void TradeRuns::hideEvent(QHideEvent* event) {
   kit::Form::hideEvent(event);
   if (m_onMap) kit::clearRunOnMap();
   m_onMap = false;
+  // Closing cancels the search; the window plans afresh when it shows again.
+  if (m_work.busy()) {
+    m_work.cancel();
+    m_settled = false;
+  }
+}
+
+void TradeRuns::showEvent(QShowEvent* event) {
+  kit::Form::showEvent(event);
+  if (!m_settled) refresh();
 }
 
 void TradeRuns::chooseShip() {
@@ -260,10 +285,14 @@ std::optional<routes::RunRequest> TradeRuns::request() {
 }
 
 void TradeRuns::refresh() {
+  // What was shown belongs to the old inputs: it goes at once.
+  m_work.cancel();
   if (m_onMap) kit::clearRunOnMap();
   m_onMap = false;
   m_shown.reset();
   m_plan->setRows({});
+  m_settled = false;
+  control("searchLonger")->hide();
   kit::setText(control("totals"), QString());
   const auto asked = request();
   if (!asked) {
@@ -271,9 +300,71 @@ void TradeRuns::refresh() {
     if (m_origin->currentIndex() < 0) status = QStringLiteral("Choose an origin base.");
     else if (m_capacity->text().trimmed().isEmpty()) status = m_shipTrouble;
     kit::setText(control("status"), status);
+    m_settled = true;
     return;
   }
-  showPlan(routes::planRun(*asked));
+  // A hidden window plans when it shows.
+  if (!isVisible()) {
+    kit::setText(control("status"), QString());
+    return;
+  }
+  plan(g_searchTime);
+}
+
+void TradeRuns::plan(int milliseconds) {
+  const auto asked = request();
+  if (!asked) return;
+  m_searchTime = milliseconds;
+  m_settled = false;
+  control("searchLonger")->hide();
+  auto universe = std::make_shared<const routes::Universe>(routes::readUniverse());
+  // What keeps any run from leaving is said at once.
+  if (!routes::cannotPlan(*universe, *asked).empty()) {
+    showAnswer({routes::planOf(*universe, *asked, {}), true});
+    return;
+  }
+  kit::setText(control("status"), QStringLiteral("Planning…"));
+  kit::announce(control("status"));
+  m_work.start([universe, request = *asked, milliseconds](QPromise<Answer>& promise) {
+    QElapsedTimer clock;
+    clock.start();
+    // Out of time, the search still gives its first run.
+    bool found = false;
+    routes::SearchWatch watch;
+    watch.stopped = [&] { return promise.isCanceled() || (found && clock.elapsed() >= milliseconds); };
+    watch.improved = [&](const routes::Run& run) {
+      found = true;
+      promise.addResult(Answer{routes::planOf(*universe, request, run), false});
+    };
+    watch.steps = std::numeric_limits<std::int64_t>::max() / 2;
+    routes::RunPlan plan = routes::planRun(*universe, request, watch);
+    if (!promise.isCanceled()) promise.addResult(Answer{std::move(plan), true});
+  });
+}
+
+void TradeRuns::showAnswer(const Answer& answer) {
+  const auto asked = request();
+  if (!asked || !(*asked == answer.plan.request)) return;  // for inputs no longer shown
+  const routes::Objective objective = answer.plan.request.objective;
+  const routes::Run& run = answer.plan.run;
+  // Searching longer starts afresh: a run worse than the one shown waits.
+  if (!answer.final && m_shown && !m_shown->run.hops.empty() &&
+      routes::objectiveValue(run, objective) < routes::objectiveValue(m_shown->run, objective))
+    return;
+  m_settled = answer.final;
+  QString status = qs(answer.plan.status);
+  if (run.hops.empty() && !answer.final)
+    status = QStringLiteral("Planning…");
+  else if (!run.hops.empty() && !answer.final)
+    status = QStringLiteral("Planning… %1.").arg(status);
+  else if (!run.hops.empty() && !run.complete)
+    status = QStringLiteral("The search stopped after %1 s: %2. Search longer may find a better one.")
+                 .arg(m_searchTime / 1000.0, 0, 'g', 3)
+                 .arg(status);
+  showPlan(answer.plan);
+  kit::setText(control("status"), status);
+  kit::announce(control("status"));
+  control("searchLonger")->setVisible(answer.final && !run.complete && !run.hops.empty());
 }
 
 void TradeRuns::showPlan(routes::RunPlan plan) {

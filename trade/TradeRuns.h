@@ -6,8 +6,12 @@
 // menu) and hides on Back. The plan is routes::planRun's one result, from
 // one read of the files each time an input changes; the plan rows, the
 // checklist, the run on the map and the copy all show that one result and
-// never read the files again. A run whose search was cut short is shown as
-// the best found, and says so.
+// never read the files again. It is worked out off the window's thread: the
+// old plan goes at once, the window says "Planning…", shows the first run
+// found with how far below the best possible it may be, and improves it for
+// a few seconds; a run the search could not prove best says so, and Search
+// longer carries on. A new input or closing the window cancels the search
+// under way, and a plan for inputs no longer shown is never shown.
 #pragma once
 
 #include <QPointer>
@@ -15,6 +19,7 @@
 
 #include "kit/FormKit.h"
 #include "kit/ResultModel.h"
+#include "kit/Work.h"
 #include "routes/RunPlan.h"
 
 class QCheckBox;
@@ -66,12 +71,27 @@ class TradeRuns : public kit::Form {
   // map and the copy follow it until the next.
   void showPlan(routes::RunPlan plan);
 
+  // What the search found for one request, as the window shows it.
+  struct Answer {
+    routes::RunPlan plan;
+    bool final = false;  // the search is over
+  };
+
+  // Whether a search is under way.
+  bool planning() const { return m_work.busy(); }
+  // How long a search looks before it settles for the best found; Search
+  // longer looks five times as long again.
+  static void setSearchTime(int milliseconds);
+
  protected:
   void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void refresh();
+  void plan(int milliseconds);
+  void showAnswer(const Answer& answer);
   void chooseShip();
 
   QComboBox* m_origin;
@@ -89,6 +109,9 @@ class TradeRuns : public kit::Form {
   QString m_shipTrouble;  // why the chosen ship gives no hold; empty when it does
   QPointer<kit::Form> m_screen;
   bool m_onMap = false;
+  bool m_settled = false;  // the run shown is the search's last word on the inputs
+  int m_searchTime = 0;    // of the search under way or last made
+  kit::Work<Answer> m_work;
 };
 
 }  // namespace tarnwick

@@ -1,0 +1,77 @@
+// Work off the window's thread: a window's plans and fits are worked out on a
+// pool thread, one at a time. A new computation cancels the one under way;
+// what a cancelled or superseded computation finds never reaches the window,
+// and a window's work is cancelled when the window goes.
+//
+// A job gets a promise: it reports each better answer with addResult, and
+// asks isCanceled() (through the plain libraries' stop hooks) often. The
+// window sees each answer of the current job in order, on its own thread,
+// then hears that the job ended.
+#pragma once
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPointer>
+#include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
+#include <functional>
+
+class QWidget;
+
+namespace tarnwick::kit {
+
+template <class Result>
+class Work {
+ public:
+  using Job = std::function<void(QPromise<Result>&)>;
+
+  // `show` takes each answer of the current job; `ended` is told once that
+  // job is over (not when it was cancelled or superseded).
+  Work(QObject* owner, std::function<void(const Result&)> show, std::function<void()> ended = {})
+      : m_owner(owner), m_show(std::move(show)), m_ended(std::move(ended)) {}
+  ~Work() { cancel(); }
+  Work(const Work&) = delete;
+  Work& operator=(const Work&) = delete;
+
+  // Cancels the job under way and starts this one.
+  void start(Job job) {
+    cancel();
+    auto* watcher = new QFutureWatcher<Result>(m_owner);
+    m_watcher = watcher;
+    QObject::connect(watcher, &QFutureWatcherBase::resultReadyAt, watcher, [this, watcher](int index) {
+      if (watcher == m_watcher) m_show(watcher->resultAt(index));
+    });
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [this, watcher] {
+      const bool current = watcher == m_watcher;
+      if (current) m_watcher = nullptr;
+      watcher->deleteLater();
+      if (current && m_ended) m_ended();
+    });
+    watcher->setFuture(QtConcurrent::run(std::move(job)));
+  }
+
+  // Cancels the job under way, if any: nothing more of it is shown.
+  void cancel() {
+    if (!m_watcher) return;
+    QFutureWatcher<Result>* watcher = m_watcher;
+    m_watcher = nullptr;
+    watcher->disconnect();
+    watcher->cancel();
+    watcher->deleteLater();
+  }
+
+  // Whether a job is under way.
+  bool busy() const { return m_watcher != nullptr; }
+
+ private:
+  QObject* m_owner;
+  std::function<void(const Result&)> m_show;
+  std::function<void()> m_ended;
+  QPointer<QFutureWatcher<Result>> m_watcher;
+};
+
+// Tells a screen reader that a control's text changed (a status line saying
+// "Planning…", then what was found): its name and value are read again.
+void announce(QWidget* control);
+
+}  // namespace tarnwick::kit
