@@ -1,11 +1,15 @@
 # make run: install what is missing, build, write the data set beside the
 #           program and start it.
-# make test: install what is missing, build with the sanitizers, run every test.
+# make test: install what is missing, build with the sanitizers, run every test:
+#            the in-process ones, then the desktop journeys (label desktop),
+#            each under a display, window manager and bus of its own, three
+#            at a time (most of a journey is waiting for the program).
 .PHONY: all deps build run test builder bench clean
 
 DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev googletest \
         clang libclang-rt-14-dev libbenchmark-dev fonts-liberation fonts-liberation2 xvfb xauth \
-        desktop-file-utils appstream dpkg-dev file lintian
+        desktop-file-utils appstream dpkg-dev file lintian \
+        openbox xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -38,8 +42,10 @@ test: deps
 	cmake --build build-test -j $(JOBS)
 	@runtime=$$(mktemp -d); chmod 700 $$runtime; \
 	cd build-test && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$$runtime \
-	  ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS); \
-	status=$$?; rm -rf $$runtime; exit $$status
+	  ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -LE desktop; \
+	status=$$?; rm -rf $$runtime; \
+	ctest --output-on-failure -L desktop -j 3 || status=1; \
+	exit $$status
 
 # make bench: speed and memory figures, printed side by side; nothing fails on them.
 bench: deps

@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <algorithm>
+#include <chrono>
+#include <optional>
 
 #include "kit/FormKit.h"
 
@@ -16,11 +19,50 @@ std::vector<WindowAction>& registry() {
 
 constexpr const char* kActionProperty = "windowAction";
 
+// Esc while a list, menu or other pop-up is open belongs to the pop-up. On a
+// real display the pop-up holds the keyboard, yet the window's Esc shortcut
+// is tried too: the key is claimed for the pop-up. A screen reader that
+// listens to the keyboard has the key sent on to the program again once it
+// has heard it, by then after the list has closed; that second delivery is
+// still the pop-up's Esc and takes no window Back. It comes within moments,
+// or never (when its release is lost with the closed list), so the claim
+// lasts until the key is let go, and half a second at most.
+constexpr auto kEscClaim = std::chrono::milliseconds(500);
+std::optional<std::chrono::steady_clock::time_point> escOfPopup;
+
+bool escClaimedByPopup() {
+  return escOfPopup && std::chrono::steady_clock::now() - *escOfPopup < kEscClaim;
+}
+
+class EscBelongsToPopup : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget() &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+      escOfPopup = std::chrono::steady_clock::now();
+      event->accept();
+    } else if (event->type() == QEvent::KeyRelease) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) escOfPopup.reset();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void letEscReachPopups() {
+  static EscBelongsToPopup* filter = nullptr;
+  if (filter || !qApp) return;
+  filter = new EscBelongsToPopup(qApp);
+  qApp->installEventFilter(filter);
+}
+
 // The window's QAction for an action of the registry, made on first need;
 // the QAction only carries the key and looks the action up by name when
 // triggered, so a replaced action takes effect at once.
 void attach(Form& form, const WindowAction& action) {
   if (action.key.isEmpty()) return;
+  letEscReachPopups();
   for (QAction* existing : form.actions()) {
     if (existing->property(kActionProperty).toString() == action.name) {
       existing->setShortcut(action.key);
@@ -34,7 +76,7 @@ void attach(Form& form, const WindowAction& action) {
   const QString name = action.name;
   QObject::connect(shortcut, &QAction::triggered, &form, [&form, name, shortcut] {
     // Esc closes an open list, menu or tip first; the next Esc is the action's.
-    if (shortcut->shortcut() == QKeySequence(Qt::Key_Escape) && closeWhatIsOpenOver(form)) return;
+    if (shortcut->shortcut() == QKeySequence(Qt::Key_Escape) && (escClaimedByPopup() || closeWhatIsOpenOver(form))) return;
     runAction(form, name);
   });
   form.addAction(shortcut);

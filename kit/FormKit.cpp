@@ -176,9 +176,9 @@ class Edge : public QWidget {
 };
 
 // A hidden window lets go of the picture of itself that it was drawn into (a
-// window-sized image per window shown once); it is drawn afresh when shown.
-// The picture kept is one pixel: an empty size is -1 by -1, which an X server
-// reads as 65535 by 65535 and a 16 GiB buffer.
+// window-sized image per window shown once); it is drawn afresh, at its size,
+// when shown. The picture shrinks to one pixel, not to no size: an X server's
+// backing store reads "no size" as 65535 pixels each way and asks for 16 GiB.
 class ForgetsPictureWhenHidden : public QObject {
  public:
   explicit ForgetsPictureWhenHidden(QWidget* window) : QObject(window) { window->installEventFilter(this); }

@@ -1,0 +1,386 @@
+"""The journeys of the desktop rig, as a table of cases.
+
+Each case names the journey, what it does, and, while the program still
+fails it, the issue that mends it: such a case is an expected failure, and
+the day it passes the rig says so and fails until the mark is taken off.
+"""
+import re
+import time
+
+from rig import JourneyFailed
+
+MENU = "Vallorn helper"
+MENU_BUTTONS = ["Updates", "Ships", "Map", "Sell Prices", "Factions", "Base Prices", "Weaponry", "Secrets"]
+# What each main menu button opens: the window's title, or None for the
+# menu's own text panel.
+OPENS = {"Updates": None, "Ships": "Ships", "Map": "Map", "Sell Prices": "Sell Prices of Commodities",
+         "Factions": "Factions", "Base Prices": "Commodity Prices and Sellers",
+         "Weaponry": "Weaponry, firepower and costs", "Secrets": "Secret Items"}
+
+
+def check(condition, message):
+    if not condition:
+        raise JourneyFailed(message)
+
+
+# ---- ways in --------------------------------------------------------------
+def to_menu(w):
+    w.keys("space")
+    menu = w.wait_frame(MENU, "a key on the splash to reach the main menu")
+    w.wait_for(lambda: w.active() == MENU, "the main menu to be the active window")
+    return menu
+
+
+def from_menu(w, button, title):
+    menu = to_menu(w)
+    w.click(w.need(menu, role="push button", name=button))
+    return w.wait_frame(title)
+
+
+def with_key(w, key, title):
+    to_menu(w)
+    w.keys(key)
+    return w.wait_frame(title)
+
+
+def with_listed_key(w, entry, title):
+    """A window of our own by the key the keys page (F1) lists for it, read
+    there as the reader hears it."""
+    to_menu(w)
+    w.keys("F1")
+    page = w.wait_frame("Keys")
+    rows = w.wait_for(lambda: [n.name for n in w.walk(page) if w.role(n) in ("list item", "table cell")],
+                      "the keys page's entries")
+    key = None
+    for row in rows:
+        if entry.lower() in row.lower():
+            found = re.search(r"\b((?:Ctrl|Alt|Shift)\+(?:(?:Ctrl|Alt|Shift)\+)*\w+|F\d+)\b", row)
+            if found:
+                key = found.group(1)
+                break
+    check(key is not None, f"the keys page lists no key for {entry}")
+    w.keys("Escape")
+    w.wait_gone("Keys")
+    w.keys(key.lower().replace("ctrl", "ctrl").replace("+", "+"))
+    return w.wait_frame(title)
+
+
+WAYS = {
+    "base prices": lambda w: from_menu(w, "Base Prices", "Commodity Prices and Sellers"),
+    "sell prices": lambda w: from_menu(w, "Sell Prices", "Sell Prices of Commodities"),
+    "factions": lambda w: from_menu(w, "Factions", "Factions"),
+    "ships": lambda w: from_menu(w, "Ships", "Ships"),
+    "secrets": lambda w: from_menu(w, "Secrets", "Secret Items"),
+    "weaponry": lambda w: from_menu(w, "Weaponry", "Weaponry, firepower and costs"),
+    "map": lambda w: from_menu(w, "Map", "Map"),
+    "system map": lambda w: system_map(w),
+    "trade runs": lambda w: with_key(w, "ctrl+r", "Trade Runs"),
+    "trade routes": lambda w: with_key(w, "ctrl+t", "Trade Routes"),
+    "outfitting": lambda w: with_key(w, "ctrl+o", "Outfitting"),
+    "find": lambda w: with_key(w, "ctrl+f", "Find"),
+    "keys": lambda w: with_key(w, "F1", "Keys"),
+    "compare": lambda w: with_listed_key(w, "Compare", "Compare"),
+    "ships for traders": lambda w: with_listed_key(w, "Ships for Traders", "Ships for traders"),
+}
+
+
+def system_map(w):
+    """A system's map, opened from the universe map by Tab and Enter."""
+    universe = from_menu(w, "Map", "Map")
+    before = {f.name for f in w.frames()}
+    tab_to(w, universe, "push button", "New London", limit=60)
+    w.keys("Return")
+    return w.wait_for(lambda: next((f for f in w.frames() if f.name not in before), None),
+                      "Enter on a square of the universe map to open its system")
+
+
+def combos(w, window):
+    return [n for n in w.walk(window) if w.role(n) == "combo box"]
+
+
+def list_open(w, combo):
+    if w.has(combo, "expanded"):
+        return True
+    if any(w.role(c) == "list" and w.has(c, "showing") for c in w.children(combo)):
+        return True
+    return bool(w.popups())  # a list the reader is not shown, as the eye sees it
+
+
+# ---- the journeys -----------------------------------------------------------
+def splash_key_reaches_menu(w):
+    to_menu(w)
+    w.wait_for(lambda: w.frame("Tarnwick") is None, "the splash to go")
+
+
+def menu_button_by_keys(w, key):
+    """Every main menu button, reached by Tab and pressed by the key."""
+    menu = to_menu(w)
+    for caption in MENU_BUTTONS:
+        for _ in range(len(MENU_BUTTONS) + 3):
+            focus = w.focused()
+            if focus is not None and w.role(focus) == "push button" and focus.name.strip() == caption:
+                break
+            w.keys("Tab")
+        else:
+            raise JourneyFailed(f"Tab never reached the button '{caption}'")
+        title = OPENS[caption]
+        if title is None:
+            before = w.extents(menu)[2]
+            w.keys(key)
+            w.wait_for(lambda: w.extents(w.frame(MENU))[2] > before, f"{key} on '{caption}' to open the updates")
+            continue
+        w.keys(key)
+        w.wait_frame(title, f"{key} on '{caption}' to open '{title}'")
+        w.keys("Escape")
+        menu = w.wait_frame(MENU, f"Esc on '{title}' to go back to the menu")
+
+
+def esc_on_open_list(w, way, index):
+    """Esc on an open drop-down list closes the list only; the next Esc goes back."""
+    window = WAYS[way](w)
+    title = window.name
+    boxes = w.wait_for(lambda: combos(w, window), f"a drop-down list in '{title.strip()}'")
+    check(len(boxes) > index, f"'{title.strip()}' has {len(boxes)} drop-down lists, not {index + 1}")
+    box = boxes[index]
+    w.click(box)
+    w.wait_for(lambda: list_open(w, box), "the list to open")
+    time.sleep(0.3)
+    w.keys("Escape")
+    w.wait_for(lambda: not list_open(w, box), "Esc to close the list")
+    time.sleep(1.0)  # the player sees the list close before pressing Esc again
+    check(w.frame(title) is not None, f"Esc on the open list closed the window '{title.strip()}'")
+    w.keys("Escape")
+    w.wait_gone(title)
+
+
+def plan_row_puts_map_on_top(w, how):
+    runs = WAYS["trade runs"](w)
+    plan = w.need(runs, role="table", what="the plan")
+    cell = w.wait_for(lambda: next((c for c in w.children(plan) if w.role(c) == "table cell"), None), "a plan row")
+    w.click(cell)
+    w.keys(how)
+    w.wait_frame("Map", f"{how} on a plan row to show the map")
+    w.wait_for(lambda: w.top() == "Map", "the map at the top of the window stack")
+    w.wait_for(lambda: w.active() == "Map", "the map to be the active window")
+    w.keys("Escape")
+    w.wait_for(lambda: w.active() == "Trade Runs", "Esc on the map to return to Trade Runs")
+
+
+def tab_to(w, window, role, name=None, limit=40):
+    """Tab until the focus is on a control of that role (and name); its node."""
+    for _ in range(limit):
+        focus = w.focused()
+        if focus is not None and w.role(focus) == role and (name is None or name.lower() in focus.name.lower()):
+            return focus
+        w.keys("Tab")
+    raise JourneyFailed(f"Tab never reached a {role}" + (f" named '{name}'" if name else "") +
+                        f" in '{window.name.strip()}'")
+
+
+def keys_base_prices(w):
+    menu = to_menu(w)
+    tab_to(w, menu, "push button", "Base Prices")
+    w.keys("space")
+    coms = w.wait_frame("Commodity Prices and Sellers")
+    tab_to(w, coms, "combo box")
+    w.type("ainu")
+    w.keys("Return")
+    price = w.need(coms, role="text", name="cobalt price", what="the cobalt price box")
+    w.wait_for(lambda: (w.text(price) or "").strip().isdigit(), "a cobalt price at the chosen base")
+    system = w.need(coms, role="text", name="system")
+    check((w.text(system) or "").strip() != "", "the base's system is not shown")
+
+
+def keys_trade_run(w):
+    runs = WAYS["trade runs"](w)
+    hold = tab_to(w, runs, "text", "hold")
+    w.keys("ctrl+a")
+    w.type("140")
+    tab_to(w, runs, "text", "credits")
+    w.keys("ctrl+a")
+    w.type("5000")
+    w.keys("Return")
+    status = w.wait_for(lambda: w.find(runs, role="label", contains="Best run"), "a plan for the typed hold")
+    check("profit" in status.name, f"the plan says {status.name!r}")
+    w.keys("ctrl+m")
+    w.wait_frame("Map", "Ctrl+M to draw the run on the map")
+    w.keys("Escape")
+    w.wait_for(lambda: w.active() == "Trade Runs", "Esc on the map to return to Trade Runs")
+    tab_to(w, runs, "push button", "Checklist")
+    w.keys("space")
+    checklist = w.wait_frame("Run Checklist")
+    first = w.wait_for(lambda: w.focused(), "the checklist's step to have the focus")
+    said = w.describe(first)
+    w.keys("n")
+    w.wait_for(lambda: w.describe(w.focused()) != said, "N to move to the next step")
+
+
+def keys_outfitting(w):
+    outfit = WAYS["outfitting"](w)
+    tab_to(w, outfit, "text", "level")
+    w.keys("ctrl+a")
+    w.type("20")
+    tab_to(w, outfit, "text", "budget")
+    w.keys("ctrl+a")
+    w.type("50000")
+    tab_to(w, outfit, "push button", "Fit for me")
+    w.keys("space")
+    w.wait_for(lambda: any(w.role(c) == "combo box" and "gun" in c.name.lower() and c.name.lower() != "gun 1"
+                           for c in w.walk(outfit)) or w.find(outfit, contains="damage per second"),
+               "Fit for me to fill the mounts")
+
+
+def keys_compare(w):
+    to_menu(w)
+    w.keys("F1")
+    keys = w.wait_frame("Keys")
+    entries = w.need(keys, role="table", what="the list of keys") if w.find(keys, role="table") else \
+        w.need(keys, role="list", what="the list of keys")
+    w.click(entries)
+    for _ in range(60):
+        focus = w.focused()
+        if focus is not None and "compare" in focus.name.lower():
+            break
+        w.keys("Down")
+    else:
+        raise JourneyFailed("the keys page has no entry for Compare")
+    w.keys("Return")
+    compare = w.wait_frame("Compare", "Enter on the keys page's Compare entry to open Compare")
+    tab_to(w, compare, "combo box")
+    w.keys("Down")
+    w.keys("Tab")
+    w.wait_for(lambda: w.find(compare, role="table"), "the comparison")
+
+
+def keys_find_typo(w):
+    to_menu(w)
+    w.keys("ctrl+f")
+    find = w.wait_frame("Find")
+    w.type("manchestr")
+    w.wait_for(lambda: w.find(find, contains="Manchester"), "Find to forgive the typo")
+    w.keys("Return")
+    w.wait_for(lambda: any("Manchester" in n.name for f in w.frames() if f.name.strip() != "Find"
+                           for n in w.walk(f)), "Enter to open the match")
+
+
+# The reader's walk: what every control says, and that Tab reaches every input.
+INPUT_ROLES = {"push button", "combo box", "check box", "radio button", "table", "list", "spin button",
+               "tree table", "toggle button"}
+
+
+def takes_input(w, node):
+    role = w.role(node)
+    return role in INPUT_ROLES or (role == "text" and w.has(node, "editable"))
+VALUE_ROLES = {"combo box", "text", "table cell", "spin button"}
+
+
+def heard_problems(w, window):
+    problems = []
+    for node in w.walk(window, into_tables=True):
+        role = w.role(node)
+        name = node.name.strip()
+        if role in ("image", "filler", "panel", "separator", "table row header", "scroll bar") and not name:
+            continue  # decoration, or a part of a table the reader passes by
+        if role in ("table column header",):
+            continue
+        if not name:
+            problems.append(f"a {role} with no name at {w.extents(node)}")
+            continue
+        if role == "combo box":
+            items = [c.name for lst in w.children(node) for c in w.children(lst)]
+            if name in items:
+                problems.append(f"drop-down {name!r} is named only by its chosen item")
+            chosen = w.text(node)
+            if not chosen and not any(i and (i in name or i in node.description) for i in items):
+                problems.append(f"drop-down {name!r} does not say its chosen item")
+        elif role in ("text", "spin button"):
+            value = (w.text(node) or "").strip()
+            if value and name == value:
+                problems.append(f"{role} {name!r} is named only by its value")
+        elif role == "table cell":
+            value = (w.text(node) or name)
+            try:
+                table = node.parent.queryTable()
+                index = node.getIndexInParent()
+                column = table.getColumnAtIndex(index)
+                header = table.getColumnHeader(column)
+                has_header = header is not None and header.name.strip() != ""
+            except Exception:
+                has_header = False
+            if not has_header and name == value.strip():
+                problems.append(f"table cell {name!r} has no column header")
+    return problems
+
+
+def tab_problems(w, window):
+    inputs = [n for n in w.walk(window) if takes_input(w, n) and w.has(n, "sensitive") and w.has(n, "showing")]
+    reached = []
+    for node in w.tab_through(len(inputs) + 4, candidates=inputs):
+        try:
+            reached.append((w.role(node), node.name, w.extents(node)))
+        except Exception:
+            pass  # gone since
+    missed = [n for n in inputs if (w.role(n), n.name, w.extents(n)) not in reached]
+    return [f"Tab never reaches {w.describe(n)}" for n in missed]
+
+
+def reader_walk(w, way):
+    window = WAYS[way](w)
+    title = window.name.strip()
+    w.wait_for(lambda: w.active() == title, f"'{title}' to be the active window")
+    time.sleep(0.5)
+    problems = heard_problems(w, window) + tab_problems(w, window)
+    check(not problems, f"in '{window.name.strip()}' the reader finds:\n  " + "\n  ".join(problems[:25]) +
+          (f"\n  … and {len(problems) - 25} more" if len(problems) > 25 else ""))
+
+
+def responsive_while_planning(w):
+    """While the slowest plans are computed, the window answers the reader."""
+    runs = WAYS["trade runs"](w)
+    boxes = combos(w, runs)
+    hops, jumps = boxes[2], boxes[3]
+    w.click(w.need(runs, role="check box", contains="No base twice"))
+    w.click(hops)
+    w.keys("End", "Return")
+    time.sleep(0.2)
+    slowest = 0.0
+    w.click(jumps)
+    w.keys("Down", "Down", "Down", "Return")  # each change starts a long plan
+    for _ in range(10):
+        start = time.monotonic()
+        runs.name  # the reader asks the window its name
+        w.has(runs, "showing")
+        slowest = max(slowest, time.monotonic() - start)
+        time.sleep(0.1)
+    check(slowest < 0.5, f"the window took {slowest:.1f} s to answer the reader while planning")
+
+
+JOURNEYS = []
+
+
+def journey(name, run, xfail=None, **args):
+    JOURNEYS.append((name, run, args, xfail))
+
+
+journey("splash_key_reaches_menu", splash_key_reaches_menu)
+journey("menu_buttons_by_tab_and_space", menu_button_by_keys, key="space")
+journey("menu_buttons_by_tab_and_enter", menu_button_by_keys, key="Return", xfail=29)
+for way, index in [("base prices", 0), ("sell prices", 0), ("factions", 0), ("ships", 0), ("secrets", 0),
+                   ("trade runs", 0), ("trade runs", 1), ("outfitting", 0), ("ships for traders", 0),
+                   ("trade routes", 0)]:
+    # Ships for Traders has no key of its own yet.
+    journey(f"esc_on_open_list_{way.replace(' ', '_')}_{index + 1}", esc_on_open_list, way=way, index=index,
+            xfail=28 if way == "ships for traders" else None)
+journey("plan_row_enter_puts_map_on_top", plan_row_puts_map_on_top, how="Return")
+journey("plan_row_ctrl_m_puts_map_on_top", plan_row_puts_map_on_top, how="ctrl+m")
+journey("keys_base_prices", keys_base_prices)
+journey("keys_trade_run_map_checklist", keys_trade_run, xfail=28)
+journey("keys_outfitting_fit_for_me", keys_outfitting, xfail=28)
+journey("keys_compare_two_ships", keys_compare, xfail=28)
+journey("keys_find_typo", keys_find_typo)
+for way, xfail in [("base prices", 28), ("sell prices", 28), ("factions", 28), ("ships", 28), ("secrets", 28),
+                   ("weaponry", None), ("map", None), ("system map", 28), ("trade runs", 28),
+                   ("trade routes", 28), ("outfitting", 28), ("compare", 28), ("ships for traders", 28),
+                   ("find", None), ("keys", None)]:
+    journey(f"reader_walk_{way.replace(' ', '_')}", reader_walk, way=way, xfail=xfail)
+journey("responsive_while_planning", responsive_while_planning)
