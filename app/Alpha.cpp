@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QStringList>
 
 #include "kit/Windows.h"
@@ -66,6 +68,29 @@ Control moreLink() {
       .pointer(Qt::PointingHandCursor)
       .tip(QStringLiteral("Find, Trade Routes and the other windows of this helper, with their keys"));
 }
+
+// The window a run on the map was opened beside: when the map goes (its Back,
+// Esc), that window comes to the front again with the focus, over the menu
+// the map's Back shows. Once per run shown.
+class BackBeside : public QObject {
+ public:
+  using QObject::QObject;
+  QPointer<kit::Form> beside;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide && beside) {
+      QTimer::singleShot(0, beside.data(), [window = beside] {
+        if (window && window->isVisible()) {
+          window->raise();
+          window->activateWindow();
+        }
+      });
+      beside = nullptr;
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -211,7 +236,14 @@ void registerPlaces() {
     form<Alpha>().control<QPushButton>("Map")->click();
     auto& map = form<Mapper>();
     map.showRun(run);
-    // The map comes to the front with the focus, over the window beside it.
+    // The map comes to the front with the focus, over the window beside it,
+    // which has it back when the map goes.
+    static QPointer<BackBeside> back;  // made again with the map
+    if (!back) {
+      back = new BackBeside(&map);
+      map.installEventFilter(back);
+    }
+    back->beside = &beside;
     map.raise();
     map.activateWindow();
   };

@@ -394,6 +394,10 @@ TEST_F(Readable, TheMapComesToTheFrontAndOurWindowsStay) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(&map)) << "the map has the focus";
   for (kit::Form* ours : std::initializer_list<kit::Form*>{&runs, &outfitting, &compare, &traders})
     EXPECT_TRUE(ours->isVisible()) << ours->objectName().toStdString();
+  // The map's Back: the menu as designed, and Trade Runs at the front again.
+  ASSERT_TRUE(kit::runAction(map, "Back"));
+  EXPECT_TRUE(form<Alpha>().isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&runs)) << "back at the window the map was opened beside";
 
   // Opening a Find result: ours stay too.
   auto& find = form<Find>();
