@@ -9,6 +9,7 @@
 // then hears that the job ended.
 #pragma once
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
@@ -28,7 +29,12 @@ class Work {
   // `show` takes each answer of the current job; `ended` is told once that
   // job is over (not when it was cancelled or superseded).
   Work(QObject* owner, std::function<void(const Result&)> show, std::function<void()> ended = {})
-      : m_owner(owner), m_show(std::move(show)), m_ended(std::move(ended)) {}
+      : m_owner(owner), m_show(std::move(show)), m_ended(std::move(ended)) {
+    // The program ends without waiting for a search: the pool's threads are
+    // waited for as the program ends.
+    if (auto* application = QCoreApplication::instance())
+      QObject::connect(application, &QCoreApplication::aboutToQuit, &m_guard, [this] { cancel(); });
+  }
   ~Work() { cancel(); }
   Work(const Work&) = delete;
   Work& operator=(const Work&) = delete;
@@ -68,6 +74,7 @@ class Work {
   std::function<void(const Result&)> m_show;
   std::function<void()> m_ended;
   QPointer<QFutureWatcher<Result>> m_watcher;
+  QObject m_guard;  // the connections that end with this
 };
 
 // Tells a screen reader that a control's text changed (a status line saying

@@ -1,0 +1,54 @@
+// Work off the window's thread: only the answers of the job started last are
+// shown, in order; a cancelled job shows nothing of what it finds after.
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <QTest>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "kit/Work.h"
+
+using namespace tarnwick;
+
+namespace {
+
+// A job that answers `first`, then waits until cancelled or let go, then
+// answers `last`.
+kit::Work<int>::Job slow(int first, int last, const std::atomic<bool>& go) {
+  return [first, last, &go](QPromise<int>& promise) {
+    promise.addResult(first);
+    while (!promise.isCanceled() && !go) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    promise.addResult(last);
+  };
+}
+
+TEST(Work, OnlyTheLastJobsAnswersAreShownAndACancelledJobShowsNothing) {
+  QObject owner;
+  std::vector<int> shown;
+  int ended = 0;
+  kit::Work<int> work(&owner, [&](const int& answer) { shown.push_back(answer); }, [&] { ++ended; });
+  std::atomic<bool> go = false;
+
+  // A new job while one runs: nothing of the first is shown.
+  work.start(slow(1, 99, go));
+  work.start([](QPromise<int>& promise) {
+    for (int n : {2, 3, 4}) promise.addResult(n);
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !work.busy(); }, 10000));
+  EXPECT_EQ(shown, (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(ended, 1);
+
+  // Cancelled: what it finds after never reaches the window.
+  work.start(slow(5, 6, go));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == 4; }, 10000));
+  work.cancel();
+  EXPECT_FALSE(work.busy());
+  go = true;
+  QTest::qWait(200);
+  EXPECT_EQ(shown, (std::vector<int>{2, 3, 4, 5}));
+  EXPECT_EQ(ended, 1);
+}
+
+}  // namespace
