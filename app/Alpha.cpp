@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QStringList>
 
 #include "kit/Windows.h"
@@ -19,6 +21,7 @@
 #include "trade/Factions2.h"
 #include "trade/SellPrice.h"
 #include "trade/Allprice.h"
+#include "trade/RunChecklist.h"
 #include "maps/Details.h"
 #include "secrets/Surprise2.h"
 #include "data/Colours.h"
@@ -65,6 +68,29 @@ Control moreLink() {
       .pointer(Qt::PointingHandCursor)
       .tip(QStringLiteral("Find, Trade Routes and the other windows of this helper, with their keys"));
 }
+
+// The window a run on the map was opened beside: when the map goes (its Back,
+// Esc), that window comes to the front again with the focus, over the menu
+// the map's Back shows. Once per run shown.
+class BackBeside : public QObject {
+ public:
+  using QObject::QObject;
+  QPointer<kit::Form> beside;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide && beside) {
+      QTimer::singleShot(0, beside.data(), [window = beside] {
+        if (window && window->isVisible()) {
+          window->raise();
+          window->activateWindow();
+        }
+      });
+      beside = nullptr;
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -175,7 +201,10 @@ void leaveToMainMenu(const std::function<bool(const kit::Form&)>& stays) {
     kit::Form* open = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
       auto* screen = qobject_cast<kit::Form*>(window);
-      if (screen && screen->isVisible() && screen != &menu && !stays(*screen)) {
+      // Our own windows are never hidden by another's opening; only the
+      // designed screens keep to one screen at a time.
+      const bool ours = screen && (screen->isOwnWindow() || qobject_cast<RunChecklist*>(screen));
+      if (screen && screen->isVisible() && screen != &menu && !ours && !stays(*screen)) {
         open = screen;
         break;
       }
@@ -207,7 +236,18 @@ void registerPlaces() {
   places.showRun = [](kit::Form& beside, const kit::RunOnMap& run) {
     leaveToMainMenu([&beside](const kit::Form& window) { return &window == &beside; });
     form<Alpha>().control<QPushButton>("Map")->click();
-    form<Mapper>().showRun(run);
+    auto& map = form<Mapper>();
+    map.showRun(run);
+    // The map comes to the front with the focus, over the window beside it,
+    // which has it back when the map goes.
+    static QPointer<BackBeside> back;  // made again with the map
+    if (!back) {
+      back = new BackBeside(&map);
+      map.installEventFilter(back);
+    }
+    back->beside = &beside;
+    map.raise();
+    map.activateWindow();
   };
   places.clearRun = [] {
     if (formExists<Mapper>()) form<Mapper>().clearRun();

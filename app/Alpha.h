@@ -42,7 +42,9 @@ class Alpha : public kit::Form {
 
 // Leaves every window that is shown, each as its Back would (the splash as a
 // key would, a pop-up without a Back by hiding), until the main menu stands
-// at its narrow width; the windows for which stays() holds stay as they are.
+// at its narrow width; the windows for which stays() holds stay as they are,
+// and so do our own windows (Trade Runs, Outfitting, Find, the checklist...),
+// which another window's opening never hides.
 // Find and the trade routes start from here to go where a player would.
 void leaveToMainMenu(const std::function<bool(const kit::Form&)>& stays);
 

@@ -13,6 +13,7 @@
 #include "kit/Quit.h"
 #include "app/Alpha.h"
 #include "maps/Details.h"
+#include "routes/Trades.h"
 #include "maps/Mapper.h"
 #include "trade/Coms.h"
 #include "trade/Routes.h"
@@ -27,10 +28,15 @@ namespace tarnwick {
 namespace {
 
 // The base a screen shows, for the windows opened beside it: the chosen base
-// of the base prices screen, the base last clicked on the system map.
+// of the base prices screen, the base last clicked on the system map while
+// that map shows its system (a base of another system is not followed).
 int baseShownOn(kit::Form& screen) {
   if (auto* coms = qobject_cast<Coms*>(&screen)) return coms->baseList()->currentIndex();
-  if (auto* map = qobject_cast<Details*>(&screen)) return map->lastBase();
+  if (auto* map = qobject_cast<Details*>(&screen)) {
+    const int base = map->lastBase();
+    const bool here = base >= 0 && routes::readMarket().system[static_cast<std::size_t>(base)] == map->systemShown();
+    return here ? base : -1;
+  }
   return -1;
 }
 
@@ -119,6 +125,8 @@ void registerWindowActions() {
                    QStringLiteral("On the universe map: move to the nearest square in that direction")});
   kit::addKeyNote({QStringLiteral("Enter"), QStringLiteral("Show on the map"),
                    QStringLiteral("On a trade route: show it on the map, as a double-click does")});
+  kit::addKeyNote({QStringLiteral("Letters"), QStringLiteral("Find a base"),
+                   QStringLiteral("In a base list of ours: any words of the base or its system")});
   kit::addKeyNote({QStringLiteral("Enter"), QStringLiteral("Open"),
                    QStringLiteral("In Find: open the match; Up and Down move through the list")});
   kit::addKeyNote({QStringLiteral("Enter"), QStringLiteral("Run"),

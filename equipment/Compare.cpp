@@ -7,6 +7,7 @@
 
 #include "kit/Quit.h"
 #include "kit/TableText.h"
+#include "kit/Tables.h"
 
 namespace tarnwick {
 namespace {
@@ -30,7 +31,7 @@ std::vector<Control> layoutTable() {
       Control("subject", kit::Kind::ComboBox, 900, 120, 1695, 315),
       Control("Back", kit::Kind::Button, 9105, 120, 975, 315, "Back"),
       Control("Hint", kit::Kind::Label, 120, 960, 9960, 255,
-              "\"best\" marks each row's best column; lower is better for price, energy and the level needed."),
+              "Each row's best is in bold on green; lower is better for price, energy and the level needed."),
   };
   for (int i = 0; i < Compare::kMostColumns; ++i)
     items.push_back(Control(QStringLiteral("item%1").arg(i), kit::Kind::ComboBox, 120 + 2520 * i, 540, 2400, 315)
@@ -42,7 +43,7 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 QString shown(double value) {
   if (value == static_cast<long long>(value)) return QLocale(QLocale::English).toString(static_cast<long long>(value));
-  return QString::number(value, 'f', 1);
+  return QLocale(QLocale::English).toString(value, 'f', 1);
 }
 
 QTableWidget* makeTable(QWidget* parent, const char* name) {
@@ -81,6 +82,8 @@ Compare::Compare() : kit::Form("Compare", "Compare", 1100, 1100, kClientWidth, k
   connect(m_subject, &QComboBox::currentIndexChanged, this, [this] { fillItems(); });
   for (QComboBox* item : m_items) connect(item, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
   kit::onClick(control("Back"), this, [this] { hide(); });
+  kit::makeReadable(m_table);
+  kit::makeReadable(m_shopping);
   fillItems();
 }
 
@@ -161,13 +164,19 @@ void Compare::refresh() {
     const auto& row = c.rows[r];
     figures << qs(row.figure) + (row.lowerIsBetter ? QStringLiteral(" (lower is better)") : QString());
     for (int k = 0; k < static_cast<int>(row.values.size()); ++k) {
-      const QString text = !row.values[k] ? QStringLiteral("left out")
-                                           : shown(*row.values[k]) + (row.best[k] && c.columns.size() > 1
-                                                                          ? QStringLiteral("  best")
-                                                                          : QString());
+      const QString text = !row.values[k] ? QStringLiteral("left out") : shown(*row.values[k]);
       auto* cell = new QTableWidgetItem(text);
       cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (row.best[k] && c.columns.size() > 1) cell->setBackground(kit::oleColor(kBestColour));
+      // The best of a row: bold on green, and said in words to the eye that
+      // rests on it and to a screen reader; the number stays a number.
+      if (row.best[k] && c.columns.size() > 1) {
+        cell->setBackground(kit::oleColor(kBestColour));
+        QFont bold = m_table->font();
+        bold.setBold(true);
+        cell->setFont(bold);
+        cell->setToolTip(QStringLiteral("The best of this row"));
+        cell->setData(Qt::AccessibleDescriptionRole, QStringLiteral("best"));
+      }
       m_table->setItem(r, k, cell);
     }
   }

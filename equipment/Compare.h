@@ -1,6 +1,6 @@
 // Compare: two to four ships, guns, turrets or loadouts side by side, a
-// column each and a row per figure, the best of each row marked in words and
-// colour; between the first two loadouts, the shopping list from one to the
+// column each and a row per figure, the best of each row in bold on green
+// (said in words by its tool tip and to a screen reader); between the first two loadouts, the shopping list from one to the
 // other. A window of our own; loadouts come from the outfitting window.
 #pragma once
 

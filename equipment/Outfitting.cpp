@@ -1,5 +1,6 @@
 #include "equipment/Outfitting.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -15,7 +16,9 @@
 #include "kit/Accessible.h"
 #include "kit/Quit.h"
 #include "kit/Windows.h"
+#include "kit/Settings.h"
 #include "kit/TableText.h"
+#include "kit/Tables.h"
 #include "data/Amounts.h"
 #include "outfit/Fit.h"
 
@@ -27,7 +30,7 @@ using kit::Align;
 using kit::Control;
 using outfit::kEmpty;
 
-constexpr int kClientWidth = 10440;
+constexpr int kClientWidth = 11340;  // mounts wide enough for a weapon's whole line
 constexpr int kClientHeight = 7800;
 constexpr int kMargin = 120;
 constexpr int kTotalsTop = 4560;
@@ -57,41 +60,80 @@ std::vector<Control> layoutTable() {
       Control("fit", kit::Kind::Button, 6600, 540, 1335, 315, "Fit for me"),
       Control("compare", kit::Kind::Button, 8280, 540, 2040, 315, "Add to Compare")
           .tip("Put this loadout beside the others in the Compare window"),
-      Control("RefireNote", kit::Kind::Label, 120, 960, 10200, 255,
+      Control("RefireNote", kit::Kind::Label, 120, 960, 6360, 255,
               "Damage and energy per second read the refire rate as shots per second."),
-      Control("Message", kit::Kind::Label, 120, 1260, 8400, 495).fore(0x0000C0).wrapped(),
-      Control("searchLonger", kit::Kind::Button, 8640, 1260, 1680, 315, "Search longer")
+      Control("found", kit::Kind::CheckBox, 6600, 930, 3720, 315, "Include found weapons")
+          .tip("Let Fit for me choose weapons no level table sells, which you can only find or be given"),
+      Control("Message", kit::Kind::Label, 120, 1260, kClientWidth - 2040, 495).fore(0x0000C0).wrapped(),
+      Control("searchLonger", kit::Kind::Button, kClientWidth - 1800, 1260, 1680, 315, "Search longer")
           .tip("Look five times as long for a better fit, or to prove this one best"),
-      Control("GunsCaption", kit::Kind::Label, 120, 1800, 4995, 255, "Gun/missile mounts"),
-      Control("TurretsCaption", kit::Kind::Label, 5280, 1800, 4995, 255, "Turret mounts"),
+      Control("GunsCaption", kit::Kind::Label, 120, 1800, 1815, 255, "Gun/missile mounts"),
+      Control("WeaponLevels", kit::Kind::Label, 1980, 1800, 3585, 255).align(Align::Right),
+      Control("TurretsCaption", kit::Kind::Label, 5775, 1800, 5445, 255, "Turret mounts"),
       Control("TotalsCaption", kit::Kind::Label, 120, kTotalsTop - 240, 4995, 255, "Totals"),
   };
   for (int i = 0; i < catalog::kMostGuns; ++i)
-    items.push_back(Control(QStringLiteral("gun%1").arg(i), kit::Kind::ComboBox, 120, kMountTop + kMountStep * i, 4995, 315)
+    items.push_back(Control(QStringLiteral("gun%1").arg(i), kit::Kind::ComboBox, 120, kMountTop + kMountStep * i, 5445, 315)
                         .speaks(QStringLiteral("Gun %1").arg(i + 1)));
   for (int i = 0; i < catalog::kMostTurrets; ++i)
     items.push_back(
-        Control(QStringLiteral("turret%1").arg(i), kit::Kind::ComboBox, 5280, kMountTop + kMountStep * i, 4995, 315)
+        Control(QStringLiteral("turret%1").arg(i), kit::Kind::ComboBox, 5775, kMountTop + kMountStep * i, 5445, 315)
             .speaks(QStringLiteral("Turret %1").arg(i + 1)));
   return items;
 }
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-QString number(double value) { return QString::number(value, 'f', 1); }
+QString number(double value) { return QLocale(QLocale::English).toString(value, 'f', 1); }
 QString credits(long long value) { return QLocale(QLocale::English).toString(value); }
 
 int g_searchTime = 4000;
 
-// A weapon as a mount offers it: name, level and damage per second.
+// A weapon as a mount offers it: name, level and damage per second; a found
+// one says it is not sold (who makes it: its tip, and the totals).
 QString offered(const catalog::Ship& ship, const catalog::Weapon& w) {
   QString text = QStringLiteral("%1 (level %2): %3 hull, %4 shield dps")
                      .arg(qs(w.name))
                      .arg(w.level)
                      .arg(number(w.hullPerSecond()), number(w.shieldPerSecond()));
   if (outfit::aboveOptimum(ship, w)) text += QStringLiteral(", above optimum");
-  if (w.price.found) text += QStringLiteral(", found");
+  if (w.price.found) text += QStringLiteral(", found, not sold");
   return text;
 }
+
+// What "above optimum" means for the ship: the files say no more than that
+// the weapon's level is above the ship's optimum weapon level.
+QString aboveOptimumWords(const catalog::Ship& ship, const catalog::Weapon& w) {
+  return QStringLiteral("Above optimum: %1 is level %2, above the %3's optimum weapon level of %4 "
+                        "(it still fits, up to level %5).")
+      .arg(qs(w.name))
+      .arg(w.level)
+      .arg(qs(ship.name))
+      .arg(ship.optimum)
+      .arg(ship.maximum);
+}
+
+// What a found weapon is, for its tool tip.
+QString foundWords(const catalog::Weapon& w) {
+  QString words = QStringLiteral("Found, not sold: no level table sells %1; it can only be found or given.").arg(qs(w.name));
+  if (!QString::fromStdString(w.maker).trimmed().isEmpty())
+    words += QStringLiteral(" Made by %1.").arg(qs(w.maker).trimmed());
+  return words;
+}
+
+// The words a mount's chosen weapon needs beyond its name.
+QString mountWords(const catalog::Ship& ship, const catalog::Weapon& w) {
+  QStringList words;
+  if (outfit::aboveOptimum(ship, w)) words << aboveOptimumWords(ship, w);
+  if (w.price.found) words << foundWords(w);
+  return words.join(' ');
+}
+
+// The remembered inputs.
+const QString kLevelKey = QStringLiteral("outfitting/level");
+const QString kBudgetKey = QStringLiteral("outfitting/budget");
+const QString kEnergyKey = QStringLiteral("outfitting/energy");
+const QString kObjectiveKey = QStringLiteral("outfitting/objective");
+const QString kFoundKey = QStringLiteral("outfitting/includeFound");
 
 std::vector<Outfitting::Figure> figuresOf(const outfit::Totals& t) {
   std::vector<Outfitting::Figure> rows = {
@@ -131,10 +173,16 @@ Outfitting::Outfitting()
   m_ship = control<QComboBox>("ship");
   m_objective = control<QComboBox>("objective");
   for (const char* o : kObjectives) m_objective->addItem(o);
-  m_objective->setCurrentIndex(2);
+  m_objective->setCurrentIndex(kit::rememberedInt(kObjectiveKey, 2, 0, 2));
   m_level = control<QLineEdit>("level");
   m_budget = control<QLineEdit>("budget");
   m_energy = control<QLineEdit>("energy");
+  m_found = control<QCheckBox>("found");
+  // The inputs as the player last left them; a damaged file gives the defaults.
+  m_level->setText(kit::rememberedText(kLevelKey, {}, 16));
+  m_budget->setText(kit::rememberedText(kBudgetKey, {}, 32));
+  m_energy->setText(kit::rememberedText(kEnergyKey, {}, 16));
+  m_found->setChecked(kit::rememberedBool(kFoundKey, false));
   for (int i = 0; i < catalog::kMostGuns; ++i) m_guns[i] = control<QComboBox>(QStringLiteral("gun%1").arg(i));
   for (int i = 0; i < catalog::kMostTurrets; ++i)
     m_turrets[i] = control<QComboBox>(QStringLiteral("turret%1").arg(i));
@@ -153,9 +201,8 @@ Outfitting::Outfitting()
   m_totals->setAlternatingRowColors(true);
   m_totals->verticalHeader()->hide();
   m_totals->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_totals->font()).height() + 3);
-  m_totals->horizontalHeader()->setStretchLastSection(true);
-  m_totals->setColumnWidth(0, kit::toPixels(3000));
   kit::place(m_totals, kMargin, kTotalsTop, kClientWidth - 2 * kMargin, kClientHeight - kTotalsTop - kMargin);
+  kit::makeReadable(m_totals);
 
   // Any input of the player's ends the fit under way and what the fit
   // shown said of itself.
@@ -174,6 +221,12 @@ Outfitting::Outfitting()
   kit::onClick(control("fit"), this, [this] { fitForMe(g_searchTime); });
   kit::onClick(control("searchLonger"), this, [this] { fitForMe(m_searchTime * 5); });
   control("searchLonger")->hide();
+  // The inputs are remembered as the player types them.
+  connect(m_level, &QLineEdit::textEdited, this, [](const QString& text) { kit::remember(kLevelKey, text); });
+  connect(m_budget, &QLineEdit::textEdited, this, [](const QString& text) { kit::remember(kBudgetKey, text); });
+  connect(m_energy, &QLineEdit::textEdited, this, [](const QString& text) { kit::remember(kEnergyKey, text); });
+  connect(m_objective, &QComboBox::currentIndexChanged, this, [](int index) { kit::remember(kObjectiveKey, index); });
+  connect(m_found, &QCheckBox::toggled, this, [](bool on) { kit::remember(kFoundKey, on); });
   kit::onClick(control("compare"), this, [this] {
     if (m_ship->currentIndex() < 0) return say("Choose a ship first.");
     auto& compare = form<Compare>();
@@ -221,12 +274,31 @@ void Outfitting::chooseShip() {
       QComboBox* box = mount(kind, m);
       box->clear();
       box->addItem(QStringLiteral("(empty)"), kEmpty);
-      for (int index : fitting) box->addItem(offered(m_catalog.ships[ship], m_catalog.weapons(kind)[index]), index);
+      for (int index : fitting) {
+        const auto& w = m_catalog.weapons(kind)[index];
+        box->addItem(offered(m_catalog.ships[ship], w), index);
+        box->setItemData(box->count() - 1, mountWords(m_catalog.ships[ship], w), Qt::ToolTipRole);
+      }
       box->setCurrentIndex(0);
       box->setVisible(m < held);
     }
   }
   m_filling = false;
+  // The ship's weapon levels beside its mounts.
+  auto* levels = control("WeaponLevels");
+  if (ship >= 0 && ship < static_cast<int>(m_catalog.ships.size()) && m_catalog.ships[ship].sound()) {
+    const auto& s = m_catalog.ships[ship];
+    kit::setText(levels, QStringLiteral("Weapon levels: optimum %1, maximum %2").arg(s.optimum).arg(s.maximum));
+    levels->setToolTip(QStringLiteral("Weapons up to level %1 are within the %3's optimum weapon level; above it, up "
+                                      "to level %2, they still fit and are marked \"above optimum\". No weapon above "
+                                      "level %2 fits.")
+                           .arg(s.optimum)
+                           .arg(s.maximum)
+                           .arg(qs(s.name)));
+  } else {
+    kit::setText(levels, QString());
+    levels->setToolTip(QString());
+  }
   refresh();
 }
 
@@ -248,8 +320,32 @@ void Outfitting::refresh() {
     say("Choose a ship, then a weapon for each mount, or press Fit for me.");
     return;
   }
-  const auto totals = outfit::totals(m_catalog, loadout());
+  const auto shown = loadout();
+  const auto totals = outfit::totals(m_catalog, shown);
   auto rows = figuresOf(totals);
+  // The found weapons by name, with who makes them where the files say.
+  QStringList found;
+  for (Kind kind : {Kind::Gun, Kind::Turret})
+    for (int index : shown.mounts(kind)) {
+      if (index < 0 || index >= static_cast<int>(m_catalog.weapons(kind).size())) continue;
+      const auto& w = m_catalog.weapons(kind)[static_cast<std::size_t>(index)];
+      if (!w.price.found) continue;
+      const QString maker = qs(w.maker).trimmed();
+      const QString words = maker.isEmpty() ? qs(w.name) : QStringLiteral("%1, made by %2").arg(qs(w.name), maker);
+      if (!found.contains(words)) found << words;
+    }
+  for (auto& row : rows)
+    if (row.name == QLatin1String("Weapons found, not bought") && !found.isEmpty())
+      row.value += QStringLiteral(": ") + found.join(QStringLiteral("; "));
+  // A mount's chosen weapon explains itself: above optimum, found.
+  for (Kind kind : {Kind::Gun, Kind::Turret})
+    for (int m = 0; m < static_cast<int>(shown.mounts(kind).size()); ++m) {
+      const int index = shown.mounts(kind)[m];
+      const bool known = index >= 0 && index < static_cast<int>(m_catalog.weapons(kind).size());
+      const QString words = known ? mountWords(m_catalog.ships[shown.ship], m_catalog.weapons(kind)[index]) : QString();
+      mount(kind, m)->setToolTip(words);
+      mount(kind, m)->setAccessibleDescription(words);
+    }
   // What the typed figures say of this loadout, or why they cannot be read.
   QStringList messages;
   const auto level = data::readAmount(m_level->text().toStdString(), data::Amount::Level);
@@ -299,6 +395,7 @@ void Outfitting::fitForMe(int milliseconds) {
   request.budget = budget.value;
   request.objective = static_cast<outfit::Objective>(m_objective->currentIndex());
   request.energyLimit = energy.value;
+  request.includeFound = m_found->isChecked();
   const std::string words = outfit::cannotFit(m_catalog, request);
   if (!words.empty()) {
     say(qs(words));
@@ -354,7 +451,18 @@ void Outfitting::showAnswer(const Answer& answer) {
 
 QString Outfitting::toTsv() const {
   std::vector<QStringList> rows;
+  // The inputs first, as the boxes read them, then the mounts and the totals.
   rows.push_back({"Ship", m_ship->currentText()});
+  const auto level = data::readAmount(m_level->text().toStdString(), data::Amount::Level);
+  const auto budget = data::readAmount(m_budget->text().toStdString(), data::Amount::Budget);
+  const auto energy = data::readDecimal(m_energy->text().toStdString(), data::Amount::Energy);
+  rows.push_back({"Your level", level.value ? QString::number(*level.value) : m_level->text().trimmed()});
+  rows.push_back({"Weapons budget", budget.value ? QString::number(*budget.value)
+                                    : budget.ok() ? QStringLiteral("no limit") : m_budget->text().trimmed()});
+  rows.push_back({"Fit for", m_objective->currentText()});
+  rows.push_back({"Energy per second at most", energy.value ? QString::number(*energy.value)
+                                               : energy.ok() ? QStringLiteral("no limit") : m_energy->text().trimmed()});
+  rows.push_back({"Include found weapons", m_found->isChecked() ? QStringLiteral("yes") : QStringLiteral("no")});
   const auto l = loadout();
   for (Kind kind : {Kind::Gun, Kind::Turret})
     for (int m = 0; m < static_cast<int>(l.mounts(kind).size()); ++m) {

@@ -24,6 +24,7 @@
 #include "outfit/Fit.h"
 #include "outfit/Loadout.h"
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QTableView;
@@ -86,6 +87,7 @@ class Outfitting : public kit::Form {
   QLineEdit* m_level = nullptr;
   QLineEdit* m_budget = nullptr;
   QLineEdit* m_energy = nullptr;
+  QCheckBox* m_found = nullptr;
   QTableView* m_totals = nullptr;
   FiguresModel* m_figures = nullptr;
   catalog::Catalog m_catalog;

@@ -13,6 +13,8 @@
 #include "catalog/Catalog.h"
 #include "kit/Accessible.h"
 #include "kit/Quit.h"
+#include "kit/Tables.h"
+#include "kit/TypeAhead.h"
 #include "market/TradeLists.h"
 #include "data/Amounts.h"
 #include "routes/RunPlan.h"
@@ -29,6 +31,7 @@ constexpr int kClientWidth = 9600;
 constexpr int kClientHeight = 7200;
 constexpr int kMargin = 120;
 constexpr int kTableTop = 1320;
+constexpr int kNoteColumn = 7;
 
 std::vector<Control> layoutTable() {
   return {
@@ -56,7 +59,11 @@ constexpr int kTypingPauseMs = 400;
 ShipsForTraders::ShipsForTraders()
     : kit::Form("ShipsForTraders", "Ships for traders", 1200, 1200, kClientWidth, kClientHeight),
       m_work(this, [this](const std::vector<TraderShip>& rows) {
+        // The note says why a damaged ship is left out; with none, no column for it.
+        const bool noted = std::any_of(rows.begin(), rows.end(), [](const TraderShip& s) { return !s.damage.empty(); });
         m_model->setRows(rows);
+        m_view->setColumnHidden(kNoteColumn, !noted);
+        kit::fitColumns(m_view);
         m_settled = true;
         kit::setText(control("Message"), m_said);
         kit::announce(control("Message"));
@@ -69,9 +76,11 @@ ShipsForTraders::ShipsForTraders()
   m_base = control<QComboBox>("base");
   {
     const QSignalBlocker quiet(m_base);
-    for (auto name : trade::kBaseList) m_base->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+    // Each base with its system; typed words find either.
+    for (const auto& label : routes::baseLabels(routes::readUniverse().market)) m_base->addItem(qs(label));
     m_base->setCurrentIndex(-1);
   }
+  kit::typeAheadByWords(m_base);
   m_level = control<QLineEdit>("level");
   m_credits = control<QLineEdit>("credits");
   m_model = new ShipsModel(
@@ -84,6 +93,12 @@ ShipsForTraders::ShipsForTraders()
            [this](const TraderShip& s) { return s.damage.empty() && m_earns ? figure(s.profit) : QVariant(); }},
           {"Runs to pay back", 1500,
            [this](const TraderShip& s) { return s.payback && m_earns ? figure(*s.payback) : QVariant(); }},
+          {"Sold at", 3000,
+           [](const TraderShip& s) {
+             QStringList bases;
+             for (const auto& base : s.bases) bases << qs(base);
+             return QVariant(bases.isEmpty() ? QStringLiteral("no base listed") : bases.join(QStringLiteral("; ")));
+           }},
           {"Note", 2000, [](const TraderShip& s) { return QVariant(s.damage.empty() ? QString() : "left out: " + qs(s.damage)); }},
       },
       this);
@@ -100,13 +115,11 @@ ShipsForTraders::ShipsForTraders()
   m_view->setAlternatingRowColors(true);
   m_view->verticalHeader()->hide();
   m_view->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_view->font()).height() + 3);
-  m_view->horizontalHeader()->setStretchLastSection(true);
-  for (int c = 0; c < static_cast<int>(m_model->columns().size()); ++c)
-    m_view->setColumnWidth(c, kit::toPixels(m_model->columns()[c].width));
   m_view->sortByColumn(4, Qt::DescendingOrder);
   m_view->setSortingEnabled(true);
   kit::place(m_view, kMargin, kTableTop, kClientWidth - 2 * kMargin, kClientHeight - kTableTop - kMargin);
   setCopier([this] { return tableTsv(*m_view->model()); });
+  kit::makeReadable(m_view);
 
   // A base chosen or a box filled by the program is a whole input: worked
   // out at once. Typing is worked out once it pauses, or on Enter.
@@ -164,7 +177,10 @@ void ShipsForTraders::refresh() {
   const auto level = data::readRequired(m_level->text().toStdString(), data::Amount::Level);
   const auto credits = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
   QString message;
-  if (m_base->currentIndex() < 0) message = "Choose the base the runs start from.";
+  if (m_base->currentIndex() < 0) {
+    message = "Choose the base the runs start from.";
+    m_view->setColumnHidden(kNoteColumn, true);
+  }
   else if (!level.ok()) message = qs(level.message);
   else if (!credits.ok()) message = qs(credits.message);
   if (!message.isEmpty()) {

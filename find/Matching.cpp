@@ -1,5 +1,7 @@
 #include "find/Matching.h"
 
+#include <cctype>
+
 #include <algorithm>
 
 namespace tarnwick::find {
@@ -86,6 +88,41 @@ constexpr std::size_t kLeastForOneLetterOff = 4;
 }  // namespace
 
 std::string fold(std::string_view text) { return foldMarking(text, nullptr); }
+
+namespace {
+
+// The folded words of a text, split at every ASCII character that is no
+// letter or digit (blanks, hyphens, commas, brackets).
+std::vector<std::string> foldedWords(std::string_view text) {
+  std::vector<std::string> words;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const bool cut = i == text.size() || (static_cast<unsigned char>(text[i]) < 0x80 &&
+                                          !std::isalnum(static_cast<unsigned char>(text[i])));
+    if (!cut) continue;
+    if (i > start) {
+      std::string word = fold(text.substr(start, i - start));
+      if (!word.empty()) words.push_back(std::move(word));
+    }
+    start = i + 1;
+  }
+  return words;
+}
+
+}  // namespace
+
+int wordsBegun(std::string_view typed, std::string_view name) {
+  const auto wanted = foldedWords(typed);
+  if (wanted.empty()) return -1;
+  const auto words = foldedWords(name);
+  int first = -1;
+  for (std::size_t t = 0; t < wanted.size(); ++t) {
+    const auto begun = std::find_if(words.begin(), words.end(), [&](const std::string& word) { return word.starts_with(wanted[t]); });
+    if (begun == words.end()) return -1;
+    if (t == 0) first = static_cast<int>(begun - words.begin());
+  }
+  return first;
+}
 
 bool holdsWithinOneLetter(std::string_view text, std::string_view wanted) {
   // Edit distance of wanted against the best part of text ending at each

@@ -27,6 +27,14 @@ enum class Rank { Exact, NameStart, WordStart, Inside, OneLetterOff };
 // left out or added.
 bool holdsWithinOneLetter(std::string_view text, std::string_view wanted);
 
+// Type-ahead in a list: whether every word of the typed text begins some
+// word of the name, in any order, folded as above ("new london" finds
+// "Planet New London, New London", "lon pla" too): -1 when not, else the
+// place of the first name word the first typed word begins, so that a list
+// can prefer the name that reads as typed soonest ("Planet New London" over
+// "Battleship Suffolk, New London"). Text without a word finds nothing.
+int wordsBegun(std::string_view typed, std::string_view name);
+
 class Matcher {
  public:
   explicit Matcher(const std::vector<std::string>& names);

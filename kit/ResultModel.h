@@ -1,27 +1,30 @@
 // A table of rows computed elsewhere, for a QTableView behind a
 // QSortFilterProxyModel: each column has a heading, a width in twips and a
-// value taken from the row. Numbers show right-aligned (fractions with one
-// decimal) and every column sorts by its value, not its text, through
+// value taken from the row. Numbers show right-aligned with thousands
+// separators (fractions with one decimal) and every column sorts by its value, not its text, through
 // ResultModel::kSortRole. Holds only what it shows; computes nothing.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
+#include "kit/TableText.h"
+
 namespace tarnwick {
 
 // The shown rows of any table model, in its order, as tab-separated lines
-// under a line of headings.
+// under a line of headings, numbers without thousands separators.
 inline QString tableTsv(const QAbstractItemModel& model) {
   QStringList lines, cells;
   for (int c = 0; c < model.columnCount(); ++c) cells << model.headerData(c, Qt::Horizontal).toString();
   lines << cells.join('\t');
   for (int r = 0; r < model.rowCount(); ++r) {
     cells.clear();
-    for (int c = 0; c < model.columnCount(); ++c) cells << model.index(r, c).data().toString();
+    for (int c = 0; c < model.columnCount(); ++c) cells << kit::plainNumber(model.index(r, c).data().toString());
     lines << cells.join('\t');
   }
   return lines.join('\n') + '\n';
@@ -40,6 +43,9 @@ class ResultModel : public QAbstractTableModel {
     Qt::SortOrder firstClick = Qt::AscendingOrder;
     // What the cell says where it is not the value's text; empty: the value.
     std::function<QString(const Row&)> says = {};
+    // The heading's tool tip: what the column means, where its heading
+    // cannot say it all.
+    QString tip = {};
   };
 
   ResultModel(std::vector<Column> columns, QObject* parent)
@@ -65,15 +71,18 @@ class ResultModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
     const QVariant value = m_columns[index.column()].value(m_rows[index.row()]);
-    const bool number = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong ||
-                        value.typeId() == QMetaType::Double;
+    const bool whole = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong;
+    const bool number = whole || value.typeId() == QMetaType::Double;
     switch (role) {
-      case Qt::DisplayRole:
-        if (const auto& says = m_columns[index.column()].says) {
-          const QString text = says(m_rows[index.row()]);
-          if (!text.isEmpty()) return text;
-        }
-        return value.typeId() == QMetaType::Double ? QString::number(value.toDouble(), 'f', 1) : value.toString();
+      case Qt::DisplayRole: {
+        QString text;
+        if (const auto& says = m_columns[index.column()].says) text = says(m_rows[index.row()]);
+        if (text.isEmpty())
+          text = whole ? QLocale(QLocale::English).toString(value.toLongLong())
+                 : number ? QLocale(QLocale::English).toString(value.toDouble(), 'f', 1)
+                          : value.toString();
+        return text;
+      }
       case kSortRole:
         return value;
       case Qt::TextAlignmentRole:
@@ -86,6 +95,7 @@ class ResultModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
     if (role == Qt::InitialSortOrderRole) return static_cast<int>(m_columns[section].firstClick);
+    if (role == Qt::ToolTipRole && !m_columns[section].tip.isEmpty()) return m_columns[section].tip;
     return role == Qt::DisplayRole ? QVariant(m_columns[section].heading) : QVariant();
   }
 

@@ -19,7 +19,7 @@ QString cell(QString text) {
 void appendLine(QString& out, const QStringList& cells) {
   for (int c = 0; c < cells.size(); ++c) {
     if (c > 0) out += QChar('\t');
-    out += cell(cells[c]);
+    out += cell(plainNumber(cells[c]));
   }
   out += QChar('\n');
 }
@@ -52,6 +52,12 @@ void letCopyPassEmptyBoxes() {
     return made;
   }();
   (void)filter;
+}
+
+QString plainNumber(const QString& shown) {
+  static const QRegularExpression grouped(QStringLiteral("^-?\\d{1,3}(,\\d{3})+(\\.\\d+)?$"));
+  const QString text = shown.trimmed();
+  return grouped.match(text).hasMatch() ? QString(text).remove(QChar(',')) : shown;
 }
 
 QString headingWords(QString heading) {

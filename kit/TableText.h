@@ -1,5 +1,6 @@
 // Tables as text for the clipboard: tab-separated lines, a heading line first,
-// then one line per row the window shows, each cell's text exactly as shown.
+// then one line per row the window shows, each cell's text as shown, numbers
+// without their thousands separators.
 // What Copy (Ctrl+C) gives a spreadsheet. Not for reading data back.
 #pragma once
 
@@ -11,9 +12,14 @@ namespace tarnwick::kit {
 
 class Form;
 
+// A cell as a spreadsheet reads it: a number shown with thousands
+// separators ("17,722", "1,739.8") loses them; any other text is kept.
+QString plainNumber(const QString& shown);
+
 // Lines of tab-separated cells, each ending in a line feed. A tab or line
-// break inside a cell becomes a blank, so that a row stays one line. The
-// headings are in the copies' own words (headingWords).
+// break inside a cell becomes a blank, so that a row stays one line, and a
+// number loses its thousands separators (plainNumber). The headings are in
+// the copies' own words (headingWords).
 QString tsv(const QStringList& heading, const std::vector<QStringList>& rows);
 
 // A heading as every copy words it: blanks trimmed and run together, and a

@@ -1,6 +1,7 @@
 #include "maps/Mapper.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <map>
 #include <QLabel>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include "kit/Quit.h"
 #include "maps/Details.h"
 #include "data/Colours.h"
+#include "universe/MapLabels.h"
 
 namespace tarnwick {
 namespace {
@@ -121,9 +123,11 @@ std::vector<Control> layoutTable() {
   return items;
 }
 
-// The systems' names, each centred under its square in small type with a
-// pale halo, drawn over the map's background and connections but under the
-// squares, which stay as they are. Transparent to the mouse.
+// The systems' names, each beside its square on the side where it collides
+// least with the other names, squares, controls and lines (universe/
+// MapLabels), in small type with a pale halo, drawn over the map's background
+// and connections but under the squares, which stay as they are. Transparent
+// to the mouse. Placed when first drawn, and again when the map's size changes.
 class SystemNames : public QWidget {
  public:
   explicit SystemNames(QWidget* map) : QWidget(map) {
@@ -134,22 +138,68 @@ class SystemNames : public QWidget {
   }
   std::array<QString, maps::kSystemCount> names;
 
+  // Where each name is written, and what of it.
+  const std::vector<maps::Label>& labels() {
+    if (m_labels.empty() || m_placedFor != parentWidget()->size()) place();
+    return m_labels;
+  }
+  QString shownText(int i) {
+    const auto& label = labels()[static_cast<std::size_t>(i)];
+    return label.shortened ? names[i].left(label.characters) + QChar(0x2026) : names[i];
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics metrics(font());
     for (int i = 0; i < maps::kSystemCount; ++i) {
-      const int centre = kit::toPixels(kSquares[i].left + 255 / 2);
-      const int top = kit::toPixels(kSquares[i].top + 255) + 1;
-      const int width = metrics.horizontalAdvance(names[i]);
-      const QPoint at(centre - width / 2, top + metrics.ascent());
+      const auto& box = labels()[static_cast<std::size_t>(i)].box;
       QPainterPath path;
-      path.addText(at, font(), names[i]);
-      painter.setRenderHint(QPainter::Antialiasing);
+      path.addText(QPointF(box.left, box.top + metrics.ascent()), font(), shownText(i));
       painter.strokePath(path, QPen(QColor(255, 255, 255, 200), 2.5));
       painter.fillPath(path, kit::oleColor(data::kBlack));
     }
   }
+
+ private:
+  void place() {
+    QWidget* map = parentWidget();
+    const QFontMetrics metrics(font());
+    maps::LabelRequest request;
+    for (int i = 0; i < maps::kSystemCount; ++i) {
+      request.squares.push_back({kit::toPixels(kSquares[i].left), kit::toPixels(kSquares[i].top), kit::toPixels(255),
+                                 kit::toPixels(255)});
+      request.lengths.push_back(static_cast<int>(names[i].size()));
+      request.obstacles.push_back(request.squares.back());
+    }
+    request.width = [this, metrics](int name, int characters, bool shortened) {
+      return metrics.horizontalAdvance(names[name].left(characters) + (shortened ? QString(QChar(0x2026)) : QString()));
+    };
+    request.height = metrics.height();
+    request.gap = 1;
+    request.area = {0, 0, map->width(), map->height()};
+    // The map's other controls (legend, caption, buttons) stay clear too.
+    for (QWidget* child : map->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (child == this || !child->isVisibleTo(map) || child->property("decoration").toBool() ||
+          qobject_cast<kit::Line*>(child))
+        continue;
+      if (std::find(m_squares.begin(), m_squares.end(), child) != m_squares.end()) continue;
+      const QRect g = child->geometry();
+      request.obstacles.push_back({g.left(), g.top(), g.width(), g.height()});
+    }
+    for (const auto& c : kConnections)
+      request.lines.push_back({kit::toPixels(c.x1), kit::toPixels(c.y1), kit::toPixels(c.x2), kit::toPixels(c.y2)});
+    m_labels = maps::placeLabels(request);
+    m_placedFor = map->size();
+  }
+
+ public:
+  std::vector<QWidget*> m_squares;  // the squares, obstacles already
+
+ private:
+  std::vector<maps::Label> m_labels;
+  QSize m_placedFor;
 };
 
 constexpr int kRunColour = data::kMagenta;  // over every region's colour
@@ -242,6 +292,7 @@ Mapper::Mapper() : kit::Form("Mapper", "Map", 195, 330, 7200, 6105) {
   // move among the squares as they lie on the map.
   auto* names = new SystemNames(this);
   for (int i = 0; i < maps::kSystemCount; ++i) names->names[i] = systems->itemText(i);
+  names->m_squares.assign(m_command2.begin(), m_command2.end());
   names->setGeometry(rect());
   names->stackUnder(m_command2[0]);
   kit::arrowsMoveAmong(std::vector<QWidget*>(m_command2.begin(), m_command2.end()));
@@ -253,5 +304,17 @@ Mapper::Mapper() : kit::Form("Mapper", "Map", 195, 330, 7200, 6105) {
 void Mapper::setNamesShown(bool shown) { findChild<QWidget*>(QStringLiteral("SystemNames"))->setVisible(shown); }
 
 bool Mapper::namesShown() const { return findChild<QWidget*>(QStringLiteral("SystemNames"))->isVisibleTo(this); }
+
+QRect Mapper::nameBox(int system) const {
+  auto* names = static_cast<SystemNames*>(findChild<QWidget*>(QStringLiteral("SystemNames")));
+  if (system < 0 || system >= maps::kSystemCount) return {};
+  const auto& box = names->labels()[static_cast<std::size_t>(system)].box;
+  return {box.left, box.top, box.width, box.height};
+}
+
+QString Mapper::nameShown(int system) const {
+  auto* names = static_cast<SystemNames*>(findChild<QWidget*>(QStringLiteral("SystemNames")));
+  return system >= 0 && system < maps::kSystemCount ? names->shownText(system) : QString();
+}
 
 }  // namespace tarnwick

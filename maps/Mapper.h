@@ -3,6 +3,7 @@
 // system list (its hidden Combo1) that names every system by its index.
 #pragma once
 
+#include <QRect>
 #include <array>
 
 #include "kit/FormKit.h"
@@ -20,9 +21,13 @@ class Mapper : public kit::Form {
 
   QPushButton* system(int i) const { return m_command2[i]; }
 
-  // Each system's name drawn under its square, over the map; shown at first.
+  // Each system's name drawn beside its square, over the map; shown at first.
   void setNamesShown(bool shown);
   bool namesShown() const;
+  // Where a system's name is written on the map, and what of it shows
+  // ("Omicron The…" where it had to be shortened).
+  QRect nameBox(int system) const;
+  QString nameShown(int system) const;
 
   // A trade run drawn over the map (its way in a strong colour, its stops
   // numbered), above the squares and letting clicks through; clearRun takes

@@ -99,6 +99,13 @@ bool asked(const FitWatch& watch) { return watch.stopped && watch.stopped(); }
 
 }  // namespace
 
+std::vector<int> candidateWeapons(const Catalog& catalog, const FitRequest& request, Kind kind) {
+  std::vector<int> chosen;
+  for (int index : fittingWeapons(catalog, request.ship, kind))
+    if (request.includeFound || !catalog.weapons(kind)[index].price.found) chosen.push_back(index);
+  return chosen;
+}
+
 std::string closeness(const Fit& fit) {
   if (fit.complete || fit.bound <= 0) return "best possible";
   const double gap = std::clamp(1.0 - fit.value / fit.bound, 0.0, 1.0);
@@ -144,7 +151,7 @@ Fit fitForMe(const Catalog& catalog, const FitRequest& request, const FitWatch& 
     kept.resize(1);
     kept[0].choice[0] = kEmpty;
     const auto& weapons = catalog.weapons(kind);
-    for (int index : fittingWeapons(catalog, request.ship, kind)) {
+    for (int index : candidateWeapons(catalog, request, kind)) {
       const Weapon& w = weapons[index];
       Point p;
       p.cost = w.price.found ? 0 : w.price.buy;

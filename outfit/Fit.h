@@ -10,7 +10,8 @@
 // weapon of each kind on every mount left, and by the best value per energy
 // and per credit the mounts left could reach (fractional, over the upper hull
 // of their weapons). The ship counts as owned:
-// the budget is for the weapons alone, found weapons costing nothing. Equal
+// the budget is for the weapons alone. Found weapons (no level table sells
+// them) take part only when the request lets them, costing nothing. Equal
 // objectives go to the cheaper, then the less hungry loadout. Plain C++.
 #pragma once
 
@@ -28,8 +29,13 @@ struct FitRequest {
   std::optional<long long> budget;   // none: no limit
   Objective objective = Objective::Both;
   std::optional<double> energyLimit;  // none: no limit
+  bool includeFound = false;          // found weapons may be chosen too
   bool operator==(const FitRequest&) const = default;
 };
+
+// The weapons of a kind a request lets the search choose from: those that
+// fit the ship, and found ones only when the request takes them in.
+std::vector<int> candidateWeapons(const Catalog& catalog, const FitRequest& request, Kind kind);
 
 struct Fit {
   bool fitted = false;

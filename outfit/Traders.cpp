@@ -31,6 +31,7 @@ std::vector<TraderShip> shipsForTraders(const catalog::Catalog& catalog, const r
     row.ship = i;
     row.name = s.name;
     row.damage = s.damage;
+    row.bases = s.bases;
     if (s.sound()) {
       if (s.requiredLevel > playerLevel) continue;
       row.price = s.price;

@@ -34,6 +34,7 @@ struct TraderShip {
   int requiredLevel = 0;
   long long profit = 0;               // of one run
   std::optional<long long> payback;   // runs that pay for the ship; none where a run earns nothing
+  std::vector<std::string> bases;      // where it is sold, as the ship file lists them
   std::string damage;                 // a damaged ship: shown, left out of the figures
 };
 

@@ -75,7 +75,7 @@ std::string pathLine(const JumpGraph& graph, int from, int to) {
     const unsigned by = graph.by(way[n - 1], way[n]);
     line += " \u2192 ";
     line += maps::kSystemList[way[n]];
-    line += by == (kByGate | kByHole) ? " by gate (or hole)" : by == kByGate ? " by gate" : " by hole";
+    line += by == (kByGate | kByHole) ? " by gate or by hole, either way" : by == kByGate ? " by gate" : " by hole";
   }
   return line;
 }

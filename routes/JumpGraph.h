@@ -57,7 +57,7 @@ class JumpGraph {
 };
 
 // The way from one system to another in words, each jump with how it is made:
-// "New London → Manchester by gate → Magellan by hole" ("by gate (or hole)"
+// "New London → Manchester by gate → Magellan by hole" ("by gate or by hole, either way"
 // where both lead there). A way within one
 // system reads "New London (no jump)"; no way gives empty text.
 std::string pathLine(const JumpGraph& graph, int from, int to);

@@ -1,6 +1,7 @@
 #include "routes/RunPlan.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/RecordShape.h"
 #include "universe/SystemMap.h"
@@ -51,7 +52,7 @@ RunPlan planOf(const Universe& universe, const RunRequest& request, Run run) {
   };
   for (const Hop& hop : plan.run.hops) {
     const int from = market.system[hop.from], to = market.system[hop.to];
-    plan.hops.push_back({hop, where(hop.from), loadWords(hop.load),
+    plan.hops.push_back({hop, where(hop.from), loadWords(hop.load), unitPrices(market, hop),
                          std::to_string(hop.jumps) + ": " + pathLine(universe.graph, from, to), where(hop.to)});
     if (plan.way.empty()) {
       plan.way.push_back(from);
@@ -70,10 +71,15 @@ RunPlan planOf(const Universe& universe, const RunRequest& request, Run run) {
   }
   const std::string close = closeness(plan.run, request.objective);
   if (!plan.run.complete) plan.status = "this run is " + close;
-  plan.totals = std::string(plan.run.complete ? "Best run" : "Best run found") + ": profit " + withCommas(plan.run.profit) +
-                " in " + std::to_string(plan.run.jumps) + " jumps (" + std::to_string(plan.run.countedJumps) +
-                " counted), " + withCommas(static_cast<std::int64_t>(plan.run.profitPerJump())) + " per jump" +
-                (plan.run.complete ? "" : ", " + close);
+  // The jumps in plain words: a hop within one system counts as one jump.
+  const Run& best = plan.run;
+  std::string jumps = std::to_string(best.jumps) + (best.jumps == 1 ? " jump" : " jumps");
+  if (best.countedJumps != best.jumps)
+    jumps += " (" + std::to_string(best.countedJumps) + " counting a hop within one system as one jump)";
+  const std::int64_t tenths = std::llround(best.profitPerJump() * 10);
+  plan.totals = std::string(best.complete ? "Best run" : "Best run found") + ": profit " + withCommas(best.profit) + " in " +
+                jumps + ", " + withCommas(tenths / 10) + "." + std::to_string(tenths % 10) + " per jump" +
+                (best.complete ? "" : ", " + close);
   return plan;
 }
 

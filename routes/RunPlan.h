@@ -15,10 +15,10 @@
 namespace tarnwick::routes {
 
 // One hop of the plan with its words: "Planet Leeds, Leeds", "120 cardamine",
-// "2: Leeds → Hudson (gate) → ...".
+// "cardamine 20 → 46" (per unit, bought → sold), "2: Leeds → Hudson by gate ...".
 struct PlannedHop {
   Hop hop;
-  std::string buyAt, load, jumps, sellAt;
+  std::string buyAt, load, prices, jumps, sellAt;
 };
 
 struct RunPlan {
@@ -31,7 +31,9 @@ struct RunPlan {
   // another, the systems of the stops (the origin's first), and the bases
   // where the run buys or sells.
   std::vector<int> way, stops, bases;
-  std::string totals;  // "Best run: profit 12,345 in 7 jumps (8 counted), 1,543 per jump"; empty with no hops
+  // "Best run: profit 12,345 in 7 jumps (8 counting a hop within one system
+  // as one jump), 1,543.1 per jump"; empty with no hops.
+  std::string totals;
   // Why there is no run, or of a run not proved best how close it is ("this
   // run is at most 3 % below the best possible"); empty otherwise.
   std::string status;

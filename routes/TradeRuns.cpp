@@ -763,12 +763,35 @@ std::string loadWords(const Load& load) {
   return words;
 }
 
+std::string unitPrices(const Market& market, const Hop& hop) {
+  std::string words;
+  for (const Cargo& cargo : hop.load.cargo) {
+    if (!words.empty()) words += ", ";
+    words += std::string(trade::kCommodities[static_cast<std::size_t>(cargo.commodity)]) + " " +
+             withCommas(market.price[hop.from][cargo.commodity]) + " \u2192 " +
+             withCommas(market.price[hop.to][cargo.commodity]);
+  }
+  return words;
+}
+
 std::vector<std::string> runSteps(const Universe& universe, const Run& run) {
   std::vector<std::string> steps;
   const auto name = [](int base) { return std::string(trade::kBaseList[static_cast<std::size_t>(base)]); };
+  // "120 cardamine at 20 + 20 water at 5": each commodity at its price per unit at a base.
+  const auto atPrices = [&](const Load& load, int base, const char* joint, bool units) {
+    std::string words;
+    for (const Cargo& cargo : load.cargo) {
+      if (!words.empty()) words += joint;
+      words += (units ? withCommas(cargo.units) + " " : std::string()) +
+               std::string(trade::kCommodities[static_cast<std::size_t>(cargo.commodity)]) + " at " +
+               withCommas(universe.market.price[base][cargo.commodity]);
+    }
+    return words;
+  };
   for (const Hop& hop : run.hops) {
     if (!hop.load.cargo.empty())
-      steps.push_back("Buy " + loadWords(hop.load) + " at " + name(hop.from) + " (spend " + withCommas(hop.load.cost) + ")");
+      steps.push_back("Buy " + atPrices(hop.load, hop.from, " + ", true) + " at " + name(hop.from) + " (spend " +
+                      withCommas(hop.load.cost) + ")");
     const auto way = universe.graph.path(universe.market.system[hop.from], universe.market.system[hop.to]);
     if (way.size() < 2) steps.push_back("Fly to " + name(hop.to) + " (same system)");
     for (std::size_t n = 1; n < way.size(); ++n) {
@@ -776,8 +799,8 @@ std::vector<std::string> runSteps(const Universe& universe, const Run& run) {
       steps.push_back("Jump: " + line);
     }
     if (!hop.load.cargo.empty())
-      steps.push_back("Sell all at " + name(hop.to) + " (+" + withCommas(hop.load.profit) + ", credits " +
-                      withCommas(hop.creditsAfter) + ")");
+      steps.push_back("Sell all at " + name(hop.to) + ", " + atPrices(hop.load, hop.to, ", ", false) + " (+" +
+                      withCommas(hop.load.profit) + ", credits " + withCommas(hop.creditsAfter) + ")");
     else
       steps.push_back("Dock at " + name(hop.to) + " (nothing to sell, credits " + withCommas(hop.creditsAfter) + ")");
   }

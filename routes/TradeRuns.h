@@ -155,13 +155,19 @@ class RunPlanner {
 void setSearchLimit(std::int64_t steps);
 std::int64_t searchLimit();
 
-// The run as steps to follow in the game, one line each: "Buy 120 cardamine
-// at Planet Toledo (spend 2,400)", "Jump: Toledo → Hudson (hole)", "Sell all
-// at Battleship Osiris (+3,150, credits 4,150)".
+// The run as steps to follow in the game, one line each, with the prices per
+// unit: "Buy 120 cardamine at 20 at Planet Toledo (spend 2,400)", "Jump:
+// Toledo → Hudson (hole)", "Sell all at Battleship Osiris, cardamine at 46
+// (+3,150, credits 4,150)".
 std::vector<std::string> runSteps(const Universe& universe, const Run& run);
 
 // "120 cardamine + 20 water"; "nothing" for an empty load.
 std::string loadWords(const Load& load);
+
+// Each commodity of a hop's load with its price per unit where it is bought
+// and where it is sold: "cardamine 20 → 46, water 5 → 9"; empty for an empty
+// load.
+std::string unitPrices(const Market& market, const Hop& hop);
 
 // Whole numbers with thousands commas: "1,234,567".
 std::string withCommas(std::int64_t value);

@@ -89,6 +89,18 @@ Market marketOf(const BaseRecords& records) {
 
 Market readMarket() { return marketOf(readBaseRecords()); }
 
+std::vector<std::string> baseLabels(const Market& market) {
+  std::vector<std::string> labels;
+  for (int base = 0; base < kBaseCount; ++base) {
+    std::string label(trade::kBaseList[static_cast<std::size_t>(base)]);
+    const int system = market.system[static_cast<std::size_t>(base)];
+    if (system >= 0 && system < static_cast<int>(maps::kSystemList.size()))
+      label += ", " + std::string(maps::kSystemList[static_cast<std::size_t>(system)]);
+    labels.push_back(std::move(label));
+  }
+  return labels;
+}
+
 Universe readUniverse() {
   Universe universe{JumpGraph::read(), readBaseRecords(), {}};
   universe.market = marketOf(universe.records);

@@ -51,6 +51,11 @@ struct Market {
 };
 
 Market marketOf(const BaseRecords& records);
+
+// Each base of the base list with its system, as our windows' base lists
+// show them: "Planet New London, New London"; a base whose system is left
+// out shows its name alone.
+std::vector<std::string> baseLabels(const Market& market);
 Market readMarket();
 
 // One read of what the routes need: the jump graph, the base records and the

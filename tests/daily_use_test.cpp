@@ -319,7 +319,7 @@ TEST_F(DailyUse, ArrowsGoToTheNearestControlThatWay) {
             now->geometry().center().x() - from->geometry().center().x());
 }
 
-TEST_F(DailyUse, SystemNamesAreDrawnUnderTheSquaresAndCtrlNHidesThem) {
+TEST_F(DailyUse, SystemNamesAreDrawnBesideTheSquaresAndCtrlNHidesThem) {
   auto& mapper = static_cast<Mapper&>(opened("Map", form<Mapper>()));
   ASSERT_TRUE(activate(&mapper));
   EXPECT_TRUE(mapper.namesShown());
@@ -335,8 +335,9 @@ TEST_F(DailyUse, SystemNamesAreDrawnUnderTheSquaresAndCtrlNHidesThem) {
   QTest::keyClick(&mapper, Qt::Key_N, Qt::ControlModifier);
   EXPECT_TRUE(mapper.namesShown());
   EXPECT_EQ(mapper.system(0)->geometry(), square);
-  // Each name drawn below its square: the pixels under a square differ with the names shown.
-  const QRect under(square.left() - 10, square.bottom() + 1, square.width() + 20, 10);
+  // Each name drawn beside its square: the pixels where it is placed differ with the names shown.
+  const QRect under = mapper.nameBox(0);
+  EXPECT_TRUE(under.adjusted(-2, -2, 2, 2).intersects(square)) << "beside its own square";
   const QImage with = mapper.grab(under).toImage();
   mapper.setNamesShown(false);
   const QImage without = mapper.grab(under).toImage();

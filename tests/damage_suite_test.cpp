@@ -633,13 +633,16 @@ std::string tellsAnother(TradeRuns& runs) {
     const int hopJumps = row.jumps.section(':', 0, 0).toInt();
     jumps += hopJumps;
     if (row.load != "nothing") {
-      if (!step(0).startsWith("Buy " + row.load + " at " + name(row.hop.from) + " (")) return "checklist: " + step(0).toStdString();
+      // "Buy 70 food at 43 + 2 water at 5 at Freeport 1 (spend ...)": each part of the load, at its price.
+      bool told = step(0).startsWith("Buy ") && step(0).contains(" at " + name(row.hop.from) + " (spend ");
+      for (const QString& part : row.load.split(" + ")) told = told && step(0).contains(part + " at ");
+      if (!told) return "checklist: " + step(0).toStdString();
       ++at;
     }
     for (int j = 0; j < std::max(hopJumps, 1); ++j, ++at)
       if (!step(0).startsWith(hopJumps == 0 ? "Fly to " + name(row.hop.to) : QStringLiteral("Jump: ")))
         return "checklist: " + step(0).toStdString() + " for hop " + std::to_string(row.number);
-    if (!step(0).startsWith((row.load != "nothing" ? "Sell all at " : "Dock at ") + name(row.hop.to) + " ("))
+    if (!step(0).startsWith((row.load != "nothing" ? "Sell all at " + name(row.hop.to) + ", " : "Dock at " + name(row.hop.to) + " (")))
       return "checklist: " + step(0).toStdString();
     ++at;
   }
@@ -652,14 +655,17 @@ std::string tellsAnother(TradeRuns& runs) {
   for (std::size_t n = 0; n < rows.size(); ++n)
     if (systemIn(rows[n].sellAt) != drawn.stops[n + 1]) return "the map's stop " + std::to_string(n + 1) + " is elsewhere";
   if (static_cast<int>(drawn.way.size()) != jumps + 1) return "the map draws " + std::to_string(drawn.way.size()) + " squares";
-  // The copy: under its title, the rows shown.
+  // The copy: under its title, the inputs of the plan shown, then the rows shown.
   if (!kit::runAction(runs, "Copy")) return "no copy";
   const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-  if (lines.size() < static_cast<int>(rows.size()) + 2 || lines[0] != "Trade run from " + name(rows.front().hop.from))
+  const int heading = static_cast<int>(lines.indexOf(QRegularExpression("Hop\t.*")));
+  if (heading < 0 || lines.size() < heading + 1 + static_cast<int>(rows.size()) ||
+      lines[0] != "Trade run from " + name(rows.front().hop.from))
     return "the copy: " + lines.value(0).toStdString();
+  if (!lines.mid(1, heading - 1).contains("Origin\t" + rows.front().buyAt)) return "the copy's inputs tell another origin";
   for (std::size_t n = 0; n < rows.size(); ++n)
-    if (!lines[static_cast<int>(n) + 2].startsWith(QString::number(n + 1) + '\t' + rows[n].buyAt + '\t' + rows[n].load + '\t'))
-      return "the copy: " + lines[static_cast<int>(n) + 2].toStdString();
+    if (!lines[heading + 1 + static_cast<int>(n)].startsWith(QString::number(n + 1) + '\t' + rows[n].buyAt + '\t' + rows[n].load + '\t'))
+      return "the copy: " + lines[heading + 1 + static_cast<int>(n)].toStdString();
   return {};
 }
 

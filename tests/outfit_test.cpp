@@ -170,11 +170,17 @@ TEST(Loadout, TotalsOfHandComputedLoadouts) {
 }
 
 // The best objective over every loadout within the limits, mounts of a kind
-// taken as a multiset (their order changes no figure).
+// taken as a multiset (their order changes no figure); found weapons only
+// where the request takes them in.
 double bruteBest(const catalog::Catalog& c, const outfit::FitRequest& r) {
   const auto& ship = c.ships[r.ship];
-  std::vector<int> guns = outfit::fittingWeapons(c, r.ship, Kind::Gun);
-  std::vector<int> turrets = outfit::fittingWeapons(c, r.ship, Kind::Turret);
+  const auto offered = [&](Kind kind) {
+    std::vector<int> all = outfit::fittingWeapons(c, r.ship, kind);
+    std::erase_if(all, [&](int w) { return !r.includeFound && c.weapons(kind)[w].price.found; });
+    return all;
+  };
+  std::vector<int> guns = offered(Kind::Gun);
+  std::vector<int> turrets = offered(Kind::Turret);
   guns.insert(guns.begin(), kEmpty);
   turrets.insert(turrets.begin(), kEmpty);
   double best = -1;
@@ -212,11 +218,13 @@ void expectBestEverywhere(const catalog::Catalog& c, int ship, const std::vector
                           const std::vector<std::optional<double>>& energies) {
   for (Objective o : {Objective::Hull, Objective::Shield, Objective::Both})
     for (const auto& budget : budgets)
-      for (const auto& energy : energies) {
-        SCOPED_TRACE(c.ships[ship].name + " objective " + std::to_string(static_cast<int>(o)) + " budget " +
-                     std::to_string(budget.value_or(-1)) + " energy " + std::to_string(energy.value_or(-1)));
-        expectBest(c, {ship, 99, budget, o, energy});
-      }
+      for (const auto& energy : energies)
+        for (bool found : {false, true}) {
+          SCOPED_TRACE(c.ships[ship].name + " objective " + std::to_string(static_cast<int>(o)) + " budget " +
+                       std::to_string(budget.value_or(-1)) + " energy " + std::to_string(energy.value_or(-1)) +
+                       (found ? " with found weapons" : ""));
+          expectBest(c, {ship, 99, budget, o, energy, found});
+        }
 }
 
 TEST(FitForMe, MatchesABruteForceOnTheFixture) {
@@ -226,9 +234,12 @@ TEST(FitForMe, MatchesABruteForceOnTheFixture) {
   for (int ship : {Lightling, Hauler})
     expectBestEverywhere(c, ship, {std::nullopt, 0, 500, 1000, 1360, 2330, 3000},
                          {std::nullopt, 0, 2, 5.5, 8, 12, 20});
-  // The found gun costs nothing: with no budget it fills both mounts.
-  const auto fit = outfit::fitForMe(c, {Lightling, 0, 0, Objective::Shield, std::nullopt});
+  // The found gun costs nothing: taken in, it fills both mounts on no
+  // budget; left out (as it is unless asked for), nothing is bought.
+  const auto fit = outfit::fitForMe(c, {Lightling, 0, 0, Objective::Shield, std::nullopt, true});
   EXPECT_EQ(fit.loadout.guns, (std::vector<int>{Cross, Cross}));
+  const auto bought = outfit::fitForMe(c, {Lightling, 0, 0, Objective::Shield, std::nullopt});
+  EXPECT_EQ(bought.loadout.guns, (std::vector<int>{kEmpty, kEmpty}));
 }
 
 TEST(FitForMe, MatchesABruteForceOnTheRealShipsWithTheFewestMounts) {

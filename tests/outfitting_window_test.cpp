@@ -23,6 +23,7 @@
 #include "equipment/Ships2.h"
 #include "kit/Actions.h"
 #include "kit/Quit.h"
+#include "kit/TableText.h"
 #include "kit/Windows.h"
 #include "outfit/Fit.h"
 #include "tests/TestSupport.h"
@@ -147,11 +148,14 @@ TEST_F(OutfittingWindow, FitForMeFillsTheMountsWithTheBestLoadout) {
   EXPECT_EQ(window.loadout(), fit.loadout);
   EXPECT_NE(figure(window, "Hull damage per second"), "0.0");
 
-  // Copy: the ship, each mount's weapon and the totals.
+  // Copy: the inputs, each mount's weapon and the totals, numbers plain.
   const QString copied = window.copier()();
-  EXPECT_TRUE(copied.startsWith("Figure\tValue\nShip\tDromedary\ngun0\t")) << copied.toStdString();
+  EXPECT_TRUE(copied.startsWith("Figure\tValue\nShip\tDromedary\nYour level\t0\nWeapons budget\t4000\n"
+                                "Fit for\tHull damage per second\nEnergy per second at most\tno limit\n"
+                                "Include found weapons\tno\ngun0\t"))
+      << copied.toStdString();
   EXPECT_NE(copied.indexOf("\nturret0\t"), -1);
-  EXPECT_NE(copied.indexOf("\nHull damage per second\t" + figure(window, "Hull damage per second")), -1);
+  EXPECT_NE(copied.indexOf("\nHull damage per second\t" + kit::plainNumber(figure(window, "Hull damage per second"))), -1);
 
   // The totals table grows with the window.
   const int before = window.totalsView()->height();
@@ -234,7 +238,14 @@ TEST_F(OutfittingWindow, CompareMarksTheBestAndListsWhatToBuyAndSell) {
   // Both loadouts cost the same and need the same level: both best there.
   for (int r = 0; r < table->rowCount(); ++r) {
     const QString figure = table->verticalHeaderItem(r)->text();
-    const bool first = table->item(r, 0)->text().endsWith("best"), second = table->item(r, 1)->text().endsWith("best");
+    const auto best = [&](int k) {
+      const auto* cell = table->item(r, k);
+      const bool marked = cell->font().bold();
+      EXPECT_EQ(cell->data(Qt::AccessibleDescriptionRole).toString(), marked ? "best" : "");
+      EXPECT_FALSE(cell->text().contains("best")) << "a number's cell holds the number alone";
+      return marked;
+    };
+    const bool first = best(0), second = best(1);
     if (figure.startsWith("Total cost") || figure.startsWith("Level needed")) {
       EXPECT_TRUE(first && second) << figure.toStdString();
     }
@@ -256,7 +267,9 @@ TEST_F(OutfittingWindow, CompareMarksTheBestAndListsWhatToBuyAndSell) {
   EXPECT_FALSE(compare.shopping()->isVisibleTo(&compare));
   for (int r = 0; r < table->rowCount(); ++r) {
     if (!table->verticalHeaderItem(r)->text().startsWith("Price")) continue;
-    EXPECT_EQ(table->item(r, 0)->text(), "1,100  best");
+    EXPECT_EQ(table->item(r, 0)->text(), "1,100");
+    EXPECT_TRUE(table->item(r, 0)->font().bold());
+    EXPECT_FALSE(table->item(r, 1)->font().bold());
     EXPECT_EQ(table->item(r, 1)->text(), "139,000");
     EXPECT_NE(table->item(r, 0)->background(), table->item(r, 1)->background());
   }

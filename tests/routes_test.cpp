@@ -108,10 +108,10 @@ TEST_F(SmallUniverse, JumpCountsAndPaths) {
       {NewLondon, Cambridge, 1, "New London \u2192 Cambridge by hole"},
       // Through Manchester and through Cambridge alike: the earlier in the system list.
       {NewLondon, Leeds, 2, "New London \u2192 Manchester by gate \u2192 Leeds by hole"},
-      {NewLondon, Dublin, 3, "New London \u2192 Manchester by gate \u2192 Leeds by hole \u2192 Dublin by gate (or hole)"},
+      {NewLondon, Dublin, 3, "New London \u2192 Manchester by gate \u2192 Leeds by hole \u2192 Dublin by gate or by hole, either way"},
       {NewLondon, Omega3, 2, "New London \u2192 Cambridge by hole \u2192 Omega-3 by gate"},
       {NewLondon, Edinburgh, kNoWay, ""},
-      {Edinburgh, Dublin, 4, "Edinburgh \u2192 New London by hole \u2192 Manchester by gate \u2192 Leeds by hole \u2192 Dublin by gate (or hole)"},
+      {Edinburgh, Dublin, 4, "Edinburgh \u2192 New London by hole \u2192 Manchester by gate \u2192 Leeds by hole \u2192 Dublin by gate or by hole, either way"},
       {Leeds, NewLondon, 2, "Leeds \u2192 Manchester by gate \u2192 New London by gate"},
       {NewLondon, 47, kNoWay, ""},
   };

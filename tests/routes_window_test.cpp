@@ -138,7 +138,7 @@ TEST_F(RoutesWindow, HeadingsSortAndTheChosenRowShowsItsPath) {
   EXPECT_TRUE(line.startsWith("New London \u2192 ")) << line.toStdString();
   EXPECT_EQ(line.count(QStringLiteral("\u2192")), std::max(second.front(), second.back())) << line.toStdString();
   EXPECT_TRUE(line.endsWith(cell(trades, row, 4) + " by gate") || line.endsWith(cell(trades, row, 4) + " by hole") ||
-              line.endsWith(cell(trades, row, 4) + " by gate (or hole)"))
+              line.endsWith(cell(trades, row, 4) + " by gate or by hole, either way"))
       << line.toStdString();
 
   routes.roundTrips()->setCurrentIndex(routes.roundTrips()->model()->index(0, 0));

@@ -2,14 +2,29 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QStandardPaths>
 
 #include "app/WindowActions.h"
 #include "app/program.h"
+#include "kit/Settings.h"
+
+namespace {
+
+// Every test starts with nothing remembered.
+class ForgetSettings : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { QFile::remove(tarnwick::kit::settingsPath()); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
+  // Remembered inputs go to a test folder, never the user's own.
+  QStandardPaths::setTestModeEnabled(true);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetSettings);
   // No test may end the process.
   tarnwick::setQuitHandler([] {});
   tarnwick::registerWindowActions();

@@ -1,5 +1,6 @@
 // Tour stops of outfitting: a fitted freighter, two loadouts compared with
 // their shopping list, and the ships for traders from a base.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,19 @@ Outfitting& fitted(const QString& ship, const QString& budget) {
 }
 
 tour::Stop outfitting("Outfitting-Clydesdale-fitted", [] { return &fitted("Clydesdale", "20,000"); });
+// A light fighter at level 12 on 20,000 with found weapons taken in: their
+// rows say so, the totals say who makes them.
+tour::Stop outfittingFound("Outfitting-Defender-with-found-weapons", [] {
+  auto& window = form<Outfitting>();
+  tour::choose(&window, "ship", "Defender");
+  window.control<QLineEdit>("level")->setText("12");
+  window.control<QLineEdit>("budget")->setText("20,000");
+  window.control<QCheckBox>("found")->setChecked(true);
+  window.show();
+  tour::press(&window, "fit");
+  QTest::qWaitFor([&] { return !window.fitting(); }, 120000);
+  return &window;
+});
 tour::Stop compare("Compare-two-loadouts", [] {
   auto& window = fitted("Clydesdale", "5,000");
   tour::press(&window, "compare");

@@ -42,6 +42,13 @@ tour::Stop tradeRuns("TradeRuns-Planet-New-London-Humpback", [] {
   runs.openFrom(runs, 126, 18);
   return &planned(runs);
 });
+// As wide as a 1366 by 768 screen, as a maximised window is there.
+tour::Stop tradeRunsWide("TradeRuns-wide", [] {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, 126, 18);
+  runs.resize(1366, 700);
+  return &runs;
+});
 
 }  // namespace
 }  // namespace tarnwick

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -128,12 +129,22 @@ TEST_F(TradeRunsWindow, RecomputesOnEveryInputAndCopiesThePlan) {
   ASSERT_TRUE(settle(runs));
   for (const auto& hop : runs.run()->hops) EXPECT_LE(hop.jumps, 1);
 
+  // The copy: what it is, the inputs, the plan under its headings, the
+  // totals; every number plain for a spreadsheet.
   ASSERT_TRUE(kit::runAction(runs, "Copy"));
   const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), runs.planModel().rowCount() + 3);
+  ASSERT_EQ(lines.size(), 1 + 9 + 1 + runs.planModel().rowCount() + 1);
   EXPECT_EQ(lines.front(), "Trade run from Planet New London");
-  EXPECT_EQ(lines[1], "Hop\tBuy at\tLoad\tCost\tJumps\tSell at\tProfit\tCredits after");
-  EXPECT_TRUE(lines[2].startsWith("1\tPlanet New London, New London\t"));
+  EXPECT_EQ(lines.mid(1, 9), QStringList({"Origin\tPlanet New London, New London", "Ship\tHumpback", "Hold\t140",
+                                           "Credits\t5000", "Hops\t4", "Jumps per hop\t1", "Back to origin\tyes",
+                                           "No base twice\tyes", "Best by\tProfit per jump"}));
+  EXPECT_EQ(lines[10], "Hop\tBuy at\tLoad\tPrice per unit\tCost\tJumps\tSell at\tProfit\tCredits after");
+  EXPECT_TRUE(lines[11].startsWith("1\tPlanet New London, New London\t"));
+  const QStringList first = lines[11].split('\t');
+  EXPECT_EQ(first[8], QString::number(runs.run()->hops.front().creditsAfter)) << "no thousands separators";
+  EXPECT_EQ(runs.plan()->model()->index(0, 8).data().toString(),
+            QLocale(QLocale::English).toString(qlonglong(runs.run()->hops.front().creditsAfter)))
+      << "on screen, with them";
   EXPECT_TRUE(lines.back().startsWith("Best run: profit "));
 }
 
@@ -235,10 +246,21 @@ TEST_F(TradeRunsWindow, TheChecklistShowsOneStepAtATime) {
   ASSERT_TRUE(checklist.isVisible());
   const QStringList steps = checklist.steps();
   ASSERT_GE(steps.size(), 3);
+  // Each commodity with its price per unit: bought at the first base, sold at the next.
   const auto& first = runs.run()->hops.front();
+  const auto& market = routes::readUniverse().market;
+  QStringList bought, sold;
+  for (const auto& cargo : first.load.cargo) {
+    const QString name = QString::fromUtf8(trade::kCommodities[static_cast<std::size_t>(cargo.commodity)].data());
+    const auto commas = [](std::int64_t n) { return QString::fromStdString(routes::withCommas(n)); };
+    bought << QStringLiteral("%1 %2 at %3").arg(commas(cargo.units), name, commas(market.price[first.from][cargo.commodity]));
+    sold << QStringLiteral("%1 at %2").arg(name, commas(market.price[first.to][cargo.commodity]));
+  }
+  ASSERT_FALSE(bought.isEmpty());
   EXPECT_EQ(steps.front(), QStringLiteral("Buy %1 at Planet New London (spend %2)")
-                               .arg(QString::fromStdString(routes::loadWords(first.load)),
-                                    QString::fromStdString(routes::withCommas(first.load.cost))));
+                               .arg(bought.join(" + "), QString::fromStdString(routes::withCommas(first.load.cost))));
+  EXPECT_TRUE(steps.filter(QStringLiteral("Sell all at ")).front().contains(", " + sold.join(", ") + " (+"))
+      << steps.join('\n').toStdString();
   EXPECT_TRUE(steps.back().startsWith("Sell all at ") || steps.back().startsWith("Dock at "));
   EXPECT_TRUE(steps.back().endsWith("credits " + QString::fromStdString(routes::withCommas(runs.run()->hops.back().creditsAfter)) + ")"));
   for (const QString& step : steps)

@@ -9,6 +9,8 @@
 #include "kit/Accessible.h"
 #include "kit/Navigation.h"
 #include "kit/Quit.h"
+#include "kit/Tables.h"
+#include "kit/TypeAhead.h"
 #include "kit/Windows.h"
 #include "market/MapPrices.h"
 
@@ -68,10 +70,10 @@ QTableView* makeTable(kit::Form* window, const TablePlace& place, QAbstractItemM
   view->verticalHeader()->setDefaultSectionSize(QFontMetrics(view->font()).height() + 3);
   view->horizontalHeader()->setFont(view->font());
   view->horizontalHeader()->setHighlightSections(false);
-  view->horizontalHeader()->setStretchLastSection(true);
   for (int c = 0; c < static_cast<int>(widths.size()); ++c) view->setColumnWidth(c, kit::toPixels(widths[c]));
   view->sortByColumn(sortColumn, Qt::DescendingOrder);
   view->setSortingEnabled(true);
+  kit::makeReadable(view);
   return view;
 }
 
@@ -104,10 +106,13 @@ Routes::Routes() : kit::Form("Routes", "Trade Routes", 1500, 1500, kClientWidth,
   setCopier([this] { return toTsv(); });
   setCopyTitle([this] {
     return QStringLiteral("%1 from %2 within %3 jumps")
-        .arg(m_lastTable == m_tripsView ? "Round trips" : "Trades", m_origin->currentText(), m_jumpLimit->currentText());
+        .arg(m_lastTable == m_tripsView ? "Round trips" : "Trades",
+             m_origin->currentIndex() < 0 ? QString() : baseName(m_origin->currentIndex()), m_jumpLimit->currentText());
   });
   m_origin = control<QComboBox>("Origin");
-  for (auto name : trade::kBaseList) m_origin->addItem(qs(name));
+  // Each base with its system; typed words find either.
+  for (const auto& label : routes::baseLabels(routes::readUniverse().market)) m_origin->addItem(qs(label));
+  kit::typeAheadByWords(m_origin);
   m_origin->setCurrentIndex(-1);
   m_jumpLimit = control<QComboBox>("JumpLimit");
   for (int n = 0; n <= routes::kMostJumps; ++n) m_jumpLimit->addItem(QString::number(n));

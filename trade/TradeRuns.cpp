@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTableView>
 
 #include "data/Amounts.h"
@@ -16,6 +17,8 @@
 #include "kit/Accessible.h"
 #include "kit/Navigation.h"
 #include "kit/Quit.h"
+#include "kit/Tables.h"
+#include "kit/TypeAhead.h"
 #include "kit/Windows.h"
 #include "trade/RunChecklist.h"
 #include "universe/SystemMap.h"
@@ -27,10 +30,10 @@ using kit::Align;
 using kit::Control;
 using kit::Kind;
 
-constexpr int kClientWidth = 11400;
+constexpr int kClientWidth = 12700;  // room for each base with its system
 constexpr int kClientHeight = 7200;
 constexpr int kShipCount = 31;
-constexpr int kPlanLeft = 120, kPlanTop = 1620;
+constexpr int kPlanLeft = 120, kPlanTop = 1860;
 // Below the plan: the totals line and the status line.
 constexpr int kBelowPlan = 900;
 constexpr int kError = 0x0000C0;  // red
@@ -38,36 +41,42 @@ constexpr int kError = 0x0000C0;  // red
 std::vector<Control> layoutTable() {
   return {
       Control("originCaption", Kind::Label, 120, 165, 615, 255, "Origin"),
-      Control("origin", Kind::ComboBox, 780, 120, 2775, 315),
-      Control("shipCaption", Kind::Label, 3660, 165, 435, 255, "Ship"),
-      Control("ship", Kind::ComboBox, 4140, 120, 1815, 315),
-      Control("capacityCaption", Kind::Label, 6060, 165, 615, 255, "Hold"),
-      Control("capacity", Kind::TextBox, 6720, 120, 855, 315).editable().speaks("hold"),
-      Control("creditsCaption", Kind::Label, 7680, 165, 615, 255, "Credits"),
-      Control("credits", Kind::TextBox, 8340, 120, 1575, 315, "1,000").editable().speaks("credits"),
-      Control("Back", Kind::Button, 10305, 120, 975, 315, "Back"),
-      Control("checklist", Kind::Button, 10065, 840, 1215, 315, "Checklist"),
-      Control("capacityError", Kind::Label, 4140, 480, 3435, 255).fore(kError),
-      Control("creditsError", Kind::Label, 7680, 480, 3600, 255).fore(kError),
-      Control("hopsCaption", Kind::Label, 120, 885, 615, 255, "Hops"),
-      Control("hops", Kind::ComboBox, 780, 840, 615, 315),
-      Control("jumpsCaption", Kind::Label, 1500, 885, 1215, 255, "Jumps per hop"),
-      Control("jumps", Kind::ComboBox, 2760, 840, 615, 315),
-      Control("loop", Kind::CheckBox, 3540, 840, 1575, 315, "Back to origin"),
-      Control("unique", Kind::CheckBox, 5160, 840, 1935, 315, "No base twice"),
-      Control("objectiveCaption", Kind::Label, 7140, 885, 855, 255, "Best by"),
-      Control("objective", Kind::ComboBox, 8040, 840, 1875, 315),
-      Control("status", Kind::Label, 120, 1260, 9600, 255).fore(kError),
-      Control("searchLonger", Kind::Button, 9840, 1215, 1440, 315, "Search longer")
+      Control("origin", Kind::ComboBox, 780, 120, 4075, 315),
+      Control("shipCaption", Kind::Label, 4960, 165, 435, 255, "Ship"),
+      Control("ship", Kind::ComboBox, 5440, 120, 1815, 315),
+      Control("capacityCaption", Kind::Label, 7360, 165, 615, 255, "Hold"),
+      Control("capacity", Kind::TextBox, 8020, 120, 855, 315).editable().speaks("hold"),
+      Control("creditsCaption", Kind::Label, 8980, 165, 615, 255, "Credits"),
+      Control("credits", Kind::TextBox, 9640, 120, 1575, 315, "1,000").editable().speaks("credits"),
+      Control("Back", Kind::Button, 11605, 120, 975, 315, "Back"),
+      Control("checklist", Kind::Button, 11365, 1080, 1215, 315, "Checklist"),
+      // Room for a message of two or three lines under its box.
+      Control("capacityError", Kind::Label, 5440, 480, 3435, 555).fore(kError).wrapped(),
+      Control("creditsError", Kind::Label, 8980, 480, 3600, 555).fore(kError).wrapped(),
+      Control("hopsCaption", Kind::Label, 120, 1125, 615, 255, "Hops"),
+      Control("hops", Kind::ComboBox, 780, 1080, 615, 315),
+      Control("jumpsCaption", Kind::Label, 1500, 1125, 1215, 255, "Jumps per hop"),
+      Control("jumps", Kind::ComboBox, 2760, 1080, 615, 315),
+      Control("loop", Kind::CheckBox, 3540, 1080, 1575, 315, "Back to origin"),
+      Control("unique", Kind::CheckBox, 5160, 1080, 1935, 315, "No base twice"),
+      Control("objectiveCaption", Kind::Label, 7140, 1125, 855, 255, "Best by"),
+      Control("objective", Kind::ComboBox, 8040, 1080, 1875, 315),
+      Control("status", Kind::Label, 120, 1500, kClientWidth - 1800, 255).fore(kError),
+      Control("searchLonger", Kind::Button, kClientWidth - 1560, 1455, 1440, 315, "Search longer")
           .tip("Look five times as long for a better run, or to prove this one best"),
-      Control("totals", Kind::Label, 120, kClientHeight - kBelowPlan + 120, 11160, 255),
-      Control("hint", Kind::Label, 120, kClientHeight - kBelowPlan + 420, 11160, 255,
+      Control("totals", Kind::Label, 120, kClientHeight - kBelowPlan + 120, kClientWidth - 240, 255),
+      Control("hint", Kind::Label, 120, kClientHeight - kBelowPlan + 420, kClientWidth - 240, 255,
               "Enter or a double-click shows the run on the map; Ctrl+C copies the plan."),
   };
 }
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-QString number(std::int64_t value) { return qs(routes::withCommas(value)); }
+QString baseName(int base) { return qs(trade::kBaseList[static_cast<std::size_t>(base)]); }
+
+// What the totals line's jumps mean, for its tool tip.
+const QString kJumpsTip = QStringLiteral(
+    "Jumps flown from system to system. A hop between two bases of one system takes no jump; "
+    "for the profit per jump it counts as one.");
 
 int g_searchTime = 4000;
 
@@ -100,9 +109,15 @@ TradeRuns::TradeRuns()
   setStandsBeside(true);
   setBackControl(control("Back"));
   setCopier([this] { return toTsv(); });
-  setCopyTitle([this] { return QStringLiteral("Trade run from %1").arg(m_shown ? qs(m_shown->origin) : m_origin->currentText()); });
+  setCopyTitle([this] {
+    if (m_shown) return QStringLiteral("Trade run from %1").arg(qs(m_shown->origin));
+    return m_origin->currentIndex() < 0 ? QStringLiteral("Trade run")
+                                        : QStringLiteral("Trade run from %1").arg(baseName(m_origin->currentIndex()));
+  });
   m_origin = control<QComboBox>("origin");
-  for (auto name : trade::kBaseList) m_origin->addItem(qs(name));
+  // Each base with its system; typed words find either.
+  for (const auto& label : routes::baseLabels(routes::readUniverse().market)) m_origin->addItem(qs(label));
+  kit::typeAheadByWords(m_origin);
   m_ship = control<QComboBox>("ship");
   for (const auto& ship : readShips()) m_ship->addItem(ship.first);
   m_ship->addItem("Other");
@@ -124,11 +139,15 @@ TradeRuns::TradeRuns()
           {"Hop", 420, [](const Step& s) { return QVariant(s.number); }},
           {"Buy at", 2100, [](const Step& s) { return QVariant(s.buyAt); }},
           {"Load", 2100, [](const Step& s) { return QVariant(s.load); }},
-          {"Cost", 840, [](const Step& s) { return QVariant(number(s.hop.load.cost)); }},
-          {"Jumps", 2400, [](const Step& s) { return QVariant(s.jumps); }},
+          {"Price per unit", 2100, [](const Step& s) { return QVariant(s.prices); }, Qt::AscendingOrder, {},
+           QStringLiteral("Each commodity's price per unit where it is bought \u2192 where it is sold")},
+          {"Cost", 840, [](const Step& s) { return QVariant(qlonglong(s.hop.load.cost)); }},
+          {"Jumps", 2400, [](const Step& s) { return QVariant(s.jumps); }, Qt::AscendingOrder, {},
+           QStringLiteral("The jumps of the hop and the way, each jump by gate, by hole, or by gate or by hole, "
+                          "either way, where both lead there; 0: both bases are in one system")},
           {"Sell at", 2100, [](const Step& s) { return QVariant(s.sellAt); }},
-          {"Profit", 840, [](const Step& s) { return QVariant(number(s.hop.load.profit)); }},
-          {"Credits after", 1020, [](const Step& s) { return QVariant(number(s.hop.creditsAfter)); }},
+          {"Profit", 840, [](const Step& s) { return QVariant(qlonglong(s.hop.load.profit)); }},
+          {"Credits after", 1020, [](const Step& s) { return QVariant(qlonglong(s.hop.creditsAfter)); }},
       },
       this);
   m_view = new QTableView(this);
@@ -141,10 +160,9 @@ TradeRuns::TradeRuns()
   m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_view->setWordWrap(false);
   m_view->verticalHeader()->hide();
-  m_view->horizontalHeader()->setStretchLastSection(true);
-  for (int c = 0; c < static_cast<int>(m_plan->columns().size()); ++c)
-    m_view->setColumnWidth(c, kit::toPixels(m_plan->columns()[c].width));
   kit::place(m_view, kPlanLeft, kPlanTop, kClientWidth - 2 * kPlanLeft, kClientHeight - kPlanTop - kBelowPlan);
+  kit::makeReadable(m_view);
+  control("totals")->setToolTip(kJumpsTip);
   setOwnWindow();
 
   chooseShip();
@@ -190,8 +208,7 @@ void TradeRuns::showOnMap() {
   drawn.bases = m_shown->bases;
   kit::showRunOnMap(*this, drawn);
   m_onMap = true;
-  show();
-  raise();
+  show();  // beside the map, which has come to the front
 }
 
 void TradeRuns::showChecklist() {
@@ -356,7 +373,8 @@ void TradeRuns::showPlan(routes::RunPlan plan) {
   m_onMap = false;
   std::vector<Step> steps;
   for (const routes::PlannedHop& hop : plan.hops)
-    steps.push_back({static_cast<int>(steps.size()) + 1, hop.hop, qs(hop.buyAt), qs(hop.load), qs(hop.jumps), qs(hop.sellAt)});
+    steps.push_back({static_cast<int>(steps.size()) + 1, hop.hop, qs(hop.buyAt), qs(hop.load), qs(hop.prices), qs(hop.jumps),
+                     qs(hop.sellAt)});
   m_plan->setRows(std::move(steps));
   kit::setText(control("status"), qs(plan.status));  // said as the answer's status
   kit::announce(control("totals"), qs(plan.totals));
@@ -364,8 +382,41 @@ void TradeRuns::showPlan(routes::RunPlan plan) {
 }
 
 QString TradeRuns::toTsv() const {
+  // The inputs of the plan shown first, numbers as a spreadsheet reads them
+  // (the boxes as typed where no plan is shown); then the plan and its totals.
+  const auto yes = [](bool on) { return on ? QStringLiteral("yes") : QStringLiteral("no"); };
+  std::vector<QStringList> inputs;
+  if (m_shown) {
+    const routes::RunRequest& r = m_shown->request;
+    inputs = {
+        // The origin as the plan's own read of the files words it.
+        {"Origin", m_shown->hops.empty() ? qs(m_shown->origin) : qs(m_shown->hops.front().buyAt)},
+        {"Ship", m_ship->currentText()},
+        {"Hold", QString::number(r.capacity)},
+        {"Credits", QString::number(r.credits)},
+        {"Hops", QString::number(r.hops)},
+        {"Jumps per hop", QString::number(r.jumps)},
+        {"Back to origin", yes(r.loop)},
+        {"No base twice", yes(r.unique)},
+        {"Best by", m_objective->itemText(r.objective == routes::Objective::ProfitPerJump ? 1 : 0)},
+    };
+  } else {
+    inputs = {
+        {"Origin", m_origin->currentIndex() < 0 ? QString() : m_origin->currentText()},
+        {"Ship", m_ship->currentText()},
+        {"Hold", m_capacity->text().trimmed()},
+        {"Credits", m_credits->text().trimmed()},
+        {"Hops", m_hops->currentText()},
+        {"Jumps per hop", m_jumps->currentText()},
+        {"Back to origin", yes(m_loop->isChecked())},
+        {"No base twice", yes(m_unique->isChecked())},
+        {"Best by", m_objective->currentText()},
+    };
+  }
+  QString text;
+  for (const auto& line : inputs) text += line.join('\t') + '\n';
   const QString totals = kit::text(control("totals"));
-  return tableTsv(*m_plan) + (totals.isEmpty() ? QString() : totals + '\n');
+  return text + tableTsv(*m_plan) + (totals.isEmpty() ? QString() : totals + '\n');
 }
 
 

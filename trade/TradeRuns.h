@@ -36,7 +36,7 @@ class TradeRuns : public kit::Form {
   struct Step {
     int number = 0;
     routes::Hop hop;
-    QString buyAt, load, jumps, sellAt;
+    QString buyAt, load, prices, jumps, sellAt;  // prices: per unit, bought → sold
   };
   using PlanModel = ResultModel<Step>;
 

@@ -369,8 +369,8 @@ for way, index in [("base prices", 0), ("sell prices", 0), ("factions", 0), ("sh
                    ("trade runs", 0), ("trade runs", 1), ("outfitting", 0), ("ships for traders", 0),
                    ("trade routes", 0)]:
     journey(f"esc_on_open_list_{way.replace(' ', '_')}_{index + 1}", esc_on_open_list, way=way, index=index)
-journey("plan_row_enter_puts_map_on_top", plan_row_puts_map_on_top, how="Return", xfail=29)
-journey("plan_row_ctrl_m_puts_map_on_top", plan_row_puts_map_on_top, how="ctrl+m", xfail=29)
+journey("plan_row_enter_puts_map_on_top", plan_row_puts_map_on_top, how="Return")
+journey("plan_row_ctrl_m_puts_map_on_top", plan_row_puts_map_on_top, how="ctrl+m")
 journey("keys_base_prices", keys_base_prices)
 journey("keys_trade_run_map_checklist", keys_trade_run, xfail=28)
 journey("keys_outfitting_fit_for_me", keys_outfitting, xfail=28)
