@@ -2,6 +2,7 @@
 
 #include "kit/FormKit.h"
 #include "kit/TextBox.h"
+#include "kit/Windows.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -71,6 +72,17 @@ Stop::Stop(QString name, std::function<QWidget*()> show) : name(std::move(name))
 }
 
 const std::vector<const Stop*>& stops() { return registry(); }
+
+QWidget* showStop(const QString& name) {
+  for (const auto* stop : stops())
+    if (stop->name == name) {
+      destroyWindows();
+      QWidget* window = stop->show();
+      window->show();
+      return window;
+    }
+  return nullptr;
+}
 
 QStringList captionsCutOff(QWidget* window) {
   QStringList cut;

@@ -23,6 +23,10 @@ struct Stop {
 
 const std::vector<const Stop*>& stops();
 
+// Shows the window of the stop of that name, every other window gone first;
+// null when there is no such stop.
+QWidget* showStop(const QString& name);
+
 // The captions of a window's visible controls that do not fit their control
 // with the fonts in use, one line each ("Label3(7) 'construction machinery'").
 QStringList captionsCutOff(QWidget* window);

@@ -130,17 +130,6 @@ TEST_F(TextBoxCopy, AClickSelectsTheTextWhichCtrlCCopiesElseTheWindowCopiesItsTa
 
 QAccessibleInterface* spoken(QWidget* control) { return QAccessible::queryAccessibleInterface(control); }
 
-QWidget* showStop(const QString& name) {
-  for (const auto* stop : tour::stops())
-    if (stop->name == name) {
-      destroyWindows();
-      QWidget* window = stop->show();
-      window->show();
-      return window;
-    }
-  return nullptr;
-}
-
 // The member of an array whose row label reads the given text.
 QString besideLabel(QWidget* window, const QString& labels, const QString& cells, const QString& text) {
   for (int k = 0; k < 200; ++k) {
@@ -176,7 +165,7 @@ TEST_F(TextBoxCopy, TellingControlsHaveTheirNamesAndDescriptions) {
       {"surprise2-Vanguard", "", "Secret items here", "", QAccessible::Window},
   };
   for (const auto& c : cases) {
-    QWidget* window = showStop(c.stop);
+    QWidget* window = tour::showStop(c.stop);
     ASSERT_NE(window, nullptr) << c.stop;
     QWidget* control = c.control.isEmpty() ? window : window->findChild<QWidget*>(c.control);
     ASSERT_NE(control, nullptr) << c.stop << " " << c.control.toStdString();
@@ -201,16 +190,16 @@ TEST_F(TextBoxCopy, TellingControlsHaveTheirNamesAndDescriptions) {
     }
   }
   // The price table's cells, by base; the trades table's headings.
-  QWidget* table = showStop("Allprice-water");
+  QWidget* table = tour::showStop("Allprice-water");
   const QString aberdeen = besideLabel(table, "Label3", "Label4", "Aberdeen Border Station");
   ASSERT_FALSE(aberdeen.isEmpty());
   EXPECT_EQ(spoken(table->findChild<QWidget*>(aberdeen))->text(QAccessible::Name), "Aberdeen Border Station, price");
-  QWidget* routes = showStop("Routes-Planet-New-London");
+  QWidget* routes = tour::showStop("Routes-Planet-New-London");
   QAccessibleTableInterface* trades = spoken(routes->findChild<QWidget*>("Trades"))->tableInterface();
   ASSERT_NE(trades, nullptr);
   EXPECT_FALSE(trades->columnDescription(0).isEmpty());
   // The objects of a system map by their names: every picture a click answers.
-  QWidget* map = showStop("Details-NewLondon");
+  QWidget* map = tour::showStop("Details-NewLondon");
   int objects = 0;
   for (auto* picture : map->findChildren<kit::Label*>()) {
     if (!picture->isVisibleTo(map) || picture->pixmap().isNull() || !picture->isClickable()) continue;

@@ -235,17 +235,6 @@ TEST(Keyboard, AFigureUnderANameOfItsOwnGivesItsFigureAsText) {
 // The windows of the program, over the written data set.
 class KeyboardWindows : public tarnwick::testing::DataSetWindows {};
 
-QWidget* showStop(const QString& name) {
-  for (const auto* stop : tour::stops())
-    if (stop->name == name) {
-      destroyWindows();
-      QWidget* window = stop->show();
-      window->show();
-      return window;
-    }
-  return nullptr;
-}
-
 QAccessibleInterface* reader(QWidget* control) { return QAccessible::queryAccessibleInterface(control); }
 
 QString shownText(QWidget* control) {
@@ -393,7 +382,7 @@ TEST_F(KeyboardWindows, TheMenuTakesEnterOnItsButtonsAndOnMoreAndTheSplashSaysWh
 
 TEST_F(KeyboardWindows, FiguresAreHeardWithWhatTheyAreAndSoldHereIsMoreThanAColour) {
   // The shields table: each figure with its shield, class of ship and heading.
-  QWidget* shields = showStop("Shields-Graviton");
+  QWidget* shields = tour::showStop("Shields-Graviton");
   ASSERT_NE(shields, nullptr);
   QWidget* shield = shields->findChild<QWidget*>("Text6(0)");
   const QString first = kit::text(shields->findChild<QWidget*>("Text1(0)"));
@@ -401,7 +390,7 @@ TEST_F(KeyboardWindows, FiguresAreHeardWithWhatTheyAreAndSoldHereIsMoreThanAColo
   EXPECT_EQ(reader(shields->findChild<QWidget*>("Text8(0)"))->text(QAccessible::Name), first + ", Heavy Fighter, cost");
 
   // The price table: the base, the figure shown, and whether the base sells it, in words and a mark.
-  auto* table = static_cast<Allprice*>(showStop("Allprice-water"));
+  auto* table = static_cast<Allprice*>(tour::showStop("Allprice-water"));
   ASSERT_NE(table, nullptr);
   int sold = 0;
   for (int j = 0; j < trade::kBaseCount; ++j) {
@@ -417,7 +406,7 @@ TEST_F(KeyboardWindows, FiguresAreHeardWithWhatTheyAreAndSoldHereIsMoreThanAColo
 
   // The system map: objects, list lines and prices are reached by Tab; a
   // price says its commodity and whether it is sold; Enter is a click.
-  auto* map = static_cast<Details*>(showStop("Details-BattleshipSuffolk"));
+  auto* map = static_cast<Details*>(tour::showStop("Details-BattleshipSuffolk"));
   ASSERT_NE(map, nullptr);
   const std::vector<QWidget*> stops = map->tabStops();
   const auto isStop = [&](QWidget* w) { return std::find(stops.begin(), stops.end(), w) != stops.end(); };

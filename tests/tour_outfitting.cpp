@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "equipment/Compare.h"
 #include "equipment/Outfitting.h"
@@ -22,7 +23,7 @@ Outfitting& fitted(const QString& ship, const QString& budget) {
   window.control<QLineEdit>("budget")->setText(budget);
   window.show();
   tour::press(&window, "fit");
-  QTest::qWaitFor([&] { return !window.fitting(); }, 120000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.fitting(); }, 120000)) << "the search did not end";
   return window;
 }
 
@@ -37,7 +38,7 @@ tour::Stop outfittingFound("Outfitting-Defender-with-found-weapons", [] {
   window.control<QCheckBox>("found")->setChecked(true);
   window.show();
   tour::press(&window, "fit");
-  QTest::qWaitFor([&] { return !window.fitting(); }, 120000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.fitting(); }, 120000)) << "the search did not end";
   return &window;
 });
 tour::Stop compare("Compare-two-loadouts", [] {
@@ -53,7 +54,7 @@ tour::Stop traders("ShipsForTraders-Planet-New-London", [] {
   window.control<QLineEdit>("credits")->setText("50,000");
   window.control<QComboBox>("base")->setCurrentIndex(126);
   window.show();
-  QTest::qWaitFor([&] { return !window.planning(); }, 120000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.planning(); }, 120000)) << "the search did not end";
   return &window;
 });
 

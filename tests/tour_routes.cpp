@@ -25,6 +25,7 @@ tour::Stop fromComs("Routes-Planet-New-London", [] {
 }  // namespace tarnwick
 
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "trade/TradeRuns.h"
 
@@ -33,7 +34,7 @@ namespace {
 
 // The run's search, off the window's thread, ended.
 TradeRuns& planned(TradeRuns& runs) {
-  QTest::qWaitFor([&] { return !runs.planning(); }, 120000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !runs.planning(); }, 120000)) << "the search did not end";
   return runs;
 }
 
