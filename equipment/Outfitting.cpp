@@ -243,6 +243,7 @@ Outfitting::Outfitting()
     m_ship->setCurrentIndex(-1);
   }
   chooseShip();
+  if (const QString word = kit::settingsWord(); !word.isEmpty()) say(word);
 }
 
 QComboBox* Outfitting::mount(Kind kind, int index) const {

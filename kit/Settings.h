@@ -20,7 +20,13 @@ bool rememberedBool(const QString& key, bool fallback);
 int rememberedInt(const QString& key, int fallback, int least, int most);
 QString rememberedText(const QString& key, const QString& fallback, int longest = 64);
 
-// Remembers a value; a damaged file is started afresh.
+// Remembers a value. A file that cannot be read is never written over: it is
+// kept beside as tarnwick.ini.bad, and a new file started.
 void remember(const QString& key, const QVariant& value);
+
+// What the player is told, once, after a file that could not be read cost its
+// values ("Your saved settings could not be read: …"); empty when there is
+// nothing (more) to tell.
+QString settingsWord();
 
 }  // namespace tarnwick::kit

@@ -24,6 +24,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <string_view>
 #include <QToolTip>
 
 #include "app/Alpha.h"
@@ -347,9 +348,10 @@ TEST_F(Readable, FitForMeBuysOnlyWhatIsSoldUnlessFoundWeaponsAreTakenIn) {
   EXPECT_TRUE(kit::settingsPath().startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
 }
 
-TEST_F(Readable, ADamagedSettingsFileCostsTheDefaultsAndNothingElse) {
+TEST_F(Readable, ADamagedSettingsFileCostsTheDefaultsAndAWordButNeverTheFile) {
   const std::pair<const char*, QByteArray> damages[] = {
       {"garbage", QByteArray::fromRawData("\x00\xff[[[=\n\x01outfitting/level\x00=\xfe", 27)},
+      {"not ini", "[outfitting\nlevel=12\nincludeFound=true\n"},
       {"wrong kinds", "[outfitting]\nlevel=@Variant(\\0\\0\\0\\x7f)\nincludeFound=maybe\nobjective=7\n"
                       "budget=" + QByteArray(500, '9') + "\n"},
   };
@@ -361,6 +363,15 @@ TEST_F(Readable, ADamagedSettingsFileCostsTheDefaultsAndNothingElse) {
     file.write(bytes);
     file.close();
     auto& window = form<Outfitting>();
+    const bool unreadable = std::string_view(what) == "not ini";
+    if (unreadable) {
+      // The player is told, and the file is kept, not written over.
+      EXPECT_TRUE(kit::text(window.control("Message")).startsWith("Your saved settings could not be read"))
+          << kit::text(window.control("Message")).toStdString();
+      QFile kept(kit::settingsPath() + ".bad");
+      ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+      EXPECT_EQ(kept.readAll(), bytes);
+    }
     EXPECT_EQ(window.control<QComboBox>("objective")->currentIndex(), 2);
     EXPECT_FALSE(window.control<QCheckBox>("found")->isChecked());
     EXPECT_EQ(window.control<QLineEdit>("budget")->text(), "");
@@ -369,6 +380,7 @@ TEST_F(Readable, ADamagedSettingsFileCostsTheDefaultsAndNothingElse) {
     EXPECT_TRUE(kit::rememberedBool("outfitting/includeFound", false));
     destroyWindows();
     QFile::remove(kit::settingsPath());
+    QFile::remove(kit::settingsPath() + ".bad");
   }
 }
 
