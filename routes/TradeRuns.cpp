@@ -519,6 +519,7 @@ class RunSearch {
         }
     }
     m_visited.set(static_cast<std::size_t>(request.origin));
+    weighJumps();
     go(request.origin, request.credits, 0);
     m_levels.clear();
     complete = !m_cut && m_exactLoads;
@@ -546,6 +547,9 @@ class RunSearch {
   // Past so many bases and visits kept, runs are no longer checked against
   // the ones seen before.
   static constexpr std::size_t kMostSeen = 1 << 18;
+  // Search steps between two weighings of the jumps; nothing: no run.
+  static constexpr i64 kWeighEvery = 2000;
+  static constexpr i128 kNoRun = -(static_cast<i128>(1) << 120);
 
   // What the hops after a stop could earn: for at most r more hops, the most
   // a full hold could earn (kNone: no such run, a loop that cannot get home)
@@ -742,6 +746,51 @@ class RunSearch {
     return false;
   }
 
+  // For the profit per jump of runs that visit no base twice: with the best
+  // run's profit P in J jumps, a run beats it only when its profit less P/J
+  // for each of its jumps is above 0. A full hold bounds each hop's profit,
+  // so the most the hops after a stop could add to that, over runs that
+  // never fly straight back, bounds every run after it. Worked out again for
+  // a better run now and then: one worked out for a worse run still bounds.
+  void weighJumps() {
+    if (!m_best || m_firstOnly || !m_request.unique || m_request.objective != Objective::ProfitPerJump) return;
+    m_weighed = m_steps;
+    m_weighProfit = m_best->profit;
+    m_weighCounted = std::max(m_best->counted, 1);
+    m_perJump.assign(static_cast<std::size_t>(m_request.hops) + 1, {});
+    for (int r = 1; r <= m_request.hops; ++r)
+      for (int a = 0; a < kBaseCount; ++a) {
+        auto& most = m_perJump[static_cast<std::size_t>(r)][a];
+        if (!m_request.loop || a == m_request.origin) most.add(0, -1);
+        for (const int b : m_hops.next(a)) {
+          const i128 rest = r == 1 ? perJumpHome(b) : m_perJump[static_cast<std::size_t>(r - 1)][b].without(a, kNoRun);
+          if (rest == kNoRun) continue;
+          const i128 hop = static_cast<i128>(m_request.capacity) * m_unitProfit[a][b] * m_weighCounted -
+                           static_cast<i128>(m_weighProfit) * countedJumps(m_hops.jumps(a, b));
+          most.add(hop + rest, b);
+        }
+      }
+  }
+  i128 perJumpHome(int base) const { return m_request.loop && base != m_request.origin ? kNoRun : 0; }
+
+  // Whether a run after a stop, standing there with these credits and counted
+  // jumps and `left` hops left, could earn as much per jump as the best.
+  bool perJumpMayWin(int base, int left, i64 credits, int counted) const {
+    if (m_perJump.empty()) return true;
+    i128 rest = kNoRun;
+    if (left == 0 || (m_request.loop && base == m_request.origin)) {
+      rest = m_request.loop && base == m_request.origin ? 0 : perJumpHome(base);
+    } else {
+      const auto allowed = [&](int b) {
+        return b != base && (!m_visited.test(static_cast<std::size_t>(b)) || (m_request.loop && b == m_request.origin));
+      };
+      rest = m_perJump[static_cast<std::size_t>(left)][base].bestAllowed(allowed, kNoRun);
+    }
+    if (rest == kNoRun) return false;
+    return static_cast<i128>(credits - m_request.credits) * m_weighCounted - static_cast<i128>(m_weighProfit) * counted +
+               rest >= 0;
+  }
+
   // Whether a run seen before reached the same base having visited the same
   // bases with more credits and no more jumps (or as many credits and fewer
   // jumps): then every run after this one is beaten. Else this one is kept.
@@ -784,6 +833,7 @@ class RunSearch {
       Standing standing{credits - m_request.credits, counted, m_stops};
       if (!m_best || better(standing, *m_best, m_request.objective)) {
         m_best = std::move(standing);
+        if (m_perJump.empty() || m_steps - m_weighed >= kWeighEvery) weighJumps();
         if (m_onBetter) m_onBetter(*this, *m_best);
       }
     }
@@ -801,7 +851,8 @@ class RunSearch {
         continue;
       Child child{b, credits + m_hops.bound(at, b, credits), counted + countedJumps(m_hops.jumps(at, b)), ahead(b, left),
                   0};
-      if (!worthGoing(child.ahead, child.upper, child.counted)) continue;
+      if (!worthGoing(child.ahead, child.upper, child.counted) || !perJumpMayWin(b, left, child.upper, child.counted))
+        continue;
       if (unique) {
         noBaseTwice(child.ahead, b, best);
         if (!worthGoing(child.ahead, child.upper, child.counted)) continue;
@@ -817,9 +868,10 @@ class RunSearch {
       // runs not seen.
       if (stop()) return;
       const Child& child = children[i];
-      if (!worthGoing(child.ahead, child.upper, child.counted)) continue;
+      if (!worthGoing(child.ahead, child.upper, child.counted) || !perJumpMayWin(child.base, left, child.upper, child.counted))
+        continue;
       const i64 after = credits + m_hops.profit(at, child.base, credits, m_exactLoads);
-      if (!worthGoing(child.ahead, after, child.counted)) continue;
+      if (!worthGoing(child.ahead, after, child.counted) || !perJumpMayWin(child.base, left, after, child.counted)) continue;
       if (m_request.unique && !m_firstOnly && made > 0 && left > 0 && seenBetter(child.base, after, child.counted))
         continue;
       m_visited.set(static_cast<std::size_t>(child.base));
@@ -848,6 +900,9 @@ class RunSearch {
   std::vector<std::array<long double, kBaseCount>> m_growth;
   std::vector<std::array<Firsts<i64>, kBaseCount>> m_holdNoReturn;
   std::vector<std::array<Firsts<long double>, kBaseCount>> m_growthNoReturn;
+  std::vector<std::array<Firsts<i128>, kBaseCount>> m_perJump;
+  i64 m_weighProfit = 0, m_weighed = 0;
+  int m_weighCounted = 1;
   std::bitset<kBaseCount> m_visited;
   std::vector<int> m_stops;
   std::vector<Level> m_levels;
