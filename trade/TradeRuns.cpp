@@ -16,10 +16,12 @@
 #include "data/RecordFile.h"
 #include "kit/Accessible.h"
 #include "kit/Navigation.h"
+#include "kit/Pilot.h"
 #include "kit/Quit.h"
 #include "kit/Tables.h"
 #include "kit/TypeAhead.h"
 #include "kit/Windows.h"
+#include "pilot/Limits.h"
 #include "trade/RunChecklist.h"
 #include "universe/SystemMap.h"
 
@@ -187,6 +189,14 @@ TradeRuns::TradeRuns()
   control("searchLonger")->hide();
   connect(m_view, &QAbstractItemView::doubleClicked, this, [this] { showOnMap(); });
   m_view->installEventFilter(this);
+  // The pilot's avoid lists and reserve, now and whenever they change.
+  const auto takeLimits = [this] {
+    const pilot::Pilot& now = kit::sharedPilot().pilot();
+    setLimits(pilot::avoidOf(now), now.reserve);
+  };
+  m_avoid = pilot::avoidOf(kit::sharedPilot().pilot());
+  m_reserve = kit::sharedPilot().pilot().reserve;
+  connect(&kit::sharedPilot(), &kit::SharedPilot::changed, this, takeLimits);
   refresh();
 }
 
@@ -207,6 +217,7 @@ void TradeRuns::showOnMap() {
   drawn.way = m_shown->way;
   drawn.stops = m_shown->stops;
   drawn.bases = m_shown->bases;
+  drawn.avoided = m_shown->request.avoid.systems;
   kit::showRunOnMap(*this, drawn);
   m_onMap = true;
   show();  // beside the map, which has come to the front
