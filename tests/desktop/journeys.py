@@ -376,9 +376,7 @@ journey("keys_trade_run_map_checklist", keys_trade_run, xfail=28)
 journey("keys_outfitting_fit_for_me", keys_outfitting, xfail=28)
 journey("keys_compare_two_ships", keys_compare, xfail=28)
 journey("keys_find_typo", keys_find_typo)
-for way, xfail in [("base prices", 28), ("sell prices", 28), ("factions", 28), ("ships", 28), ("secrets", 28),
-                   ("weaponry", None), ("map", None), ("system map", 28), ("trade runs", None),
-                   ("trade routes", 28), ("outfitting", 28), ("compare", None), ("ships for traders", 28),
-                   ("find", None), ("keys", None)]:
-    journey(f"reader_walk_{way.replace(' ', '_')}", reader_walk, way=way, xfail=xfail)
+for way in ["base prices", "sell prices", "factions", "ships", "secrets", "weaponry", "map", "system map",
+            "trade runs", "trade routes", "outfitting", "compare", "ships for traders", "find", "keys"]:
+    journey(f"reader_walk_{way.replace(' ', '_')}", reader_walk, way=way)
 journey("responsive_while_planning", responsive_while_planning)
