@@ -167,12 +167,22 @@ def plan_row_puts_map_on_top(w, how):
 
 
 def tab_to(w, window, role, name=None, limit=40):
-    """Tab until the focus is on a control of that role (and name); its node."""
+    """Tab until the focus is on a control of that role (and name); its node.
+    Tab goes to the window once it is active, and each press is heard before
+    the next look, so a press still on its way never moves the focus from
+    what was looked at."""
+    title = window.name.strip()
+    w.wait_for(lambda: w.active() == title, f"'{title}' to be the active window")
     for _ in range(limit):
         focus = w.focused()
         if focus is not None and w.role(focus) == role and (name is None or name.lower() in focus.name.lower()):
             return focus
+        heard = len(w.heard)
         w.keys("Tab")
+        deadline = time.monotonic() + 1.5
+        while len(w.heard) == heard and time.monotonic() < deadline:
+            time.sleep(0.03)
+            w.pump()
     raise JourneyFailed(f"Tab never reached a {role}" + (f" named '{name}'" if name else "") +
                         f" in '{window.name.strip()}'")
 
