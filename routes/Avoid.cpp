@@ -51,6 +51,20 @@ std::string avoidingWords(const Avoid& avoid) {
   return words;
 }
 
+std::string tradesAvoidingCost(const Universe& universe, const Avoid& avoid, int origin, int jumpLimit) {
+  const std::string words = avoidingWords(avoid);
+  if (words.empty()) return {};
+  const int left = basesLeftOut(universe, avoid);
+  std::string line = words + ": " + std::to_string(left) + (left == 1 ? " base" : " bases") + " left out";
+  const auto best = [&](const Universe& u) {
+    const auto trades = bestTrades(u, origin, jumpLimit);
+    return trades.empty() ? 0 : trades.front().profit();
+  };
+  const int more = best(universe) - best(avoiding(universe, avoid));
+  if (more > 0) line += "; the best trade without them earns " + std::to_string(more) + " more per unit";
+  return line + ".";
+}
+
 std::string avoidedOrigin(const Universe& universe, const Avoid& avoid, int origin) {
   if (!avoidsBase(avoid, universe.market, origin)) return {};
   const std::string name(trade::kBaseList[static_cast<std::size_t>(origin)]);
@@ -63,7 +77,7 @@ std::string avoidedOrigin(const Universe& universe, const Avoid& avoid, int orig
     why = name + " belongs to " + std::string(kFactionList[static_cast<std::size_t>(faction)]) + ", a faction you avoid";
   else
     why = name + " is in " + std::string(maps::kSystemList[static_cast<std::size_t>(system)]) + ", a system you avoid";
-  return why + ": no run leads from it. Choose another origin or take it off the list.";
+  return why;
 }
 
 }  // namespace tarnwick::routes

@@ -39,8 +39,15 @@ int basesLeftOut(const Universe& universe, const Avoid& avoid);
 // empty for an empty list.
 std::string avoidingWords(const Avoid& avoid);
 
-// Why an origin cannot be left from under the list, in the player's words
-// ("Planet Leeds is on your avoid list ..."); empty when it can.
+// What the list costs the trades from an origin within a jump limit: what it
+// leaves out and, when the best trade without it pays more per unit, how
+// much ("Avoiding 1 faction: 6 bases left out; the best trade without them
+// earns 120 more per unit."). Empty with no list.
+std::string tradesAvoidingCost(const Universe& universe, const Avoid& avoid, int origin, int jumpLimit);
+
+// Why the list rules an origin out, in the player's words ("Planet Leeds is
+// on your avoid list", "... belongs to Navy, a faction you avoid", "... is in
+// Leeds, a system you avoid"); empty when it does not.
 std::string avoidedOrigin(const Universe& universe, const Avoid& avoid, int origin);
 
 }  // namespace tarnwick::routes

@@ -31,7 +31,7 @@ std::string cannotPlan(const Universe& universe, const RunRequest& request) {
   const std::string trouble = originTrouble(universe, request.origin);
   if (!trouble.empty()) return trouble;
   const std::string avoided = avoidedOrigin(universe, request.avoid, request.origin);
-  if (!avoided.empty()) return avoided;
+  if (!avoided.empty()) return avoided + ": no run leads from it. Choose another origin or take it off the list.";
   if (request.credits <= 0) return "With 0 credits nothing can be bought: type the credits you hold.";
   if (request.credits <= request.reserve)
     return "Your reserve of " + withCommas(request.reserve) + " credits leaves nothing of your " +
