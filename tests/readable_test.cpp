@@ -366,7 +366,7 @@ TEST_F(Readable, ADamagedSettingsFileCostsTheDefaultsAndAWordButNeverTheFile) {
     const bool unreadable = std::string_view(what) == "not ini";
     if (unreadable) {
       // The player is told, and the file is kept, not written over.
-      EXPECT_TRUE(kit::text(window.control("Message")).startsWith("Your saved settings could not be read"))
+      EXPECT_TRUE(kit::text(window.control("Message")).startsWith("Your saved pilot could not be read"))
           << kit::text(window.control("Message")).toStdString();
       QFile kept(kit::settingsPath() + ".bad");
       ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

@@ -7,13 +7,20 @@
 
 #include "app/WindowActions.h"
 #include "app/program.h"
+#include "kit/Pilot.h"
 #include "kit/Settings.h"
 
 namespace {
 
-// Every test starts with nothing remembered.
+// Every test starts with nothing remembered and nothing told, as a first
+// start of the program.
 class ForgetSettings : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override { QFile::remove(tarnwick::kit::settingsPath()); }
+  void OnTestStart(const ::testing::TestInfo&) override {
+    QFile::remove(tarnwick::kit::settingsPath());
+    QFile::remove(tarnwick::kit::settingsPath() + ".bad");
+    tarnwick::kit::resetSettingsWord();
+    tarnwick::kit::sharedPilot().reload();
+  }
 };
 
 }  // namespace

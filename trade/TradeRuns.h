@@ -64,6 +64,11 @@ class TradeRuns : public kit::Form {
   // The run's steps, one at a time, in the checklist window.
   void showChecklist();
 
+  // The pilot's avoid lists and credit reserve, which every plan keeps to
+  // (and says what avoiding cost); a change plans afresh.
+  void setLimits(const routes::Avoid& avoid, std::int64_t reserve);
+  const routes::Avoid& avoid() const { return m_avoid; }
+
   // The inputs as a request; empty (with the message shown) when one is wrong.
   std::optional<routes::RunRequest> request();
 
@@ -111,6 +116,8 @@ class TradeRuns : public kit::Form {
   bool m_onMap = false;
   bool m_settled = false;  // the run shown is the search's last word on the inputs
   int m_searchTime = 0;    // of the search under way or last made
+  routes::Avoid m_avoid;
+  std::int64_t m_reserve = 0;
   kit::Work<Answer> m_work;
 };
 

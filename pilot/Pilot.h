@@ -1,0 +1,121 @@
+// The pilot: who the player is, what they fly, where they will not go, and
+// the runs they have flown. A player may keep several pilots (one per game
+// character), one of them current; the first start makes one called "Pilot"
+// from the inputs every window had before there were pilots.
+//
+// This is the pilot as values and its reading from and writing to key/value
+// text (the store on the roof keeps that text in the settings file). Reading
+// never fails: a field that cannot be read (a wrong kind, out of its range,
+// a name no list knows) takes its default and is named in what the read
+// reports; keys no pilot has are passed over. Amounts are read by the one
+// reader of typed amounts, so a pilot's credits have the range of the
+// Credits box. Plain C++; it does not know where the text is kept.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnwick::pilot {
+
+inline constexpr std::string_view kFirstName = "Pilot";
+// The ship of a pilot whose hold is typed rather than a ship's.
+inline constexpr std::string_view kOtherShip = "Other";
+inline constexpr long long kDefaultCredits = 1000;
+inline constexpr int kDefaultHops = 4;
+inline constexpr int kMostPilots = 100;
+inline constexpr int kMostNameLength = 64;
+inline constexpr int kMostLogEntries = 10000;
+
+// What the Trade Runs window keeps of a pilot's inputs.
+struct TradeRunsInputs {
+  int hops = kDefaultHops;  // 1 to routes::kMostHops
+  int jumps = 3;            // jumps per hop, 0 to routes::kMostJumps (default routes::kDefaultJumps)
+  bool loop = false;        // back to origin
+  bool unique = false;      // no base twice
+  int objective = 0;        // 0 total profit, 1 profit per jump
+  bool operator==(const TradeRunsInputs&) const = default;
+};
+
+// What the Outfitting window keeps: the weapons budget and the energy limit
+// (none: no limit) and what to fit for.
+struct OutfittingInputs {
+  std::optional<long long> budget;
+  std::optional<double> energy;
+  int objective = 2;  // 0 hull, 1 shield, 2 both
+  bool operator==(const OutfittingInputs&) const = default;
+};
+
+// One run flown, as the log lists it.
+struct LogEntry {
+  std::string when;    // local date and time, "2026-12-13 14:05"
+  std::string origin;  // the base the run started from
+  std::string plan;    // the plan's words
+  long long planned = 0;          // the profit the plan promised
+  std::optional<long long> actual;  // the profit the player reported, if they did
+  bool operator==(const LogEntry&) const = default;
+};
+
+struct Pilot {
+  std::string name{kFirstName};
+  std::string base;  // a base of the base list; empty: the first
+  std::string ship;  // a ship's name or kOtherShip; empty: the first ship of the list
+  std::optional<long long> hold;  // the hold typed, for kOtherShip
+  long long credits = kDefaultCredits;
+  std::optional<long long> level;  // none until the player types it
+  std::vector<std::string> avoidFactions, avoidBases, avoidSystems;
+  long long reserve = 0;       // credits never spent on a load
+  bool includeFound = false;   // found weapons count in Fit for me
+  TradeRunsInputs tradeRuns;
+  OutfittingInputs outfitting;
+  std::vector<LogEntry> log;
+  bool operator==(const Pilot&) const = default;
+};
+
+// Every pilot kept, never none, and which is current.
+struct Pilots {
+  std::vector<Pilot> list{Pilot{}};
+  int current = 0;
+  Pilot& now() { return list.at(static_cast<std::size_t>(current)); }
+  const Pilot& now() const { return list.at(static_cast<std::size_t>(current)); }
+  bool operator==(const Pilots&) const = default;
+};
+
+// Why a name cannot be a pilot's (empty, too long, a control character, or
+// another pilot's, the pilot at `except` left out); empty when it can.
+std::string nameTrouble(const Pilots& pilots, std::string_view name, int except = -1);
+
+// Adds a pilot of that name with today's defaults and makes it current; why
+// not, when it cannot be added (the name, or kMostPilots kept already).
+std::string addPilot(Pilots& pilots, std::string_view name);
+std::string renamePilot(Pilots& pilots, int index, std::string_view name);
+// Removes a pilot; the last one is never removed. The current pilot stays
+// current where it is kept, the one before it otherwise.
+std::string removePilot(Pilots& pilots, int index);
+
+// ---- Keeping pilots as key/value text ---------------------------------------
+
+// Keys as "pilots/current", "pilot1/credits", "pilot1/log/2/planned": a
+// group per pilot, numbered from 1, whose log entries are numbered from 1.
+using Fields = std::map<std::string, std::string>;
+
+struct Damage {
+  std::string key;  // "pilot1/credits"
+  std::string why;  // "Credits: a whole number from 0 to …"
+};
+
+struct Read {
+  Pilots pilots;
+  std::vector<Damage> damaged;  // in key order
+};
+
+Fields toFields(const Pilots& pilots);
+// No pilot keys at all gives the first start's one pilot, and no damage.
+Read fromFields(const Fields& fields);
+
+// Whether a key is one of the pilots' (so the store knows what to replace).
+bool isPilotKey(std::string_view key);
+
+}  // namespace tarnwick::pilot
