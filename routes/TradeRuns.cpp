@@ -537,7 +537,11 @@ class RunSearch {
       const Level& level = m_levels[l];
       // The deepest level's stop under way has its own stops still to try.
       const std::size_t from = level.index + (l + 1 == m_levels.size() ? 0 : 1);
-      for (std::size_t j = from; j < level.children->size(); ++j) most = std::max(most, (*level.children)[j].most);
+      double here = -1;
+      for (std::size_t j = from; j < level.children->size(); ++j) here = std::max(here, (*level.children)[j].most);
+      // Every run under a stop is within the stop's own bound.
+      if (l > 0) here = std::min(here, (*m_levels[l - 1].children)[m_levels[l - 1].index].most);
+      most = std::max(most, here);
     }
     return most;
   }
