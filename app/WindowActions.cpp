@@ -14,6 +14,7 @@
 #include "kit/Quit.h"
 #include "pilot/Limits.h"
 #include "trade/Factions2.h"
+#include "trade/PilotsLog.h"
 #include "app/Alpha.h"
 #include "maps/Details.h"
 #include "routes/Trades.h"
@@ -161,6 +162,10 @@ void registerWindowActions() {
   kit::letCopyPassEmptyBoxes();
   kit::registerAction({QStringLiteral("Keys"), QKeySequence(Qt::Key_F1), QStringLiteral("List every key and what it does"),
                        notOn<Keys>(), [](kit::Form& from) { form<Keys>().open(&from); }});
+  // Ctrl+J: the journal of runs flown.
+  kit::registerAction({QStringLiteral("Pilot's Log"), QKeySequence(Qt::CTRL | Qt::Key_J),
+                       QStringLiteral("The runs you have flown, planned and actual profit, and profit an hour"),
+                       notOn<PilotsLog>(), [](kit::Form& screen) { form<PilotsLog>().openFrom(screen); }});
   for (const QString& kind : {QStringLiteral("faction"), QStringLiteral("base"), QStringLiteral("system")})
     registerAvoiding(kind);
   kit::registerAction({QStringLiteral("System Names"), QKeySequence(Qt::CTRL | Qt::Key_N),
