@@ -114,7 +114,7 @@ bool RunChecklist::done() {
     now.log.push_back(entry);
   });
   m_run.reset();
-  kit::announce(control("doneMessage"), QStringLiteral("Recorded in the pilot's log (Ctrl+J shows it)."));
+  kit::announce(control("doneMessage"), QStringLiteral("Recorded in the pilot's log (Ctrl+H shows it)."));
   showCurrent();
   return true;
 }
