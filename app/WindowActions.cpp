@@ -188,6 +188,8 @@ void registerWindowActions() {
                    QStringLiteral("In Find: open the match; Up and Down move through the list")});
   kit::addKeyNote({QStringLiteral("Enter"), QStringLiteral("Run"),
                    QStringLiteral("On this page: run the chosen action on the window the page was opened from")});
+  kit::addKeyNote({QStringLiteral("Delete"), QStringLiteral("Remove a run"),
+                   QStringLiteral("In the pilot's log: take the chosen run out")});
   kit::addKeyNote({QStringLiteral("Arrows"), QStringLiteral("Nearest object"),
                    QStringLiteral("On a system map: move to the nearest object or price in that direction")});
 }
