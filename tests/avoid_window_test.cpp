@@ -142,8 +142,14 @@ TEST_F(AvoidWindows, TradeRunsRoutesAndShipsForTradersKeepToThePilotsListsAtOnce
   ships.openFrom(runs, kPlanetNewLondon);
   EXPECT_EQ(kit::text(ships.control("Message")), "Planning…");
   ASSERT_TRUE(QTest::qWaitFor([&] { return kit::text(ships.control("Message")) != "Planning…"; }, 120000));
-  EXPECT_EQ(kit::text(ships.control("Message")), "Planet New London is on your avoid list: no run leads from it.");
-  kit::sharedPilot().modify([&](pilot::Pilot& p) { p.avoidBases.clear(); p.avoidSystems.clear(); });
+  EXPECT_TRUE(kit::text(ships.control("Message"))
+                  .startsWith("Planet New London is on your avoid list: no run leads from it. Avoiding 1 base and 1 system: "))
+      << kit::text(ships.control("Message")).toStdString();
+  kit::sharedPilot().modify([&](pilot::Pilot& p) { p.avoidBases.clear(); });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return kit::text(ships.control("Message")) != "Planning…"; }, 120000));
+  EXPECT_TRUE(kit::text(ships.control("Message")).startsWith("2,000 credits kept in reserve. Avoiding 1 system: "))
+      << kit::text(ships.control("Message")).toStdString();
+  kit::sharedPilot().modify([&](pilot::Pilot& p) { p.avoidSystems.clear(); });
   ASSERT_TRUE(QTest::qWaitFor([&] { return kit::text(ships.control("Message")) != "Planning…"; }, 120000));
   EXPECT_EQ(kit::text(ships.control("Message")), "2,000 credits kept in reserve.");
   ships.hide();
