@@ -11,7 +11,12 @@
 // both credits and jumps: more credits never earn less later, so this is
 // exact. Runs that visit no base twice are searched exactly, branch and
 // bound, the next bases tried in the order of what they could earn, a hop's
-// exact load worked out only when the fractional one could still win.
+// exact load worked out only when the fractional one could still win. Their
+// bounds know that no base comes twice (the hops left leave and reach
+// different bases not yet visited, and never fly straight back), let the
+// credits grow on the first hops and a full hold earn on the others, and for
+// the profit per jump weigh every hop's jumps against the best run's; a run
+// that reaches a base with the same bases visited as a better one ends there.
 //
 // Any time: a first run is found by trying the likeliest hop at every step,
 // then improved; a search stopped or at its limit gives the best run found
