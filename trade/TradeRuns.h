@@ -93,6 +93,9 @@ class TradeRuns : public kit::Form {
   void plan(int milliseconds);
   void showAnswer(const Answer& answer);
   void chooseShip();
+  // Shows the current pilot's inputs; writes the inputs shown to the pilot.
+  void fromPilot();
+  void toPilot();
 
   QComboBox* m_origin;
   QComboBox* m_ship;
