@@ -248,6 +248,12 @@ void Find::refresh() {
   kit::announce(control("Label2"), m_rows.empty() ? (typed.trimmed().isEmpty() ? kEmptyHint : kNothingHint) : kOpenHint);
 }
 
+const Findable* Find::chosen() const {
+  const int row = m_list1->currentRow();
+  if (row < 0 || row >= static_cast<int>(m_rows.size())) return nullptr;
+  return &m_findables[static_cast<std::size_t>(m_rows[static_cast<std::size_t>(row)])];
+}
+
 void Find::openMatch(int row) {
   if (row < 0 || row >= static_cast<int>(m_rows.size())) return;
   // The findables are read again when Find next opens; keep this one's way.

@@ -52,6 +52,9 @@ class Find : public kit::Form {
   // to the main menu, and the menu and the screen are pressed.
   void openMatch(int row);
 
+  // What the chosen row of the list finds; none when no row is chosen.
+  const Findable* chosen() const;
+
   QLineEdit* textBox() const { return m_text1; }
   QListWidget* matches() const { return m_list1; }
 

@@ -11,7 +11,10 @@
 #include "kit/Windows.h"
 #include "kit/Actions.h"
 #include "kit/FormKit.h"
+#include "kit/Pilot.h"
 #include "kit/Quit.h"
+#include "pilot/Limits.h"
+#include "trade/Factions2.h"
 #include "app/Alpha.h"
 #include "maps/Details.h"
 #include "routes/Trades.h"
@@ -58,6 +61,53 @@ QString shipNameShownOn(kit::Form& screen) {
 int shipShownOn(kit::Form& screen) {
   if (qobject_cast<Ships2*>(&screen)) return screen.control<QComboBox>("Combo1")->currentIndex();
   return -1;
+}
+
+// What a window offers to avoid: the faction the factions screen shows, or
+// the base, system or faction chosen in Find; its kind ("faction", "base",
+// "system") and name, or an empty kind.
+std::pair<QString, QString> avoidableOn(kit::Form& window) {
+  if (auto* factions = qobject_cast<Factions2*>(&window))
+    if (factions->factions()->currentIndex() >= 0) return {QStringLiteral("faction"), factions->factions()->currentText()};
+  if (auto* find = qobject_cast<Find*>(&window))
+    if (const Findable* chosen = find->chosen()) return {chosen->kind, chosen->name};
+  return {};
+}
+
+std::vector<std::string>& avoidList(pilot::Pilot& pilot, const QString& kind) {
+  if (kind == QLatin1String("faction")) return pilot.avoidFactions;
+  if (kind == QLatin1String("base")) return pilot.avoidBases;
+  return pilot.avoidSystems;
+}
+
+// "Avoid this base" and "Stop avoiding this base", and the same of systems
+// and factions: the pilot's avoid lists, which every plan keeps to.
+void registerAvoiding(const QString& kind) {
+  const auto offered = [kind](kit::Form& window, bool avoided) {
+    const auto [what, name] = avoidableOn(window);
+    if (what != kind) return false;
+    const pilot::Pilot& now = kit::sharedPilot().pilot();
+    const auto& list = kind == QLatin1String("faction") ? now.avoidFactions
+                       : kind == QLatin1String("base")  ? now.avoidBases
+                                                        : now.avoidSystems;
+    return pilot::avoids(list, name.toStdString()) == avoided;
+  };
+  const auto set = [kind](kit::Form& window, bool avoided) {
+    const QString name = avoidableOn(window).second;
+    kit::sharedPilot().modify(
+        [&](pilot::Pilot& now) { pilot::setAvoided(avoidList(now, kind), name.toStdString(), avoided); });
+  };
+  kit::registerAction({QStringLiteral("Avoid this %1").arg(kind), {},
+                       kind == QLatin1String("system")
+                           ? QStringLiteral("Trade runs and routes never stop in this system nor fly through it")
+                           : kind == QLatin1String("base") ? QStringLiteral("Trade runs and routes never stop at this base")
+                                                           : QStringLiteral("Trade runs and routes never stop at this faction's bases"),
+                       [offered](kit::Form& window) { return offered(window, false); },
+                       [set](kit::Form& window) { set(window, true); }});
+  kit::registerAction({QStringLiteral("Stop avoiding this %1").arg(kind), {},
+                       QStringLiteral("Take this %1 off the pilot's avoid list").arg(kind),
+                       [offered](kit::Form& window) { return offered(window, true); },
+                       [set](kit::Form& window) { set(window, false); }});
 }
 
 }  // namespace
@@ -117,6 +167,8 @@ void registerWindowActions() {
   kit::letCopyPassEmptyBoxes();
   kit::registerAction({QStringLiteral("Keys"), QKeySequence(Qt::Key_F1), QStringLiteral("List every key and what it does"),
                        notOn<Keys>(), [](kit::Form& from) { form<Keys>().open(&from); }});
+  for (const QString& kind : {QStringLiteral("faction"), QStringLiteral("base"), QStringLiteral("system")})
+    registerAvoiding(kind);
   kit::registerAction({QStringLiteral("System Names"), QKeySequence(Qt::CTRL | Qt::Key_N),
                        QStringLiteral("Show or hide the systems' names under their squares on the universe map"),
                        [](kit::Form& form) { return qobject_cast<Mapper*>(&form) != nullptr; },

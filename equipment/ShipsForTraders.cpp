@@ -16,9 +16,11 @@
 #include "kit/Accessible.h"
 #include "kit/Quit.h"
 #include "kit/Tables.h"
+#include "kit/Pilot.h"
 #include "kit/TypeAhead.h"
 #include "market/TradeLists.h"
 #include "data/Amounts.h"
+#include "pilot/Limits.h"
 #include "routes/RunPlan.h"
 
 namespace tarnwick {
@@ -149,10 +151,13 @@ ShipsForTraders::ShipsForTraders()
     });
   }
   kit::onClick(control("Back"), this, [this] { hide(); });
-  // The pilot's base, level and credits; a change made elsewhere shows here.
+  // The pilot's base, level and credits; a change made elsewhere shows here,
+  // and a change of the avoid lists or reserve: worked out again once.
   fromPilot();
   connect(&kit::sharedPilot(), &kit::SharedPilot::changed, this, [this](const QObject* from) {
     if (from != this) fromPilot();
+    const pilot::Pilot& now = kit::sharedPilot().pilot();
+    if (std::pair(pilot::avoidOf(now), now.reserve) != m_limits) refresh();
   });
   refresh();
 }
@@ -248,16 +253,36 @@ void ShipsForTraders::refresh() {
   // A base that cannot trade earns nothing in any hold: the rows say no
   // profit at all, and the message says why.
   const std::string trouble = routes::originTrouble(*universe, m_base->currentIndex());
-  m_earns = trouble.empty();
+  // The pilot's avoid lists and reserve: no run stops at an avoided base or
+  // flies through an avoided system, no load spends the reserve.
+  const pilot::Pilot& now = kit::sharedPilot().pilot();
+  const routes::Avoid avoid = pilot::avoidOf(now);
+  const long long reserve = now.reserve;
+  const std::string avoided = routes::avoidedOrigin(*universe, avoid, m_base->currentIndex());
+  m_earns = trouble.empty() && avoided.empty();
   if (!trouble.empty()) message = qs(trouble);
+  else if (!avoided.empty()) message = qs(avoided) + QStringLiteral(": no run leads from it.");
   else if (*credits.value == 0) message = "With 0 credits nothing can be bought: no ship earns on a run.";
+  else if (*credits.value <= reserve)
+    message = QStringLiteral("Your reserve of %1 credits leaves nothing to spend: no ship earns on a run.")
+                  .arg(qs(routes::withCommas(reserve)));
+  else if (!avoid.empty() || reserve > 0) {
+    const std::string words = routes::avoidingWords(avoid);
+    const int left = routes::basesLeftOut(*universe, avoid);
+    if (!words.empty())
+      message = QStringLiteral("%1: %2 left out.").arg(qs(words), left == 1 ? QStringLiteral("1 base") : QStringLiteral("%1 bases").arg(left));
+    if (reserve > 0)
+      message = QStringLiteral("%1 credits kept in reserve. %2").arg(qs(routes::withCommas(reserve)), message).trimmed();
+  }
   m_said = message;
+  m_limits = {avoid, reserve};
   kit::setText(control("Message"), QStringLiteral("Planning…"));
   kit::announce(control("Message"));
   auto ships = std::make_shared<const catalog::Catalog>(catalog::readCatalog());
   m_work.start([universe, ships, base = m_base->currentIndex(), level = static_cast<int>(*level.value),
-                money = *credits.value](QPromise<std::vector<TraderShip>>& promise) {
-    auto rows = outfit::shipsForTraders(*ships, *universe, base, level, money, [&] { return promise.isCanceled(); });
+                money = *credits.value, avoid, reserve](QPromise<std::vector<TraderShip>>& promise) {
+    auto rows = outfit::shipsForTraders(*ships, *universe, base, level, money, avoid, reserve,
+                                        [&] { return promise.isCanceled(); });
     if (!promise.isCanceled()) promise.addResult(std::move(rows));
   });
 }

@@ -57,6 +57,7 @@ class ShipsForTraders : public kit::Form {
   bool m_edited = false;       // the text changing now was typed
   bool m_earns = true;         // the base can trade: the profits mean something
   int m_computed = 0;
+  std::pair<routes::Avoid, long long> m_limits;  // the pilot's avoid lists and reserve of the figures
   QString m_said;           // what the message says once the figures are in
   bool m_settled = false;  // the table shows the inputs' figures
   kit::Work<std::vector<outfit::TraderShip>> m_work;

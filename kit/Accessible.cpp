@@ -211,8 +211,9 @@ class PictureButtonAccessible : public QAccessibleWidget {
 };
 
 // A drop-down list, named by its layout or the caption beside it: its chosen
-// item is its value and its text, and its open list its one child, as a
-// reader expects of a drop-down with a label.
+// item is its value and its text ("none chosen" while it shows none, so the
+// reader never hears an empty list as nothing at all), and its open list its
+// one child, as a reader expects of a drop-down with a label.
 class DropDownAccessible : public QAccessibleWidget, public ShownText {
  public:
   explicit DropDownAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -222,12 +223,15 @@ class DropDownAccessible : public QAccessibleWidget, public ShownText {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
-  QString shown() const override { return list()->currentText(); }
+  QString shown() const override {
+    return list()->currentIndex() < 0 && list()->currentText().isEmpty() ? QStringLiteral("none chosen")
+                                                                          : list()->currentText();
+  }
   QWidget* shownIn() const override { return widget(); }
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name) return spokenName(widget());
-    if (kind == QAccessible::Value) return list()->currentText();
+    if (kind == QAccessible::Value) return shown();
     if (kind == QAccessible::Description) return description(widget());
     return QAccessibleWidget::text(kind);
   }

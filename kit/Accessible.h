@@ -10,7 +10,8 @@
 //   reader rather than named.
 // - A drop-down list is named by its layout or by the caption beside it (the
 //   label whose buddy it is: "Hops"); its chosen item is its value and its
-//   text, and a change of it is sent to the reader.
+//   text ("none chosen" while it shows none), and a change of it is sent to
+//   the reader.
 // - A label showing a figure under a name of its own ("Aberdeen Border
 //   Station, price") gives the figure as its text.
 #pragma once

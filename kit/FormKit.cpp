@@ -465,6 +465,10 @@ void Label::focusOutEvent(QFocusEvent* event) {
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
+  if (property("background").toBool()) {
+    event->ignore();  // on to the window underneath
+    return;
+  }
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
     event->accept();
     emit clicked();
@@ -1221,6 +1225,8 @@ void reachByKeyboard(Label* label) {
     if (label->isClickable()) emit label->clicked();
   });
 }
+
+void partOfBackground(Label* label) { label->setProperty("background", true); }
 
 void onClick(QWidget* control, QObject* context, std::function<void()> handler) {
   if (auto* button = qobject_cast<QAbstractButton*>(control))

@@ -189,6 +189,10 @@ void reachByKeyboard(QAbstractButton* button);
 // it wears a ring while focused, shows its tool tip, and Enter or Space
 // answers as its click does.
 void reachByKeyboard(Label* label);
+// A label that is part of the window's background (a figure of a map's grid,
+// the heading of a list): a click on it is a click on the window, and a
+// screen reader hears it as text, not as a button of its own.
+void partOfBackground(Label* label);
 
 // A window of the program. Created on first use, afterwards only hidden and
 // shown. Its design size is the client area; the sizes the program sets while

@@ -27,6 +27,7 @@ struct RunOnMap {
   std::vector<int> way;
   std::vector<int> stops;
   std::vector<int> bases;
+  std::vector<int> avoided;  // systems the pilot avoids, greyed under the run
 };
 
 struct Places {

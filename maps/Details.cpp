@@ -218,11 +218,12 @@ Details::Details() : kit::Form("Details", "Details", 45, 330, kFirstWidth, kClie
   lookUp(*this, "Label3", m_label3);
   lookUp(*this, "Label23", m_label23);
 
-  // Clicks that only reset.
+  // Clicks that only reset: on the window, its grid's figures, the lists'
+  // headings and the line about what was clicked.
   kit::onClick(this, this, [this] { tom(); });
-  for (int k = 0; k < 16; ++k) kit::onClick(control("Label9", k), this, [this] { tom(); });
+  for (int k = 0; k < 16; ++k) kit::partOfBackground(control<kit::Label>("Label9", k));
   for (const char* name : {"Label19", "Label20", "Label26", "Label27", "Label28", "Label29", "Label30"})
-    kit::onClick(control(name), this, [this] { tom(); });
+    kit::partOfBackground(control<kit::Label>(name));
 
   kit::onClick(control("Command1"), this, [this] {
     kit::hideSecretItems();

@@ -203,9 +203,11 @@ class SystemNames : public QWidget {
 };
 
 constexpr int kRunColour = data::kMagenta;  // over every region's colour
+constexpr int kAvoidedColour = 0x404040;     // dark grey
 
 // The drawing of a run over the map: lines from square centre to square
-// centre along the way, and each stop's number beside its square.
+// centre along the way, and each stop's number beside its square; the
+// systems the pilot avoids greyed and crossed under it.
 class RunOverlay : public QWidget {
  public:
   RunOverlay(QWidget* parent, const kit::RunOnMap& run) : QWidget(parent), m_run(run) {
@@ -223,6 +225,16 @@ class RunOverlay : public QWidget {
       return QPointF(kit::toPixels(kSquares[system].left + 127), kit::toPixels(kSquares[system].top + 127));
     };
     const auto isSystem = [](int s) { return s >= 0 && s < maps::kSystemCount; };
+    // The systems the pilot avoids, greyed over their squares and crossed.
+    for (const int system : m_run.avoided) {
+      if (!isSystem(system)) continue;
+      const QRectF square(kit::toPixels(kSquares[system].left - 30), kit::toPixels(kSquares[system].top - 30),
+                          kit::toPixels(255 + 60), kit::toPixels(255 + 60));
+      painter.fillRect(square, QColor(128, 128, 128, 170));
+      painter.setPen(QPen(kit::oleColor(kAvoidedColour), 2));
+      painter.drawLine(square.topLeft(), square.bottomRight());
+      painter.drawLine(square.topRight(), square.bottomLeft());
+    }
     painter.setPen(QPen(kit::oleColor(kRunColour), 3));
     for (std::size_t n = 1; n < m_run.way.size(); ++n)
       if (isSystem(m_run.way[n - 1]) && isSystem(m_run.way[n]))

@@ -49,3 +49,17 @@ std::vector<TraderShip> shipsForTraders(const catalog::Catalog& catalog, const r
 }
 
 }  // namespace tarnwick::outfit
+
+namespace tarnwick::outfit {
+
+std::vector<TraderShip> shipsForTraders(const catalog::Catalog& catalog, const routes::Universe& universe, int base,
+                                        int playerLevel, long long credits, const routes::Avoid& avoid,
+                                        long long reserve, const std::function<bool()>& stopped) {
+  // A load may spend the credits above the reserve and what the hops before
+  // it earned: a run with only those credits to start with.
+  const long long spendable = std::max(0LL, credits - std::max(0LL, reserve));
+  if (avoid.empty()) return shipsForTraders(catalog, universe, base, playerLevel, spendable, stopped);
+  return shipsForTraders(catalog, routes::avoiding(universe, avoid), base, playerLevel, spendable, stopped);
+}
+
+}  // namespace tarnwick::outfit

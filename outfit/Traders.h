@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "catalog/Catalog.h"
-#include "routes/Trades.h"
+#include "routes/Avoid.h"
 
 namespace tarnwick::outfit {
 
@@ -42,5 +42,12 @@ struct TraderShip {
 // `stopped` ended the work.
 std::vector<TraderShip> shipsForTraders(const catalog::Catalog& catalog, const routes::Universe& universe, int base,
                                         int playerLevel, long long credits, const std::function<bool()>& stopped = {});
+
+// The same for a pilot who avoids bases and systems and keeps a reserve: each
+// run stops at no avoided base, flies through no avoided system, and no load
+// spends the reserve.
+std::vector<TraderShip> shipsForTraders(const catalog::Catalog& catalog, const routes::Universe& universe, int base,
+                                        int playerLevel, long long credits, const routes::Avoid& avoid,
+                                        long long reserve, const std::function<bool()>& stopped = {});
 
 }  // namespace tarnwick::outfit

@@ -48,6 +48,17 @@ JumpGraph JumpGraph::read() {
   return JumpGraph(jumps);
 }
 
+JumpGraph JumpGraph::without(const std::array<bool, kSystemCount>& left) const {
+  std::vector<Jump> kept;
+  for (int from = 0; from < kSystemCount; ++from)
+    for (int to = 0; to < kSystemCount; ++to) {
+      if (left[from] || left[to]) continue;
+      if (m_by[from][to] & kByGate) kept.push_back({from, to, kByGate});
+      if (m_by[from][to] & kByHole) kept.push_back({from, to, kByHole});
+    }
+  return JumpGraph(kept);
+}
+
 int JumpGraph::jumps(int from, int to) const {
   return isSystem(from) && isSystem(to) ? m_jumps[from][to] : kNoWay;
 }

@@ -39,6 +39,10 @@ class JumpGraph {
   // Every system's holes and gates from the map files.
   static JumpGraph read();
 
+  // The same jumps save those into or out of the systems marked: a way
+  // never passes through them, and none leads to or from them.
+  JumpGraph without(const std::array<bool, kSystemCount>& left) const;
+
   // The fewest jumps from one system to another (0 to itself), kNoWay when
   // none leads there or either is not a system index.
   int jumps(int from, int to) const;

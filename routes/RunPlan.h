@@ -37,6 +37,10 @@ struct RunPlan {
   // Why there is no run, or of a run not proved best how close it is ("this
   // run is at most 3 % below the best possible"); empty otherwise.
   std::string status;
+  // Under an avoid list, what it leaves out ("Avoiding 2 factions and 1
+  // system: 14 bases left out."); the window adds what it cost once the best
+  // run without the list is known (avoidingCost). Empty with no list.
+  std::string avoiding;
 };
 
 // What keeps any run from leaving a base, in the player's words: the base
@@ -45,7 +49,8 @@ struct RunPlan {
 std::string originTrouble(const Universe& universe, int origin);
 
 // Why no run can be planned for a request, without a search: the origin's
-// trouble, or no credits. Empty when one can.
+// trouble, an origin the avoid list rules out, no credits, or none above the
+// reserve. Empty when one can.
 std::string cannotPlan(const Universe& universe, const RunRequest& request);
 
 // The plan for a request from one read of the files (readUniverse), or from
@@ -55,5 +60,12 @@ RunPlan planRun(const Universe& universe, const RunRequest& request, const Searc
 
 // The plan of a run found for a request (one a search told of on the way).
 RunPlan planOf(const Universe& universe, const RunRequest& request, Run run);
+
+// What avoiding cost, from the best run under the request's list and the
+// best run of the same request without it: what the list leaves out and,
+// when it changed the answer, how much more the run without it earns
+// ("Avoiding 2 factions and 1 system: 14 bases left out; the best run
+// without them earns 1,230 more."). Empty with no list.
+std::string avoidingCost(const Universe& universe, const RunRequest& request, const Run& avoided, const Run& free);
 
 }  // namespace tarnwick::routes

@@ -639,6 +639,7 @@ RunRequest inRange(RunRequest request) {
   request.credits = std::clamp<i64>(request.credits, 0, kMostCredits);
   request.hops = std::clamp(request.hops, 1, kMostHops);
   request.jumps = std::clamp(request.jumps, 0, kMostJumps);
+  request.reserve = std::clamp<i64>(request.reserve, 0, kMostCredits);
   return request;
 }
 
@@ -722,6 +723,22 @@ Run RunPlanner::best(const RunRequest& given, const SearchWatch& watch) {
 
 Run bestRun(const Universe& universe, const RunRequest& asked, const SearchWatch& watch) {
   const RunRequest request = inRange(asked);
+  if (!request.avoid.empty() || request.reserve > 0) {
+    // Each load may spend the credits held less the reserve: the credits
+    // above the reserve at the start plus what the hops before earned.
+    const i64 reserve = request.reserve;
+    RunRequest within = request;
+    within.avoid = {};
+    within.reserve = 0;
+    within.credits = std::max<i64>(0, request.credits - reserve);
+    const auto giveBack = [reserve](Run run) {
+      for (Hop& hop : run.hops) hop.creditsAfter += reserve;
+      return run;
+    };
+    SearchWatch inner = watch;
+    if (watch.improved) inner.improved = [&](const Run& run) { watch.improved(giveBack(run)); };
+    return giveBack(bestRun(avoiding(universe, request.avoid), within, inner));
+  }
   RunPlanner planner(universe, request.capacity, request.jumps);
   return planner.best(request, watch);
 }

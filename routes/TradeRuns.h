@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "data/Amounts.h"
+#include "routes/Avoid.h"
 #include "routes/Trades.h"
 
 namespace tarnwick::routes {
@@ -75,6 +76,11 @@ struct RunRequest {
   bool loop = false;          // the last hop ends at the origin
   bool unique = false;        // no base twice, save the origin as a loop's end
   Objective objective = Objective::TotalProfit;
+  // Bases and systems the run never stops at (nor, systems, flies through).
+  Avoid avoid = {};
+  // Credits never spent on a load: each load costs at most the credits held
+  // less these (0 to 10^12).
+  std::int64_t reserve = 0;
   bool operator==(const RunRequest&) const = default;
 };
 
@@ -127,7 +133,9 @@ struct SearchWatch {
 // equal runs the one of fewer counted jumps, then fewer hops, then the one
 // whose bases come first in the base list, hop by hop. Inputs out of range
 // are brought into range; an origin that is no base, or left out, gives no
-// hops.
+// hops. The avoid list and the reserve work on the inputs: the search is
+// given the universe the list leaves and the credits above the reserve, and
+// each hop's credits after it get the reserve back.
 Run bestRun(const Universe& universe, const RunRequest& request, const SearchWatch& watch = {});
 
 // Best runs for many origins or credits with one hold and jump limit: the
@@ -138,7 +146,8 @@ class RunPlanner {
   ~RunPlanner();
   RunPlanner(const RunPlanner&) = delete;
   RunPlanner& operator=(const RunPlanner&) = delete;
-  // As bestRun; the request's hold and jump limit are the planner's.
+  // As bestRun; the request's hold and jump limit are the planner's, and
+  // its avoid list and reserve are not looked at (plan those with bestRun).
   Run best(const RunRequest& request, const SearchWatch& watch = {});
 
   class Hops;  // the hops allowed and their loads, inside

@@ -87,7 +87,11 @@ Market marketOf(const BaseRecords& records) {
   return market;
 }
 
-Market readMarket() { return marketOf(readBaseRecords()); }
+Market readMarket() {
+  Market market = marketOf(readBaseRecords());
+  market.faction = readBaseFactions();
+  return market;
+}
 
 std::vector<std::string> baseLabels(const Market& market) {
   std::vector<std::string> labels;
@@ -104,6 +108,7 @@ std::vector<std::string> baseLabels(const Market& market) {
 Universe readUniverse() {
   Universe universe{JumpGraph::read(), readBaseRecords(), {}};
   universe.market = marketOf(universe.records);
+  universe.market.faction = readBaseFactions();
   return universe;
 }
 

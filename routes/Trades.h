@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "routes/JumpGraph.h"
+#include "market/Factions.h"
 #include "market/TradeLists.h"
 
 namespace tarnwick::routes {
@@ -48,6 +49,13 @@ struct Market {
   int leftOut = 0;  // bases whose record names no system of the list
   std::array<bool, kBaseCount> damagedRecord{};  // a record of another shape than the file's
   int damaged = 0;  // how many
+  // Each base's faction (an index into the faction list, or kNoFaction), as
+  // faction.dll lists the factions' bases.
+  std::array<int, kBaseCount> faction = [] {
+    std::array<int, kBaseCount> none;
+    none.fill(kNoFaction);
+    return none;
+  }();
 };
 
 Market marketOf(const BaseRecords& records);

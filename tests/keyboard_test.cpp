@@ -198,6 +198,11 @@ TEST(Keyboard, DropDownsAreNamedByTheirCaptionAndSayTheirChosenItem) {
   // A new choice is what the list says now.
   window.control<QComboBox>("origin")->setCurrentIndex(1);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(window.control("origin"))->text(QAccessible::Value), "Newark Station");
+  // A list showing no item says so rather than nothing.
+  window.control<QComboBox>("origin")->setCurrentIndex(-1);
+  QAccessibleInterface* none = QAccessible::queryAccessibleInterface(window.control("origin"));
+  EXPECT_EQ(none->text(QAccessible::Value), "none chosen");
+  EXPECT_EQ(none->textInterface()->text(0, none->textInterface()->characterCount()), "none chosen");
   // The checkbox keeps its own caption; a label far from any input stays nobody's caption.
   EXPECT_EQ(window.control<QLabel>("status")->buddy(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTest>
 
 #include "kit/Windows.h"
 #include "maps/Details.h"
@@ -107,4 +108,12 @@ TEST_F(MapDataSet, BattleshipSuffolkAndVanguard) {
   EXPECT_EQ(popUp.windowTitle(), "Vanguard - New London");
   emit map.clicked();
   EXPECT_TRUE(popUp.isHidden()) << "every reset hides the pop-up";
+  // A click on a figure of the grid or a list's heading is a click on the
+  // map: it resets too.
+  for (QWidget* background : {map.control("Label9", 3), map.control("Label19")}) {
+    emit map.control<kit::Label>("Label17", 0)->clicked();
+    ASSERT_TRUE(map.control("Label27")->isVisibleTo(&map));
+    QTest::mouseClick(background, Qt::LeftButton);
+    EXPECT_FALSE(map.control("Label27")->isVisibleTo(&map)) << background->objectName().toStdString();
+  }
 }

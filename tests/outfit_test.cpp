@@ -15,6 +15,7 @@
 #include "outfit/Fit.h"
 #include "outfit/Loadout.h"
 #include "outfit/Traders.h"
+#include "routes/TradeRuns.h"
 #include "tests/TestSupport.h"
 
 using namespace tarnwick;
@@ -409,6 +410,38 @@ TEST(ShipsForTraders, TheLevelChoosesTheShipsAndARunPaysByHoldAndCredits) {
     EXPECT_LT((*r.payback - 1) * r.profit, r.price);
   }
   EXPECT_EQ(outfit::shipsForTraders(c, universe, kPlanetNewLondon, 99, 10'000).size(), 31u);
+
+  // Under an avoid list and a reserve each ship's run is the planner's run
+  // for the same list and reserve (checked against every run in
+  // trade_runs_test); avoiding the best trade's system, or keeping most of
+  // the credits back, earns less; an avoided origin earns nothing.
+  const int bestSystem = universe.market.system[trades.front().sellAt];
+  struct Case {
+    routes::Avoid avoid;
+    long long reserve;
+    bool none;
+  } const cases[] = {
+      {{}, 0, false},
+      {{{}, {}, {bestSystem}}, 0, false},
+      {{}, 9'000, false},
+      {{{}, {kPlanetNewLondon}, {}}, 0, true},
+      {{{universe.market.faction[trades.front().sellAt]}, {}, {}}, 2'000, false},
+  };
+  int less = 0;
+  for (const Case& k : cases) {
+    const auto limited = outfit::shipsForTraders(c, universe, kPlanetNewLondon, 0, 10'000, k.avoid, k.reserve);
+    ASSERT_EQ(limited.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      routes::RunRequest request{kPlanetNewLondon, limited[i].cargo, 10'000, outfit::kRunHops, outfit::kRunJumps};
+      request.avoid = k.avoid;
+      request.reserve = k.reserve;
+      EXPECT_EQ(limited[i].profit, routes::bestRun(universe, request).profit) << routes::avoidingWords(k.avoid);
+      EXPECT_LE(limited[i].profit, rows[i].profit) << routes::avoidingWords(k.avoid) << " " << k.reserve;
+      EXPECT_EQ(limited[i].profit == 0, k.none) << routes::avoidingWords(k.avoid) << " " << k.reserve;
+      less += limited[i].profit < rows[i].profit;
+    }
+  }
+  EXPECT_GE(less, 6) << "every list and reserve but the empty one should cost the two ships something";
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "kit/Windows.h"
 #include "market/TradeLists.h"
 #include "tests/TestSupport.h"
+#include "tests/Tour.h"
 #include "trade/Coms.h"
 #include "trade/TradeRuns.h"
 
@@ -210,6 +211,8 @@ TEST_F(PilotWindows, ThePilotWindowChoosesAddsRenamesAndRemovesPilots) {
   EXPECT_TRUE(kit::runAction(form<Alpha>(), "Pilot"));
   auto& window = form<Pilot>();
   ASSERT_TRUE(window.isVisible());
+  EXPECT_EQ(tour::captionsCutOff(&window).join("; ").toStdString(), "");
+  EXPECT_EQ(tour::buttonsHardToRead(&window).join("; ").toStdString(), "");
   EXPECT_EQ(window.pilots()->count(), 1);
   EXPECT_EQ(str(window.pilots()->item(0)->text()), "Pilot (flying now)");
   EXPECT_EQ(str(window.name()->text()), "Pilot");

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <algorithm>
 #include <map>
+#include <tuple>
 #include <set>
 
 #include "kit/Windows.h"
 #include "maps/Details.h"
 #include "maps/Mapper.h"
+#include "routes/Avoid.h"
 #include "routes/Trades.h"
 #include "tests/TestSupport.h"
 
@@ -161,6 +164,91 @@ TEST_F(SmallUniverse, RoundTripsRankedByTheirTotal) {
   EXPECT_EQ(trips, (std::vector<std::string>{"2: 0 +70, 2 +5 = 75 in 4", "1: 0 +50, 2 +10 = 60 in 2",
                                              "7: 1 +30, 2 +20 = 50 in 0"}));
   EXPECT_EQ(routes::roundTrips(universe, 0, 1).size(), 2u) << "Leeds is two jumps away";
+}
+
+// An avoided system is never flown through: the ways go round it, or there
+// is none; an avoided base, or one of an avoided faction, is never traded to
+// or from. The trades under each list equal every trade a brute force finds
+// with its own breadth-first jumps round the avoided systems.
+TEST_F(SmallUniverse, AvoidedSystemsAreGoneRoundAndAvoidedBasesNeverTraded) {
+  const routes::JumpGraph graph = routes::JumpGraph::read();
+  struct Way {
+    std::vector<int> avoided;
+    int from, to, jumps;
+    std::string line;
+  } const ways[] = {
+      {{Manchester}, NewLondon, Leeds, 2, "New London \u2192 Cambridge by hole \u2192 Leeds by gate"},
+      {{Manchester, Cambridge}, NewLondon, Leeds, kNoWay, ""},
+      {{Leeds}, NewLondon, Dublin, kNoWay, ""},
+      {{Cambridge}, Leeds, Omega3, kNoWay, ""},
+      {{Cambridge}, Edinburgh, Leeds, 3, "Edinburgh \u2192 New London by hole \u2192 Manchester by gate \u2192 Leeds by hole"},
+      {{Dublin}, Leeds, Dublin, kNoWay, ""},
+      {{Dublin}, NewLondon, Leeds, 2, "New London \u2192 Manchester by gate \u2192 Leeds by hole"},
+      {{}, NewLondon, Dublin, 3, "New London \u2192 Manchester by gate \u2192 Leeds by hole \u2192 Dublin by gate or by hole, either way"},
+  };
+  for (const Way& w : ways) {
+    std::array<bool, routes::kSystemCount> left{};
+    for (const int s : w.avoided) left[s] = true;
+    const routes::JumpGraph round = graph.without(left);
+    EXPECT_EQ(round.jumps(w.from, w.to), w.jumps) << w.from << " to " << w.to;
+    EXPECT_EQ(routes::pathLine(round, w.from, w.to), w.line) << w.from << " to " << w.to;
+  }
+
+  routes::Universe universe = routes::readUniverse();
+  for (int b = 0; b < routes::kBaseCount; ++b) universe.market.faction[b] = b % 4;
+  struct List {
+    routes::Avoid avoid;
+    int leftOut;  // bases that could trade and are left out
+  } const lists[] = {
+      {{}, 0},
+      {{{}, {}, {Manchester}}, 1},        // base 1; New London reaches Leeds round it
+      {{{}, {}, {Leeds}}, 2},             // bases 2 and 9; Dublin cut off
+      {{{3}, {}, {}}, 2},                 // faction 3: bases 3 and 7
+      {{{}, {1, 2}, {}}, 2},              // two bases
+      {{{1}, {0}, {Cambridge}}, 4},       // faction 1: bases 1, 5 and 9; base 0; Cambridge has none
+      {{{}, {}, {NewLondon}}, 2},         // the origin's own system
+  };
+  const auto on = [](const std::vector<int>& list, int value) { return std::count(list.begin(), list.end(), value) > 0; };
+  for (const List& list : lists) {
+    const std::string what = routes::avoidingWords(list.avoid) + " (" + std::to_string(list.leftOut) + ")";
+    EXPECT_EQ(routes::basesLeftOut(universe, list.avoid), list.leftOut) << what;
+    const routes::Universe left = routes::avoiding(universe, list.avoid);
+    for (const int origin : {0, 1, 2, 7})
+      for (const int limit : {1, 3}) {
+        std::vector<std::tuple<int, int, int, int>> expected, found;
+        const auto avoided = [&](int b) {
+          return on(list.avoid.bases, b) || on(list.avoid.factions, universe.market.faction[b]) ||
+                 on(list.avoid.systems, universe.market.system[b]) || universe.market.system[b] == routes::kLeftOut;
+        };
+        // Breadth first through the systems not avoided.
+        const auto jumps = [&](int from, int to) {
+          std::vector<int> seen(routes::kSystemCount, kNoWay), queue{from};
+          seen[from] = 0;
+          for (std::size_t h = 0; h < queue.size(); ++h)
+            for (int n = 0; n < routes::kSystemCount; ++n)
+              if (graph.by(queue[h], n) && !on(list.avoid.systems, n) && seen[n] == kNoWay) {
+                seen[n] = seen[queue[h]] + 1;
+                queue.push_back(n);
+              }
+          return seen[to];
+        };
+        if (!avoided(origin))
+          for (int to = 0; to < routes::kBaseCount; ++to) {
+            if (to == origin || avoided(to)) continue;
+            const int j = jumps(universe.market.system[origin], universe.market.system[to]);
+            if (j == kNoWay || j > limit) continue;
+            for (int c = 0; c < routes::kCommodityCount; ++c) {
+              const int buy = universe.market.price[origin][c], sell = universe.market.price[to][c];
+              if (universe.market.sold[origin][c] && buy > 0 && sell > buy) expected.emplace_back(c, to, sell - buy, j);
+            }
+          }
+        for (const auto& t : routes::bestTrades(left, origin, limit)) found.emplace_back(t.commodity, t.sellAt, t.profit(), t.jumps);
+        std::sort(expected.begin(), expected.end());
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, expected) << what << " from " << origin << " within " << limit;
+        for (const auto& trip : routes::roundTrips(left, origin, limit)) EXPECT_FALSE(avoided(trip.out.sellAt)) << what;
+      }
+  }
 }
 
 TEST_F(SmallUniverse, PriceHints) {

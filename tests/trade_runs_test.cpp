@@ -8,8 +8,10 @@
 #include <set>
 
 #include "data/RecordFile.h"
+#include "routes/RunPlan.h"
 #include "routes/TradeRuns.h"
 #include "tests/TestSupport.h"
+#include "universe/SystemMap.h"
 
 using namespace tarnwick;
 using routes::Load;
@@ -151,7 +153,7 @@ TEST(Credits, WrittenWithThousandsCommas) {
 
 // Six bases in four systems: 0 and 1 in system 0, 2 in system 1, 3 and 4 in
 // system 2, 5 in system 3; gates 0 <-> 1 <-> 2, and a hole 3 -> 0. Base 6 names
-// no system (a damaged record); three commodities.
+// no system (a damaged record); three commodities; base b of faction b % 3.
 routes::Universe smallUniverse(std::uint64_t seed) {
   std::vector<routes::JumpGraph::Jump> jumps = {
       {0, 1, routes::kByGate}, {1, 0, routes::kByGate}, {1, 2, routes::kByGate}, {2, 1, routes::kByGate},
@@ -163,6 +165,7 @@ routes::Universe smallUniverse(std::uint64_t seed) {
   Numbers numbers{seed};
   for (int b = 0; b < 7; ++b) {
     market.system[b] = systems[b];
+    market.faction[b] = b % 3;  // three factions: bases 0 and 3, 1 and 4, 2 and 5
     for (int c = 0; c < 3; ++c) {
       market.price[b][c] = numbers.next(0, 4) == 0 ? 0 : numbers.next(5, 60);
       market.sold[b][c] = numbers.next(0, 2) != 0;
@@ -177,9 +180,37 @@ struct Brute {
   std::vector<int> stops;
 };
 
-// Every run of the request on the small universe, every load of every hop.
+// Whether the request's avoid list rules a base out: on the list, of a
+// faction on it, or in a system on it.
+bool avoidedBase(const routes::Universe& universe, const routes::Avoid& avoid, int base) {
+  const auto on = [](const std::vector<int>& list, int value) { return std::count(list.begin(), list.end(), value) > 0; };
+  return on(avoid.bases, base) || on(avoid.factions, universe.market.faction[base]) ||
+         on(avoid.systems, universe.market.system[base]);
+}
+
+// The fewest jumps between two systems through none of the avoided ones,
+// breadth first over the jumps the graph has.
+int jumpsAround(const routes::Universe& universe, const std::vector<int>& avoided, int from, int to) {
+  const auto out = [&](int s) { return std::count(avoided.begin(), avoided.end(), s) > 0; };
+  if (out(from) || out(to)) return routes::kNoWay;
+  std::vector<int> jumps(routes::kSystemCount, routes::kNoWay);
+  std::vector<int> queue{from};
+  jumps[static_cast<std::size_t>(from)] = 0;
+  for (std::size_t head = 0; head < queue.size(); ++head)
+    for (int next = 0; next < routes::kSystemCount; ++next)
+      if (universe.graph.by(queue[head], next) && !out(next) && jumps[static_cast<std::size_t>(next)] == routes::kNoWay) {
+        jumps[static_cast<std::size_t>(next)] = jumps[static_cast<std::size_t>(queue[head])] + 1;
+        queue.push_back(next);
+      }
+  return jumps[static_cast<std::size_t>(to)];
+}
+
+// Every run of the request on the small universe, every load of every hop;
+// no stop at an avoided base, no way through an avoided system, no load
+// spending the reserve.
 Brute everyRun(const routes::Universe& universe, const RunRequest& request) {
   Brute best;
+  if (avoidedBase(universe, request.avoid, request.origin)) return best;
   std::vector<int> stops;
   std::function<std::int64_t(std::size_t, int, std::int64_t)> bestCredits = [&](std::size_t hop, int at,
                                                                                 std::int64_t credits) -> std::int64_t {
@@ -195,7 +226,7 @@ Brute everyRun(const routes::Universe& universe, const RunRequest& request) {
           for (std::int64_t n = 0; n <= units && n * offers[i].buy <= money; ++n)
             load(i + 1, units - n, money - n * offers[i].buy, profit + n * offers[i].profit);
         };
-    load(0, request.capacity, credits, 0);
+    load(0, request.capacity, std::max<std::int64_t>(0, credits - request.reserve), 0);
     return most;
   };
   std::function<void(int, int)> extend = [&](int at, int counted) {
@@ -217,8 +248,8 @@ Brute everyRun(const routes::Universe& universe, const RunRequest& request) {
     if (static_cast<int>(stops.size()) == request.hops) return;
     if (request.unique && request.loop && !stops.empty() && at == request.origin) return;
     for (int b = 0; b < routes::kBaseCount; ++b) {
-      if (b == at || universe.market.system[b] == routes::kLeftOut) continue;
-      const int jumps = universe.graph.jumps(universe.market.system[at], universe.market.system[b]);
+      if (b == at || universe.market.system[b] == routes::kLeftOut || avoidedBase(universe, request.avoid, b)) continue;
+      const int jumps = jumpsAround(universe, request.avoid.systems, universe.market.system[at], universe.market.system[b]);
       if (jumps == routes::kNoWay || jumps > request.jumps) continue;
       if (request.unique && (std::count(stops.begin(), stops.end(), b) > 0 || (b == request.origin && !request.loop)))
         continue;
@@ -262,6 +293,128 @@ TEST(BestRun, EqualsEveryRunOnASmallUniverse) {
               }
   }
   EXPECT_GT(compared, 100);
+}
+
+// The avoid lists and the reserve against every run: a table of lists (each
+// kind alone, the origin's own system, all kinds at once) and of reserves
+// (none, some, more than the credits), for each request kind.
+TEST(BestRun, AvoidListsAndTheReserveEqualEveryRun) {
+  struct Case {
+    routes::Avoid avoid;
+    const char* what;
+  };
+  const std::vector<Case> lists = {
+      {{}, "nothing"},
+      {{{1}, {}, {}}, "faction 1 (bases 1 and 4)"},
+      {{{}, {2, 5}, {}}, "bases 2 and 5"},
+      {{{}, {}, {1}}, "system 1, the way from 0 to 2"},
+      {{{}, {}, {0}}, "the origin's system"},
+      {{{2}, {1}, {3}}, "a faction, a base and a system"},
+  };
+  int compared = 0, changed = 0;
+  for (const std::uint64_t seed : {1ULL, 3ULL})
+    for (const Case& list : lists)
+      for (const std::int64_t reserve : {0LL, 20LL, 40LL})
+        for (const int origin : {0, 3})
+          for (const bool loop : {false, true})
+            for (const bool unique : {false, true})
+              for (const auto objective : {routes::Objective::TotalProfit, routes::Objective::ProfitPerJump}) {
+                const routes::Universe universe = smallUniverse(seed);
+                RunRequest request{origin, 3, 45, 3, 2, loop, unique, objective};
+                request.avoid = list.avoid;
+                request.reserve = reserve;
+                const std::string what = "seed " + std::to_string(seed) + " avoiding " + list.what + " reserve " +
+                                         std::to_string(reserve) + " origin " + std::to_string(origin) +
+                                         (loop ? " loop" : "") + (unique ? " unique" : "") +
+                                         (objective == routes::Objective::ProfitPerJump ? " per jump" : "");
+                const Brute brute = everyRun(universe, request);
+                const routes::Run run = routes::bestRun(universe, request);
+                EXPECT_TRUE(run.complete) << what;
+                if (brute.profit < 0) {
+                  EXPECT_TRUE(run.hops.empty()) << what;
+                  continue;
+                }
+                std::vector<int> stops;
+                std::int64_t credits = request.credits;
+                for (const auto& hop : run.hops) {
+                  stops.push_back(hop.to);
+                  EXPECT_FALSE(avoidedBase(universe, request.avoid, hop.to)) << what;
+                  EXPECT_LE(hop.load.cost, std::max<std::int64_t>(0, credits - reserve)) << what;
+                  credits += hop.load.profit;
+                  EXPECT_EQ(hop.creditsAfter, credits) << what;
+                  EXPECT_EQ(hop.jumps, jumpsAround(universe, request.avoid.systems, universe.market.system[hop.from],
+                                                   universe.market.system[hop.to]))
+                      << what;
+                }
+                EXPECT_EQ(run.profit, brute.profit) << what;
+                EXPECT_EQ(run.countedJumps, brute.counted) << what;
+                EXPECT_EQ(stops, brute.stops) << what;
+                RunRequest free = request;
+                free.avoid = {};
+                free.reserve = 0;
+                changed += everyRun(universe, free).profit != brute.profit;
+                ++compared;
+              }
+  EXPECT_GT(compared, 200);
+  EXPECT_GT(changed, 50) << "the lists and reserves must change many answers to test them";
+}
+
+// What the lists hold and what they cost, in words; an origin they rule out
+// and a reserve that leaves nothing to spend say so before any search.
+TEST(BestRun, AvoidingSaysWhatItCostAndWhatItRulesOut) {
+  EXPECT_EQ(routes::avoidingWords({}), "");
+  EXPECT_EQ(routes::avoidingWords({{3, 4}, {}, {9}}), "Avoiding 2 factions and 1 system");
+  EXPECT_EQ(routes::avoidingWords({{3}, {1, 2, 5}, {9}}), "Avoiding 1 faction, 3 bases and 1 system");
+
+  routes::Universe universe = smallUniverse(1);
+  for (auto& record : universe.records) record = "a record";
+  RunRequest request{0, 3, 1000, 2, 2};
+  request.avoid = {{}, {}, {1}};  // base 2's system, the way to bases 3 and 4
+  const routes::Run avoided = routes::bestRun(universe, request);
+  RunRequest free = request;
+  free.avoid = {};
+  const routes::Run best = routes::bestRun(universe, free);
+  ASSERT_GT(best.profit, avoided.profit) << "the fixture must make avoiding cost something";
+  EXPECT_EQ(routes::avoidingCost(universe, request, avoided, best),
+            "Avoiding 1 system: 1 base left out; the best run without them earns " +
+                routes::withCommas(best.profit - avoided.profit) + " more.");
+  EXPECT_EQ(routes::avoidingCost(universe, request, avoided, avoided), "Avoiding 1 system: 1 base left out.")
+      << "no cost when it did not change the answer";
+  EXPECT_EQ(routes::planOf(universe, request, avoided).avoiding, "Avoiding 1 system: 1 base left out.");
+  EXPECT_EQ(routes::avoidingCost(universe, free, best, best), "");
+
+  // Of runs not proved best, per jump.
+  routes::Run slow, fast;
+  slow.hops.resize(1);
+  fast.hops.resize(1);
+  slow.profit = 100;
+  slow.countedJumps = 4;
+  fast.profit = 150;
+  fast.countedJumps = 2;
+  fast.complete = false;
+  request.objective = routes::Objective::ProfitPerJump;
+  request.avoid = {{0, 1}, {}, {}};
+  EXPECT_EQ(routes::avoidingCost(universe, request, slow, fast),
+            "Avoiding 2 factions: 4 bases left out; the best run found without them earns 50.0 more per jump.");
+
+  request = {0, 3, 1000, 2, 2};
+  request.avoid = {{0}, {}, {}};
+  EXPECT_EQ(routes::cannotPlan(universe, request),
+            "Aberdeen Border Station belongs to Ageira, a faction you avoid: no run leads from it. Choose another origin "
+            "or take it off the list.");
+  request.avoid = {{}, {0}, {}};
+  EXPECT_EQ(routes::cannotPlan(universe, request).substr(0, 47), "Aberdeen Border Station is on your avoid list: ");
+  request.avoid = {{}, {}, {0}};
+  EXPECT_EQ(routes::cannotPlan(universe, request).substr(0, 60),
+            "Aberdeen Border Station is in New London, a system you avoid");
+  EXPECT_EQ(routes::planRun(universe, request).run.hops.size(), 0u);
+  request.avoid = {};
+  request.reserve = 1000;
+  EXPECT_EQ(routes::cannotPlan(universe, request),
+            "Your reserve of 1,000 credits leaves nothing of your 1,000 to spend: lower the reserve or type the credits "
+            "you hold.");
+  request.reserve = 999;
+  EXPECT_EQ(routes::cannotPlan(universe, request), "");
 }
 
 // Stopped at any point, the search gives the best run it found and a bound
@@ -416,6 +569,26 @@ TEST_F(RunsOnTheDataSet, LoopsEndHomeAndUniqueRunsRepeatNoBase) {
     }
     EXPECT_EQ(loop.profit, credits - 5000);
   }
+}
+
+TEST_F(RunsOnTheDataSet, EveryBaseHasAFactionAndAnAvoidedOneIsNeverAStop) {
+  for (int b = 0; b < routes::kBaseCount; ++b) EXPECT_NE(universe->market.faction[b], kNoFaction) << b;
+  RunRequest request{126, 140, 20'000, 3, 2};
+  const routes::Run free = routes::bestRun(*universe, request);
+  ASSERT_FALSE(free.hops.empty());
+  request.avoid.factions = {universe->market.faction[free.hops.front().to]};
+  request.avoid.systems = {universe->market.system[free.hops.back().to]};
+  const routes::Run run = routes::bestRun(*universe, request);
+  ASSERT_FALSE(run.hops.empty());
+  EXPECT_LT(run.profit, free.profit);
+  for (const auto& hop : run.hops) {
+    EXPECT_NE(universe->market.faction[hop.to], request.avoid.factions.front());
+    EXPECT_NE(universe->market.system[hop.to], request.avoid.systems.front());
+  }
+  // The steps of its plan never fly through the avoided system either.
+  const std::string avoided(maps::kSystemList[static_cast<std::size_t>(request.avoid.systems.front())]);
+  for (const std::string& step : routes::planOf(*universe, request, run).steps)
+    if (step.rfind("Jump: ", 0) == 0) EXPECT_EQ(step.find(avoided), std::string::npos) << step;
 }
 
 TEST_F(RunsOnTheDataSet, OneHopWithoutLimitOfCreditsIsTheBestTradeTimesTheHold) {

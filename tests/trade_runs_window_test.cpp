@@ -384,3 +384,47 @@ TEST_F(TradeRunsWindow, ClosingCancelsTheSearchAndLeavesNoResult) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pilot's avoid lists and reserve: the plan keeps to them and says what
+// avoiding cost, worked out off the window's thread with the plan; the copy
+// carries both.
+TEST_F(TradeRunsWindow, KeepsToTheAvoidListsAndTheReserveAndSaysWhatAvoidingCost) {
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, kPlanetNewLondon, kHumpback);
+  runs.control<QLineEdit>("credits")->setText("20,000");
+  runs.control<QComboBox>("hops")->setCurrentIndex(1);
+  runs.setLimits({}, 15'000);
+  ASSERT_TRUE(settle(runs));
+  ASSERT_TRUE(runs.run() && !runs.run()->hops.empty());
+  const routes::Run free = *runs.run();
+  EXPECT_EQ(text(runs, "avoiding"), "15,000 credits kept in reserve.");
+  const routes::Universe universe = routes::readUniverse();
+  routes::Avoid avoid;
+  avoid.systems = {universe.market.system[free.hops.front().to]};
+  runs.setLimits(avoid, 15'000);
+  EXPECT_TRUE(runs.planning()) << "a new list plans afresh";
+  ASSERT_TRUE(settle(runs));
+  ASSERT_TRUE(runs.run() && !runs.run()->hops.empty());
+  EXPECT_LT(runs.run()->profit, free.profit);
+  EXPECT_LE(runs.run()->hops.front().load.cost, 5'000) << "the reserve is never spent";
+  const QString line = text(runs, "avoiding");
+  EXPECT_TRUE(line.startsWith("15,000 credits kept in reserve. Avoiding 1 system: ")) << line.toStdString();
+  EXPECT_TRUE(line.contains("; the best run without them earns ")) << line.toStdString();
+  ASSERT_TRUE(kit::runAction(runs, "Copy"));
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(copied.contains("\nReserve\t15000\n"));
+  EXPECT_TRUE(copied.endsWith(line + '\n'));
+
+  // An origin the list rules out says so at once.
+  avoid.systems = {universe.market.system[kPlanetNewLondon]};
+  runs.setLimits(avoid, 0);
+  ASSERT_TRUE(settle(runs));
+  EXPECT_TRUE(runs.planModel().rowCount() == 0);
+  EXPECT_TRUE(text(runs, "status").startsWith("Planet New London is in New London, a system you avoid"))
+      << text(runs, "status").toStdString();
+  runs.setLimits({}, 0);
+}
+
+}  // namespace

@@ -18,23 +18,6 @@ namespace {
 using kit::Kind;
 using kit::Control;
 
-const char* const kFactionNames[] = {
-    "Ageira",   "ALG",     "Alliance",   "Armed Forces", "B Police", "BMM",     "Bounty Hunter", "Bowex",
-    "Bundschuh", "Corsairs", "Cryer",     "Daumann",      "Dragons",  "DSE",     "Gaians",        "Gateway",
-    "GC",       "GMG",     "Hackers",    "Hessians",     "Hogosha",  "IMG",     "Interspace",    "Junkers",
-    "K Police", "Kishiro", "Kruger",     "L Police",     "LWB",      "Military", "Mollys",       "Naval Forces",
-    "Navy",     "Outcasts", "Planetform", "R Police",    "Republican", "Rogues", "Samura",       "Spa and Cruise",
-    "Unioners", "Universal", "Xenos",    "Zoners"};
-
-// Each faction's bases stand together in faction.dll, the groups in the
-// order of the list: the first and the last record of every group.
-constexpr const char* kFirstRecords =
-    "1,3,5,6,10,18,26,28,29,30,34,36,42,43,46,47,48,49,52,54,57,58,65,69,74,82,85,89,97,98,100,101,106,113,116,"
-    "120,130,134,139,146,150,151,152,155";
-constexpr const char* kLastRecords =
-    "2,4,5,9,17,25,27,28,29,33,35,41,42,45,46,47,48,51,53,56,57,64,68,73,81,84,88,96,97,99,100,105,112,115,119,"
-    "129,133,138,145,149,150,151,154,161";
-
 constexpr const char* kColumns[] = {"Text1", "Text2", "Text3"};
 
 std::vector<Control> layoutTable() {
@@ -58,16 +41,9 @@ std::vector<Control> layoutTable() {
 
 }  // namespace
 
-RecordRange factionRecords(int faction) {
-  const data::FieldList first = data::SplitFields(kFirstRecords);
-  const data::FieldList last = data::SplitFields(kLastRecords);
-  return {data::recordNumber(data::LeadingNumber(first[faction])),
-          data::recordNumber(data::LeadingNumber(last[faction]))};
-}
-
 QStringList Factions2::factionNames() {
   QStringList names;
-  for (const char* name : kFactionNames) names << name;
+  for (const std::string_view name : kFactionList) names << QString::fromUtf8(name.data(), static_cast<int>(name.size()));
   return names;
 }
 

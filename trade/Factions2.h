@@ -6,17 +6,12 @@
 #include <array>
 
 #include "kit/FormKit.h"
+#include "market/Factions.h"
 
 class QComboBox;
 namespace tarnwick::kit { class TextBox; }
 
 namespace tarnwick {
-
-// The records of faction.dll that belong to faction k of the list.
-struct RecordRange {
-  long long first = 0, last = -1;
-};
-RecordRange factionRecords(int faction);
 
 class Factions2 : public kit::Form {
   Q_OBJECT

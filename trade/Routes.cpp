@@ -8,11 +8,13 @@
 
 #include "kit/Accessible.h"
 #include "kit/Navigation.h"
+#include "kit/Pilot.h"
 #include "kit/Quit.h"
 #include "kit/Tables.h"
 #include "kit/TypeAhead.h"
 #include "kit/Windows.h"
 #include "market/MapPrices.h"
+#include "pilot/Limits.h"
 
 namespace tarnwick {
 namespace {
@@ -174,6 +176,10 @@ Routes::Routes() : kit::Form("Routes", "Trade Routes", 1500, 1500, kClientWidth,
   }
   connect(m_origin, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
   connect(m_jumpLimit, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+  // A change of the avoid lists is seen at once.
+  connect(&kit::sharedPilot(), &kit::SharedPilot::changed, this, [this] {
+    if (pilot::avoidOf(kit::sharedPilot().pilot()) != m_avoid) refresh();
+  });
   kit::onClick(control("Back"), this, [this] { hide(); });
   kit::onClick(control("QUIT"), this, [] { quit(); });
   setOwnWindow();
@@ -197,6 +203,7 @@ void Routes::openFrom(kit::Form& screen, int base) {
 void Routes::refresh() {
   const int origin = m_origin->currentIndex();
   const int limit = m_jumpLimit->currentIndex();
+  m_avoid = pilot::avoidOf(kit::sharedPilot().pilot());
   m_universe.reset();
   kit::setText(control("PathLine"), QString());
   if (origin < 0) {
@@ -205,11 +212,18 @@ void Routes::refresh() {
     kit::announce(control("Hint"), "Choose an origin base to see what to carry where, and how many jumps away.");
     return;
   }
-  m_universe = std::make_unique<routes::Universe>(routes::readUniverse());
+  // The pilot's avoid lists: no trade to or from an avoided base, no way
+  // through an avoided system.
+  const routes::Avoid& avoid = m_avoid;
+  const routes::Universe read = routes::readUniverse();
+  m_universe = std::make_unique<routes::Universe>(routes::avoiding(read, avoid));
   m_trades->setRows(routes::bestTrades(*m_universe, origin, limit));
   m_trips->setRows(routes::roundTrips(*m_universe, origin, limit));
   QString hint;
-  if (m_universe->market.damagedRecord[origin])
+  const std::string avoided = routes::avoidedOrigin(read, avoid, origin);
+  if (!avoided.empty() && !read.market.damagedRecord[origin] && read.market.system[origin] != routes::kLeftOut)
+    hint = QStringLiteral("%1: no routes lead from it.").arg(qs(avoided));
+  else if (m_universe->market.damagedRecord[origin])
     hint = QStringLiteral("The record of %1 is damaged: no routes lead from it.").arg(baseName(origin));
   else if (m_universe->market.system[origin] == routes::kLeftOut)
     hint = QStringLiteral("The system of %1 is not on the map: no routes lead from it.").arg(baseName(origin));
@@ -225,6 +239,8 @@ void Routes::refresh() {
   if (const int damaged = m_universe->market.damaged)
     hint += damaged == 1 ? QStringLiteral(" 1 base left out: its record is damaged.")
                          : QStringLiteral(" %1 bases left out: their records are damaged.").arg(damaged);
+  const std::string cost = routes::tradesAvoidingCost(read, avoid, origin, limit);
+  if (!cost.empty()) hint += ' ' + qs(cost);
   kit::announce(control("Hint"), hint);
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "kit/FormKit.h"
+#include "routes/Avoid.h"
 #include "routes/Trades.h"
 #include "kit/ResultModel.h"
 
@@ -63,6 +64,7 @@ class Routes : public kit::Form {
   const QTableView* m_lastTable;
   // What the tables show was computed from this read.
   std::unique_ptr<routes::Universe> m_universe;
+  routes::Avoid m_avoid;  // the pilot's lists it was computed under
   QPointer<kit::Form> m_screen;
 };
 

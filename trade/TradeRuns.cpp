@@ -22,6 +22,7 @@
 #include "kit/Tables.h"
 #include "kit/TypeAhead.h"
 #include "kit/Windows.h"
+#include "pilot/Limits.h"
 #include "trade/RunChecklist.h"
 #include "universe/SystemMap.h"
 
@@ -36,8 +37,8 @@ constexpr int kClientWidth = 12700;  // room for each base with its system
 constexpr int kClientHeight = 7200;
 constexpr int kShipCount = 31;
 constexpr int kPlanLeft = 120, kPlanTop = 1860;
-// Below the plan: the totals line and the status line.
-constexpr int kBelowPlan = 900;
+// Below the plan: the totals line, what the avoid lists cost, the hint.
+constexpr int kBelowPlan = 1200;
 constexpr int kError = 0x0000C0;  // red
 const char* const kHint = "Enter or a double-click shows the run on the map; Ctrl+C copies the plan.";
 
@@ -68,7 +69,8 @@ std::vector<Control> layoutTable() {
       Control("searchLonger", Kind::Button, kClientWidth - 1560, 1455, 1440, 315, "Search longer")
           .tip("Look five times as long for a better run, or to prove this one best"),
       Control("totals", Kind::Label, 120, kClientHeight - kBelowPlan + 120, kClientWidth - 240, 255),
-      Control("hint", Kind::Label, 120, kClientHeight - kBelowPlan + 420, kClientWidth - 240, 255, kHint),
+      Control("avoiding", Kind::Label, 120, kClientHeight - kBelowPlan + 420, kClientWidth - 240, 255),
+      Control("hint", Kind::Label, 120, kClientHeight - kBelowPlan + 720, kClientWidth - 240, 255, kHint),
   };
 }
 
@@ -169,10 +171,19 @@ TradeRuns::TradeRuns()
 
   // The pilot's inputs, as they were left; each change of the player's is
   // the pilot's at once, and a change made elsewhere shows here.
+  m_avoid = pilot::avoidOf(kit::sharedPilot().pilot());
+  m_reserve = kit::sharedPilot().pilot().reserve;
   fromPilot();
   if (m_ship->currentIndex() != m_ship->count() - 1) chooseShip();
+  // A change of the pilot's inputs shows here, and so does one of the avoid
+  // lists or reserve: planned again once, whichever changed.
   connect(&kit::sharedPilot(), &kit::SharedPilot::changed, this, [this](const QObject* from) {
-    if (from != this) fromPilot();
+    const pilot::Pilot& now = kit::sharedPilot().pilot();
+    const bool limits = !(pilot::avoidOf(now) == m_avoid && now.reserve == m_reserve);
+    m_avoid = pilot::avoidOf(now);
+    m_reserve = now.reserve;
+    const bool shown = from != this && fromPilot();
+    if (limits && !shown) refresh();
   });
   connect(m_ship, &QComboBox::currentIndexChanged, this, [this] {
     toPilot();
@@ -228,6 +239,7 @@ void TradeRuns::showOnMap() {
   drawn.way = m_shown->way;
   drawn.stops = m_shown->stops;
   drawn.bases = m_shown->bases;
+  drawn.avoided = m_shown->request.avoid.systems;
   kit::showRunOnMap(*this, drawn);
   m_onMap = true;
   show();  // beside the map, which has come to the front
@@ -259,7 +271,7 @@ void TradeRuns::showEvent(QShowEvent* event) {
   if (!m_settled) refresh();
 }
 
-void TradeRuns::fromPilot() {
+bool TradeRuns::fromPilot() {
   const pilot::Pilot& p = kit::sharedPilot().pilot();
   const int base = p.base.empty() ? 0 : pilot::baseIndex(p.base);
   int ship = p.ship.empty() ? 0 : m_ship->findText(qs(p.ship), Qt::MatchExactly);
@@ -275,7 +287,7 @@ void TradeRuns::fromPilot() {
       (!other || hold == m_capacity->text().trimmed()) && readCredits.value == p.credits &&
       m_hops->currentIndex() == t.hops - 1 && m_jumps->currentIndex() == t.jumps && m_loop->isChecked() == t.loop &&
       m_unique->isChecked() == t.unique && m_objective->currentIndex() == t.objective)
-    return;
+    return false;
   {
     const QSignalBlocker a(m_origin), b(m_ship), c(m_capacity), d(m_credits), e(m_hops), f(m_jumps), g(m_loop),
         h(m_unique), i(m_objective);
@@ -295,6 +307,7 @@ void TradeRuns::fromPilot() {
   } else {
     chooseShip();
   }
+  return true;
 }
 
 void TradeRuns::toPilot() {
@@ -339,6 +352,13 @@ void TradeRuns::chooseShip() {
   refresh();
 }
 
+void TradeRuns::setLimits(const routes::Avoid& avoid, std::int64_t reserve) {
+  if (avoid == m_avoid && reserve == m_reserve) return;
+  m_avoid = avoid;
+  m_reserve = reserve;
+  refresh();
+}
+
 void TradeRuns::openFrom(kit::Form& screen, int base, int ship) {
   if (&screen != this) m_screen = kit::screenOf(screen);
   if (ship >= 0 && ship < kShipCount) m_ship->setCurrentIndex(ship);
@@ -366,6 +386,8 @@ std::optional<routes::RunRequest> TradeRuns::request() {
   request.loop = m_loop->isChecked();
   request.unique = m_unique->isChecked();
   request.objective = m_objective->currentIndex() == 1 ? routes::Objective::ProfitPerJump : routes::Objective::TotalProfit;
+  request.avoid = m_avoid;
+  request.reserve = m_reserve;
   return request;
 }
 
@@ -379,6 +401,7 @@ void TradeRuns::refresh() {
   m_settled = false;
   control("searchLonger")->hide();
   kit::setText(control("totals"), QString());
+  kit::setText(control("avoiding"), QString());
   const auto asked = request();
   if (!asked) {
     QString status;
@@ -423,6 +446,21 @@ void TradeRuns::plan(int milliseconds) {
     };
     watch.steps = std::numeric_limits<std::int64_t>::max() / 2;
     routes::RunPlan plan = routes::planRun(*universe, request, watch);
+    if (!request.avoid.empty() && !promise.isCanceled()) {
+      // What avoiding cost: the best run without the lists, searched for as
+      // long again, the plan under them shown meanwhile.
+      promise.addResult(Answer{plan, false});
+      clock.restart();
+      bool freeFound = false;
+      routes::SearchWatch free;
+      free.stopped = [&] { return promise.isCanceled() || (freeFound && clock.elapsed() >= milliseconds); };
+      free.improved = [&](const routes::Run&) { freeFound = true; };
+      free.steps = watch.steps;
+      routes::RunRequest without = request;
+      without.avoid = {};
+      const routes::Run best = routes::bestRun(*universe, without, free);
+      plan.avoiding = routes::avoidingCost(*universe, request, plan.run, best);
+    }
     if (!promise.isCanceled()) promise.addResult(Answer{std::move(plan), true});
   });
 }
@@ -441,7 +479,7 @@ void TradeRuns::showAnswer(const Answer& answer) {
   if (run.hops.empty() && !answer.final)
     status = QStringLiteral("Planning…");
   else if (!run.hops.empty() && !answer.final)
-    status = QStringLiteral("Planning… %1.").arg(status);
+    status = status.isEmpty() ? QStringLiteral("Planning…") : QStringLiteral("Planning… %1.").arg(status);
   else if (!run.hops.empty() && !run.complete)
     status = QStringLiteral("The search stopped after %1 s: %2. Search longer may find a better one.")
                  .arg(m_searchTime / 1000.0, 0, 'g', 3)
@@ -462,6 +500,12 @@ void TradeRuns::showPlan(routes::RunPlan plan) {
   m_plan->setRows(std::move(steps));
   kit::setText(control("status"), qs(plan.status));  // said as the answer's status
   kit::announce(control("totals"), qs(plan.totals));
+  QString limits = qs(plan.avoiding);
+  if (plan.request.reserve > 0 && !plan.run.hops.empty())
+    limits = QStringLiteral("%1 credits kept in reserve. %2")
+                 .arg(qs(routes::withCommas(plan.request.reserve)), limits)
+                 .trimmed();
+  kit::announce(control("avoiding"), limits);
   m_shown = std::move(plan);
 }
 
@@ -484,6 +528,7 @@ QString TradeRuns::toTsv() const {
         {"No base twice", yes(r.unique)},
         {"Best by", m_objective->itemText(r.objective == routes::Objective::ProfitPerJump ? 1 : 0)},
     };
+    if (r.reserve > 0) inputs.push_back({"Reserve", QString::number(r.reserve)});
   } else {
     inputs = {
         {"Origin", m_origin->currentIndex() < 0 ? QString() : m_origin->currentText()},
@@ -499,8 +544,9 @@ QString TradeRuns::toTsv() const {
   }
   QString text;
   for (const auto& line : inputs) text += line.join('\t') + '\n';
-  const QString totals = kit::text(control("totals"));
-  return text + tableTsv(*m_plan) + (totals.isEmpty() ? QString() : totals + '\n');
+  const QString totals = kit::text(control("totals")), limits = kit::text(control("avoiding"));
+  return text + tableTsv(*m_plan) + (totals.isEmpty() ? QString() : totals + '\n') +
+         (limits.isEmpty() ? QString() : limits + '\n');
 }
 
 

@@ -64,6 +64,11 @@ class TradeRuns : public kit::Form {
   // The run's steps, one at a time, in the checklist window.
   void showChecklist();
 
+  // The pilot's avoid lists and credit reserve, which every plan keeps to
+  // (and says what avoiding cost); a change plans afresh.
+  void setLimits(const routes::Avoid& avoid, std::int64_t reserve);
+  const routes::Avoid& avoid() const { return m_avoid; }
+
   // The inputs as a request; empty (with the message shown) when one is wrong.
   std::optional<routes::RunRequest> request();
 
@@ -93,8 +98,9 @@ class TradeRuns : public kit::Form {
   void plan(int milliseconds);
   void showAnswer(const Answer& answer);
   void chooseShip();
-  // Shows the current pilot's inputs; writes the inputs shown to the pilot.
-  void fromPilot();
+  // Shows the current pilot's inputs (whether any changed, and the window
+  // planned again); writes the inputs shown to the pilot.
+  bool fromPilot();
   void toPilot();
 
   QComboBox* m_origin;
@@ -114,6 +120,8 @@ class TradeRuns : public kit::Form {
   bool m_onMap = false;
   bool m_settled = false;  // the run shown is the search's last word on the inputs
   int m_searchTime = 0;    // of the search under way or last made
+  routes::Avoid m_avoid;
+  std::int64_t m_reserve = 0;
   kit::Work<Answer> m_work;
 };
 

@@ -167,12 +167,22 @@ def plan_row_puts_map_on_top(w, how):
 
 
 def tab_to(w, window, role, name=None, limit=40):
-    """Tab until the focus is on a control of that role (and name); its node."""
+    """Tab until the focus is on a control of that role (and name); its node.
+    Tab goes to the window once it is active, and each press is heard before
+    the next look, so a press still on its way never moves the focus from
+    what was looked at."""
+    title = window.name.strip()
+    w.wait_for(lambda: w.active() == title, f"'{title}' to be the active window")
     for _ in range(limit):
         focus = w.focused()
         if focus is not None and w.role(focus) == role and (name is None or name.lower() in focus.name.lower()):
             return focus
+        heard = len(w.heard)
         w.keys("Tab")
+        deadline = time.monotonic() + 1.5
+        while len(w.heard) == heard and time.monotonic() < deadline:
+            time.sleep(0.03)
+            w.pump()
     raise JourneyFailed(f"Tab never reached a {role}" + (f" named '{name}'" if name else "") +
                         f" in '{window.name.strip()}'")
 
@@ -193,6 +203,8 @@ def keys_base_prices(w):
 
 def keys_trade_run(w):
     runs = WAYS["trade runs"](w)
+    first = w.wait_for(lambda: w.find(runs, role="status bar", contains="Best run"), "the plan for the hold shown")
+    before = first.name
     hold = tab_to(w, runs, "text", "hold")
     w.keys("ctrl+a")
     w.type("140")
@@ -200,7 +212,11 @@ def keys_trade_run(w):
     w.keys("ctrl+a")
     w.type("5000")
     w.keys("Return")
-    status = w.wait_for(lambda: w.find(runs, role="label", contains="Best run"), "a plan for the typed hold")
+    # The plan is told on the window's status line, which the reader announces.
+    def new_plan():
+        status = w.find(runs, role="status bar", contains="Best run")
+        return status if status is not None and status.name != before else None
+    status = w.wait_for(new_plan, "a plan for the typed hold")
     check("profit" in status.name, f"the plan says {status.name!r}")
     w.keys("ctrl+m")
     w.wait_frame("Map", "Ctrl+M to draw the run on the map")
@@ -217,17 +233,25 @@ def keys_trade_run(w):
 
 def keys_outfitting(w):
     outfit = WAYS["outfitting"](w)
+    ship = tab_to(w, outfit, "combo box", "Ship")  # a fit is for a ship: the player chooses one first
+    w.type("defender")
+    w.wait_for(lambda: w.text(ship) == "Defender", "typing to choose the Defender")
     tab_to(w, outfit, "text", "level")
     w.keys("ctrl+a")
     w.type("20")
     tab_to(w, outfit, "text", "budget")
     w.keys("ctrl+a")
     w.type("50000")
+
+    def fitted():
+        guns = [c for c in w.walk(outfit) if w.role(c) == "combo box" and c.name.lower().startswith("gun ")]
+        return [g for g in guns if (w.text(g) or "").strip() not in ("", "(empty)", "none chosen")]
+    check(w.wait_for(lambda: [c for c in w.walk(outfit) if w.role(c) == "combo box" and c.name.startswith("Gun ")],
+                     "the Defender's gun mounts") and not fitted(), "the mounts are filled before Fit for me")
     tab_to(w, outfit, "push button", "Fit for me")
     w.keys("space")
-    w.wait_for(lambda: any(w.role(c) == "combo box" and "gun" in c.name.lower() and c.name.lower() != "gun 1"
-                           for c in w.walk(outfit)) or w.find(outfit, contains="damage per second"),
-               "Fit for me to fill the mounts")
+    w.wait_for(fitted, "Fit for me to fill the mounts")
+    w.wait_for(lambda: w.find(outfit, role="status bar"), "Fit for me to say what it found")
 
 
 def keys_compare(w):
@@ -237,6 +261,7 @@ def keys_compare(w):
     entries = w.need(keys, role="table", what="the list of keys") if w.find(keys, role="table") else \
         w.need(keys, role="list", what="the list of keys")
     w.click(entries)
+    w.keys("Home")  # from the first entry down, wherever the click landed
     for _ in range(60):
         focus = w.focused()
         if focus is not None and "compare" in focus.name.lower():
@@ -246,10 +271,19 @@ def keys_compare(w):
         raise JourneyFailed("the keys page has no entry for Compare")
     w.keys("Return")
     compare = w.wait_frame("Compare", "Enter on the keys page's Compare entry to open Compare")
-    tab_to(w, compare, "combo box")
-    w.keys("Down")
-    w.keys("Tab")
-    w.wait_for(lambda: w.find(compare, role="table"), "the comparison")
+    chosen = []
+    for column, downs in (("Column 1", 1), ("Column 2", 2)):
+        box = tab_to(w, compare, "combo box", column)
+        w.keys(*["Down"] * downs)
+        chosen.append(w.wait_for(lambda: (w.text(box) or "") not in ("", "(none)", "none chosen") and w.text(box),
+                                 f"Down to choose a ship in {column}"))
+    check(chosen[0] != chosen[1], f"both columns chose {chosen[0]!r}")
+    table = w.need(compare, role="table", name="figures side by side")
+
+    def headings():
+        cells = table.queryTable()
+        return [cells.getColumnHeader(k).name for k in range(cells.nColumns)]
+    w.wait_for(lambda: headings() == chosen, f"the comparison of {chosen[0]} and {chosen[1]}")
 
 
 def keys_find_typo(w):
@@ -334,6 +368,34 @@ def reader_walk(w, way):
           (f"\n  … and {len(problems) - 25} more" if len(problems) > 25 else ""))
 
 
+def pilot_survives_restart(w):
+    """The pilot is kept: a ship and credits set by keys in Trade Runs, the
+    program ended with Ctrl+Q and started again, and Trade Runs and Ships for
+    Traders show them, read through the reader's tree."""
+    runs = WAYS["trade runs"](w)
+    ship = tab_to(w, runs, "combo box", "Ship")
+    w.type("humpback")
+    w.wait_for(lambda: w.text(ship) == "Humpback", "typing to choose the Humpback")
+    hold = w.need(runs, role="text", name="hold")
+    w.wait_for(lambda: (w.text(hold) or "").strip() == "140", "the Humpback's hold")
+    tab_to(w, runs, "text", "credits")
+    w.keys("ctrl+a")
+    w.type("25000")
+    w.keys("ctrl+q")
+    w.restart()
+    runs = WAYS["trade runs"](w)
+    ship = w.need(runs, role="combo box", name="Ship")
+    w.wait_for(lambda: w.text(ship) == "Humpback", "the Humpback to be the ship again")
+    hold = w.need(runs, role="text", name="hold")
+    check((w.text(hold) or "").strip() == "140", f"the hold reads {w.text(hold)!r}")
+    credits = w.need(runs, role="text", name="credits")
+    check((w.text(credits) or "").strip() == "25,000", f"the credits read {w.text(credits)!r}")
+    w.keys("ctrl+s")
+    traders = w.wait_frame("Ships for traders")
+    credits = w.need(traders, role="text", name="credits")
+    w.wait_for(lambda: (w.text(credits) or "").strip() == "25,000", "Ships for Traders to show the pilot's credits")
+
+
 def responsive_while_planning(w):
     """While the slowest plans are computed, the window answers the reader."""
     runs = WAYS["trade runs"](w)
@@ -372,13 +434,12 @@ for way, index in [("base prices", 0), ("sell prices", 0), ("factions", 0), ("sh
 journey("plan_row_enter_puts_map_on_top", plan_row_puts_map_on_top, how="Return")
 journey("plan_row_ctrl_m_puts_map_on_top", plan_row_puts_map_on_top, how="ctrl+m")
 journey("keys_base_prices", keys_base_prices)
-journey("keys_trade_run_map_checklist", keys_trade_run, xfail=28)
-journey("keys_outfitting_fit_for_me", keys_outfitting, xfail=28)
-journey("keys_compare_two_ships", keys_compare, xfail=28)
+journey("keys_trade_run_map_checklist", keys_trade_run)
+journey("keys_outfitting_fit_for_me", keys_outfitting)
+journey("keys_compare_two_ships", keys_compare)
 journey("keys_find_typo", keys_find_typo)
-for way, xfail in [("base prices", 28), ("sell prices", 28), ("factions", 28), ("ships", 28), ("secrets", 28),
-                   ("weaponry", None), ("map", None), ("system map", 28), ("trade runs", None),
-                   ("trade routes", 28), ("outfitting", 28), ("compare", None), ("ships for traders", 28),
-                   ("find", None), ("keys", None)]:
-    journey(f"reader_walk_{way.replace(' ', '_')}", reader_walk, way=way, xfail=xfail)
+for way in ["base prices", "sell prices", "factions", "ships", "secrets", "weaponry", "map", "system map",
+            "trade runs", "trade routes", "outfitting", "compare", "ships for traders", "find", "keys"]:
+    journey(f"reader_walk_{way.replace(' ', '_')}", reader_walk, way=way)
 journey("responsive_while_planning", responsive_while_planning)
+journey("pilot_survives_restart", pilot_survives_restart)
