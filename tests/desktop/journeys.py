@@ -81,6 +81,7 @@ WAYS = {
     "keys": lambda w: with_key(w, "F1", "Keys"),
     "compare": lambda w: with_listed_key(w, "Compare", "Compare"),
     "ships for traders": lambda w: with_listed_key(w, "Ships for Traders", "Ships for traders"),
+    "pilot": lambda w: with_key(w, "ctrl+i", "Pilot"),
 }
 
 
@@ -439,7 +440,7 @@ journey("keys_outfitting_fit_for_me", keys_outfitting)
 journey("keys_compare_two_ships", keys_compare)
 journey("keys_find_typo", keys_find_typo)
 for way in ["base prices", "sell prices", "factions", "ships", "secrets", "weaponry", "map", "system map",
-            "trade runs", "trade routes", "outfitting", "compare", "ships for traders", "find", "keys"]:
+            "trade runs", "trade routes", "outfitting", "compare", "ships for traders", "find", "keys", "pilot"]:
     journey(f"reader_walk_{way.replace(' ', '_')}", reader_walk, way=way)
 journey("responsive_while_planning", responsive_while_planning)
 journey("pilot_survives_restart", pilot_survives_restart)
