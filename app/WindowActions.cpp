@@ -15,6 +15,7 @@
 #include "kit/Quit.h"
 #include "pilot/Limits.h"
 #include "trade/Factions2.h"
+#include "trade/PilotsLog.h"
 #include "app/Alpha.h"
 #include "maps/Details.h"
 #include "routes/Trades.h"
@@ -80,7 +81,7 @@ std::vector<std::string>& avoidList(pilot::Pilot& pilot, const QString& kind) {
   return pilot.avoidSystems;
 }
 
-// "Avoid this base" and "Stop avoiding this base", and the same of systems
+// "Avoid this base" and "Allow this base", and the same of systems
 // and factions: the pilot's avoid lists, which every plan keeps to.
 void registerAvoiding(const QString& kind) {
   const auto offered = [kind](kit::Form& window, bool avoided) {
@@ -104,8 +105,8 @@ void registerAvoiding(const QString& kind) {
                                                            : QStringLiteral("Trade runs and routes never stop at this faction's bases"),
                        [offered](kit::Form& window) { return offered(window, false); },
                        [set](kit::Form& window) { set(window, true); }});
-  kit::registerAction({QStringLiteral("Stop avoiding this %1").arg(kind), {},
-                       QStringLiteral("Take this %1 off the pilot's avoid list").arg(kind),
+  kit::registerAction({QStringLiteral("Allow this %1").arg(kind), {},
+                       QStringLiteral("Take it off the avoid lists"),
                        [offered](kit::Form& window) { return offered(window, true); },
                        [set](kit::Form& window) { set(window, false); }});
 }
@@ -167,6 +168,10 @@ void registerWindowActions() {
   kit::letCopyPassEmptyBoxes();
   kit::registerAction({QStringLiteral("Keys"), QKeySequence(Qt::Key_F1), QStringLiteral("List every key and what it does"),
                        notOn<Keys>(), [](kit::Form& from) { form<Keys>().open(&from); }});
+  // Ctrl+H: the history of runs flown.
+  kit::registerAction({QStringLiteral("Pilot's Log"), QKeySequence(Qt::CTRL | Qt::Key_H),
+                       QStringLiteral("The runs you have flown, planned and actual profit, and profit an hour"),
+                       notOn<PilotsLog>(), [](kit::Form& screen) { form<PilotsLog>().openFrom(screen); }});
   for (const QString& kind : {QStringLiteral("faction"), QStringLiteral("base"), QStringLiteral("system")})
     registerAvoiding(kind);
   kit::registerAction({QStringLiteral("System Names"), QKeySequence(Qt::CTRL | Qt::Key_N),
@@ -189,6 +194,8 @@ void registerWindowActions() {
                    QStringLiteral("In Find: open the match; Up and Down move through the list")});
   kit::addKeyNote({QStringLiteral("Enter"), QStringLiteral("Run"),
                    QStringLiteral("On this page: run the chosen action on the window the page was opened from")});
+  kit::addKeyNote({QStringLiteral("Delete"), QStringLiteral("Remove a run"),
+                   QStringLiteral("In the pilot's log: take the chosen run out")});
   kit::addKeyNote({QStringLiteral("Arrows"), QStringLiteral("Nearest object"),
                    QStringLiteral("On a system map: move to the nearest object or price in that direction")});
 }

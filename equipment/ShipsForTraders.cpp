@@ -62,14 +62,15 @@ constexpr int kTypingPauseMs = 400;
 
 ShipsForTraders::ShipsForTraders()
     : kit::Form("ShipsForTraders", "Ships for traders", 1200, 1200, kClientWidth, kClientHeight),
-      m_work(this, [this](const std::vector<TraderShip>& rows) {
+      m_work(this, [this](const Figures& figures) {
+        const std::vector<TraderShip>& rows = figures.rows;
         // The note says why a damaged ship is left out; with none, no column for it.
         const bool noted = std::any_of(rows.begin(), rows.end(), [](const TraderShip& s) { return !s.damage.empty(); });
         m_model->setRows(rows);
         m_view->setColumnHidden(kNoteColumn, !noted);
         kit::fitColumns(m_view);
         m_settled = true;
-        kit::setText(control("Message"), m_said);
+        kit::setText(control("Message"), (m_said + ' ' + qs(figures.avoiding)).trimmed());
         kit::announce(control("Message"));
       }) {
   build(layoutTable());
@@ -266,24 +267,35 @@ void ShipsForTraders::refresh() {
   else if (*credits.value <= reserve)
     message = QStringLiteral("Your reserve of %1 credits leaves nothing to spend: no ship earns on a run.")
                   .arg(qs(routes::withCommas(reserve)));
-  else if (!avoid.empty() || reserve > 0) {
-    const std::string words = routes::avoidingWords(avoid);
-    const int left = routes::basesLeftOut(*universe, avoid);
-    if (!words.empty())
-      message = QStringLiteral("%1: %2 left out.").arg(qs(words), left == 1 ? QStringLiteral("1 base") : QStringLiteral("%1 bases").arg(left));
-    if (reserve > 0)
-      message = QStringLiteral("%1 credits kept in reserve. %2").arg(qs(routes::withCommas(reserve)), message).trimmed();
-  }
+  else if (reserve > 0)
+    message = QStringLiteral("%1 credits kept in reserve.").arg(qs(routes::withCommas(reserve)));
   m_said = message;
   m_limits = {avoid, reserve};
   kit::setText(control("Message"), QStringLiteral("Planning…"));
   kit::announce(control("Message"));
   auto ships = std::make_shared<const catalog::Catalog>(catalog::readCatalog());
   m_work.start([universe, ships, base = m_base->currentIndex(), level = static_cast<int>(*level.value),
-                money = *credits.value, avoid, reserve](QPromise<std::vector<TraderShip>>& promise) {
-    auto rows = outfit::shipsForTraders(*ships, *universe, base, level, money, avoid, reserve,
-                                        [&] { return promise.isCanceled(); });
-    if (!promise.isCanceled()) promise.addResult(std::move(rows));
+                money = *credits.value, avoid, reserve](QPromise<Figures>& promise) {
+    const auto stopped = [&] { return promise.isCanceled(); };
+    Figures figures{outfit::shipsForTraders(*ships, *universe, base, level, money, avoid, reserve, stopped), {}};
+    const std::string words = routes::avoidingWords(avoid);
+    if (!words.empty() && !promise.isCanceled()) {
+      // What the lists cost: the run of the largest hold shown, without them.
+      const TraderShip* largest = nullptr;
+      for (const TraderShip& row : figures.rows)
+        if (row.damage.empty() && (!largest || row.cargo > largest->cargo)) largest = &row;
+      const int left = routes::basesLeftOut(*universe, avoid);
+      figures.avoiding = words + ": " + std::to_string(left) + (left == 1 ? " base" : " bases") + " left out";
+      if (largest) {
+        const long long free =
+            outfit::runProfit(*universe, base, largest->cargo, std::max(0LL, money - std::max(0LL, reserve)), stopped);
+        if (free > largest->profit)
+          figures.avoiding += "; the run of the " + largest->name + "'s hold without them earns " +
+                              routes::withCommas(free - largest->profit) + " more";
+      }
+      figures.avoiding += ".";
+    }
+    if (!promise.isCanceled()) promise.addResult(std::move(figures));
   });
 }
 

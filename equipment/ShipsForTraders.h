@@ -60,7 +60,13 @@ class ShipsForTraders : public kit::Form {
   std::pair<routes::Avoid, long long> m_limits;  // the pilot's avoid lists and reserve of the figures
   QString m_said;           // what the message says once the figures are in
   bool m_settled = false;  // the table shows the inputs' figures
-  kit::Work<std::vector<outfit::TraderShip>> m_work;
+  // What the work gives: the rows and, under the pilot's avoid lists, what
+  // they cost.
+  struct Figures {
+    std::vector<outfit::TraderShip> rows;
+    std::string avoiding;
+  };
+  kit::Work<Figures> m_work;
 };
 
 }  // namespace tarnwick

@@ -210,6 +210,7 @@ Pilot readPilot(const Fields& fields, const std::string& prefix, std::vector<Dam
     LogEntry e;
     Reader l(fields, prefix + "log/" + std::to_string(n) + "/", damaged);
     l.text("when", kMostNameLength, e.when);
+    l.text("started", kMostNameLength, e.started);
     l.text("origin", kMostNameLength, e.origin);
     l.text("plan", kMostText, e.plan);
     l.profit("planned", e.planned);
@@ -288,6 +289,7 @@ Fields toFields(const Pilots& pilots) {
       const LogEntry& entry = p.log[static_cast<std::size_t>(e)];
       const std::string l = logGroup(i, e);
       f[l + "when"] = entry.when;
+      f[l + "started"] = entry.started;
       f[l + "origin"] = entry.origin;
       f[l + "plan"] = entry.plan;
       f[l + "planned"] = number(entry.planned);

@@ -50,11 +50,12 @@ struct OutfittingInputs {
 
 // One run flown, as the log lists it.
 struct LogEntry {
-  std::string when;    // local date and time, "2026-12-13 14:05"
+  std::string when;    // local date and time, "2026-12-13 14:05": the run done
   std::string origin;  // the base the run started from
   std::string plan;    // the plan's words
   long long planned = 0;          // the profit the plan promised
   std::optional<long long> actual;  // the profit the player reported, if they did
+  std::string started = {};  // as `when`, of the run's first step; empty when not known
   bool operator==(const LogEntry&) const = default;
 };
 

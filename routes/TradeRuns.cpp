@@ -427,31 +427,59 @@ class Layers {
 
 // Runs one stop at a time, depth first, branch and bound; for runs that
 // visit no base twice, or, stopped at its first run, a quick first answer
-// for any request. A stop's bound is the lesser of the most a full hold
-// could earn on the hops left (the hold's best profit per unit on every hop,
-// without the credits) and what credits could grow to at the best profit per
-// credit anywhere. The next stops are tried in the order of their fractional
-// bound, and a hop's exact load is worked out only for a stop whose bound may
-// still win. While it runs, the stops not yet tried bound every run not yet
-// seen.
+// for any request.
+//
+// What a stop's runs could still earn on the hops left is bounded twice: by a
+// full hold (each hop's best profit per unit, without the credits) and by the
+// credits growing at each hop's best profit per credit. Each of the two is the
+// best over runs that may repeat bases and, for runs that visit no base
+// twice, the best over different bases: the hops left leave as many different
+// bases not yet visited (the stop's own first) and reach as many different
+// ones, so they earn at most the best hops out of those bases, and at most
+// the best hops into them. Every hop counts at least one jump, so for the
+// profit per jump each number of hops left is bounded on its own.
+//
+// The next stops are tried best bound first, a hop's exact load is worked out
+// only for a stop whose bound may still win, and a run that reaches a base
+// having visited the same bases as one seen before, with fewer credits (and,
+// for the profit per jump, no fewer jumps), is not followed: whatever follows
+// it, the same after the other earns more. While it runs, the stops not yet
+// tried bound every run not yet seen.
 class RunSearch {
  public:
   RunSearch(Hops& hops, const RunRequest& request, std::optional<Standing> start, bool firstOnly, i64 limit,
             const SearchWatch& watch, std::function<void(const RunSearch&, const Standing&)> better)
       : m_hops(hops), m_request(request), m_best(std::move(start)), m_firstOnly(firstOnly), m_limit(limit),
         m_watch(watch), m_onBetter(std::move(better)) {
-    constexpr i64 kNone = -1;
-    // The best per-unit profit and profit per credit of each hop.
+    // The best per-unit profit and profit per credit of each hop, and the
+    // best of the hops out of and into each base.
     std::array<std::array<long double, kBaseCount>, kBaseCount> ratio{};
+    m_outGrowth.fill(1);
+    m_inGrowth.fill(1);
     for (int a = 0; a < kBaseCount; ++a)
       for (const int b : hops.next(a)) {
         const Knapsack& knapsack = hops.knapsack(a, b);
         if (knapsack.empty()) continue;
         m_unitProfit[a][b] = knapsack.bestUnitProfit();
         ratio[a][b] = knapsack.bestRatio();
+        m_outUnit[a] = std::max(m_outUnit[a], m_unitProfit[a][b]);
+        m_inUnit[b] = std::max(m_inUnit[b], m_unitProfit[a][b]);
+        m_outGrowth[a] = std::max(m_outGrowth[a], 1 + ratio[a][b]);
+        m_inGrowth[b] = std::max(m_inGrowth[b], 1 + ratio[a][b]);
       }
-    // From each base, for r hops left: the most a full hold could earn,
-    // and the most the credits could grow by as a factor.
+    for (auto* order : {&m_byOutUnit, &m_byInUnit, &m_byOutGrowth, &m_byInGrowth}) {
+      order->resize(kBaseCount);
+      std::iota(order->begin(), order->end(), 0);
+    }
+    const auto rank = [](std::vector<int>& order, const auto& value) {
+      std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return value[x] > value[y]; });
+    };
+    rank(m_byOutUnit, m_outUnit);
+    rank(m_byInUnit, m_inUnit);
+    rank(m_byOutGrowth, m_outGrowth);
+    rank(m_byInGrowth, m_inGrowth);
+    // From each base, for at most r hops left: the most a full hold could
+    // earn, and the most the credits could grow by as a factor.
     m_holdBound.assign(static_cast<std::size_t>(request.hops) + 1, {});
     m_growth.assign(static_cast<std::size_t>(request.hops) + 1, {});
     for (int a = 0; a < kBaseCount; ++a) {
@@ -470,7 +498,28 @@ class RunSearch {
         m_holdBound[static_cast<std::size_t>(r)][a] = most;
         m_growth[static_cast<std::size_t>(r)][a] = grows;
       }
+    // The same over runs that never fly straight back to the base they came
+    // from, by their first stop.
+    if (request.unique) {
+      m_holdNoReturn.assign(static_cast<std::size_t>(request.hops) + 1, {});
+      m_growthNoReturn.assign(static_cast<std::size_t>(request.hops) + 1, {});
+      for (int r = 1; r <= request.hops; ++r)
+        for (int a = 0; a < kBaseCount; ++a) {
+          auto& hold = m_holdNoReturn[static_cast<std::size_t>(r)][a];
+          auto& growth = m_growthNoReturn[static_cast<std::size_t>(r)][a];
+          // Stopping here: a loop only at home.
+          if (!request.loop || a == request.origin) hold.add(0, -1);
+          growth.add(1, -1);
+          for (const int b : hops.next(a)) {
+            const i64 rest = r == 1 ? m_holdBound[0][b] : m_holdNoReturn[static_cast<std::size_t>(r - 1)][b].without(a, kNone);
+            if (rest != kNone) hold.add(request.capacity * m_unitProfit[a][b] + rest, b);
+            const long double grown = r == 1 ? 1.0L : m_growthNoReturn[static_cast<std::size_t>(r - 1)][b].without(a, 1.0L);
+            growth.add((1 + ratio[a][b]) * grown, b);
+          }
+        }
+    }
     m_visited.set(static_cast<std::size_t>(request.origin));
+    weighJumps();
     go(request.origin, request.credits, 0);
     m_levels.clear();
     complete = !m_cut && m_exactLoads;
@@ -488,46 +537,282 @@ class RunSearch {
       const Level& level = m_levels[l];
       // The deepest level's stop under way has its own stops still to try.
       const std::size_t from = level.index + (l + 1 == m_levels.size() ? 0 : 1);
-      for (std::size_t j = from; j < level.children->size(); ++j) {
-        const Child& child = (*level.children)[j];
-        const i64 gain = gainBound(child.base, level.left, child.upper);
-        if (gain < 0) continue;
-        most = std::max(most, objectiveOf(static_cast<long double>(child.upper + gain - m_request.credits), child.counted,
-                                          m_request.objective));
-      }
+      for (std::size_t j = from; j < level.children->size(); ++j) most = std::max(most, (*level.children)[j].most);
     }
     return most;
   }
 
  private:
+  static constexpr i64 kNone = -1;
+  // Past so many bases and visits kept, runs are no longer checked against
+  // the ones seen before.
+  static constexpr std::size_t kMostSeen = 1 << 18;
+  // Search steps between two weighings of the jumps; nothing: no run.
+  static constexpr i64 kWeighEvery = 2000;
+  static constexpr i128 kNoRun = -(static_cast<i128>(1) << 120);
+
+  // What the hops after a stop could earn: for at most r more hops, the most
+  // a full hold could earn (kNone: no such run, a loop that cannot get home)
+  // and the most the credits could grow by as a factor.
+  struct Ahead {
+    int left = 0;
+    std::array<i64, kMostHops + 1> hold{};
+    std::array<long double, kMostHops + 1> growth{};
+  };
   struct Child {
     int base;
     i64 upper;  // the credits after the hop with its best fractional load
     int counted;
+    Ahead ahead;
+    double most;  // the most the objective of its runs could be
   };
   struct Level {
     const std::vector<Child>* children;
     std::size_t index;
-    int left;  // hops left after the children's
+  };
+  // The bases visited and the one a run stands at.
+  struct Visit {
+    std::bitset<kBaseCount> visited;
+    int at;
+    bool operator==(const Visit&) const = default;
+  };
+  struct VisitHash {
+    std::size_t operator()(const Visit& v) const {
+      return std::hash<std::bitset<kBaseCount>>()(v.visited) ^ (static_cast<std::size_t>(v.at) * 0x9e3779b97f4a7c15ULL);
+    }
+  };
+  struct Seen {
+    i64 credits;
+    int counted;
   };
 
-  // The most the credits could gain on r more hops from base a; -1 when a
-  // loop cannot get home.
-  i64 gainBound(int a, int r, i64 credits) const {
-    const i64 hold = m_holdBound[static_cast<std::size_t>(r)][a];
-    if (hold < 0) return -1;
-    const long double gain =
-        static_cast<long double>(credits) * (m_growth[static_cast<std::size_t>(r)][a] - 1) * (1 + 1e-9L) + 1;
-    return gain >= static_cast<long double>(hold) ? hold : static_cast<i64>(gain);
+  // The best few values of runs from a base, each with its first stop (-1:
+  // none), best first, no two with the same first stop.
+  template <class T>
+  struct Firsts {
+    static constexpr std::size_t kKept = 4;
+    std::array<T, kKept> value{};
+    std::array<int, kKept> first{};
+    std::size_t count = 0;
+    void add(T v, int f) {
+      std::size_t i = count < kKept ? count++ : kKept;
+      if (i == kKept && !(v > value[kKept - 1])) return;
+      if (i == kKept) i = kKept - 1;
+      for (; i > 0 && value[i - 1] < v; --i) {
+        value[i] = value[i - 1];
+        first[i] = first[i - 1];
+      }
+      value[i] = v;
+      first[i] = f;
+    }
+    // The best of runs whose first stop is not `base`.
+    T without(int base, T none) const {
+      for (std::size_t i = 0; i < count; ++i)
+        if (first[i] != base) return value[i];
+      return none;
+    }
+    // The best of runs whose first stop is allowed; past the kept ones, the
+    // least kept bounds the rest.
+    template <class Allowed>
+    T bestAllowed(Allowed allowed, T none) const {
+      for (std::size_t i = 0; i < count; ++i)
+        if (first[i] < 0 || allowed(first[i])) return value[i];
+      return count == kKept ? value[kKept - 1] : none;
+    }
+  };
+
+  // The best bases not yet visited by each of the four values, best first:
+  // enough for every stop of one step, each leaving out its own base.
+  struct Best {
+    std::array<int, kMostHops + 1> outUnit, inUnit, outGrowth, inGrowth;
+    int count = 0;
+  };
+  Best bestUnvisited(int count) const {
+    Best best;
+    best.count = count;
+    const auto fill = [&](const std::vector<int>& order, std::array<int, kMostHops + 1>& found) {
+      found.fill(-1);
+      int n = 0;
+      for (std::size_t i = 0; i < order.size() && n < count; ++i)
+        if (!m_visited.test(static_cast<std::size_t>(order[i]))) found[static_cast<std::size_t>(n++)] = order[i];
+    };
+    fill(m_byOutUnit, best.outUnit);
+    fill(m_byInUnit, best.inUnit);
+    fill(m_byOutGrowth, best.outGrowth);
+    fill(m_byInGrowth, best.inGrowth);
+    return best;
   }
 
-  // Whether a stop whose runs earn at most `profit` more with at least one
-  // more counted jump could still beat the best.
-  bool worthGoing(i64 profit, int counted) const {
+  // What the runs after stopping at `base` with `left` hops left could earn,
+  // over runs that may repeat bases.
+  Ahead ahead(int base, int left) const {
+    Ahead a;
+    a.left = left;
+    for (int r = 0; r <= left; ++r) {
+      a.hold[static_cast<std::size_t>(r)] = m_holdBound[static_cast<std::size_t>(r)][base];
+      a.growth[static_cast<std::size_t>(r)] = m_growth[static_cast<std::size_t>(r)][base];
+    }
+    return a;
+  }
+
+  // The same for runs that visit no base twice, with the best bases not
+  // visited before the stop.
+  void noBaseTwice(Ahead& a, int base, const Best& best) const {
+    const int left = a.left;
+    if (left == 0) return;
+    // A loop home is at its end.
+    if (m_request.loop && base == m_request.origin) {
+      for (int r = 1; r <= left; ++r) a.hold[static_cast<std::size_t>(r)] = kNone;
+      return;
+    }
+    // The n-th best value of bases other than this one, by the bases best first.
+    const auto nth = [base](const std::array<int, kMostHops + 1>& bases, const auto& value, int n, auto none) {
+      for (const int b : bases) {
+        if (b < 0) break;
+        if (b == base) continue;
+        if (n-- == 0) return value[b];
+      }
+      return none;
+    };
+    // Leaving this base and r - 1 others; reaching r others, or for a loop
+    // r - 1 others and home.
+    const int home = m_request.origin;
+    i64 out = 0, in = 0;
+    long double grownOut = 1, grownIn = 1;
+    for (int r = 1; r <= left; ++r) {
+      const auto i = static_cast<std::size_t>(r);
+      out += r == 1 ? m_outUnit[base] : nth(best.outUnit, m_outUnit, r - 2, i64{0});
+      grownOut *= r == 1 ? m_outGrowth[base] : nth(best.outGrowth, m_outGrowth, r - 2, 1.0L);
+      if (m_request.loop) {
+        in += r == 1 ? m_inUnit[home] : nth(best.inUnit, m_inUnit, r - 2, i64{0});
+        grownIn *= r == 1 ? m_inGrowth[home] : nth(best.inGrowth, m_inGrowth, r - 2, 1.0L);
+      } else {
+        in += nth(best.inUnit, m_inUnit, r - 1, i64{0});
+        grownIn *= nth(best.inGrowth, m_inGrowth, r - 1, 1.0L);
+      }
+      if (a.hold[i] != kNone) a.hold[i] = std::min(a.hold[i], m_request.capacity * std::min(out, in));
+      a.growth[i] = std::min({a.growth[i], grownOut, grownIn});
+    }
+    // Runs that never fly straight back, leaving this base for one not visited.
+    const auto allowed = [&](int b) {
+      return !m_visited.test(static_cast<std::size_t>(b)) || (m_request.loop && b == m_request.origin);
+    };
+    for (int r = 1; r <= left; ++r) {
+      const auto i = static_cast<std::size_t>(r);
+      if (a.hold[i] != kNone) a.hold[i] = std::min(a.hold[i], m_holdNoReturn[i][base].bestAllowed(allowed, kNone));
+      a.growth[i] = std::min(a.growth[i], m_growthNoReturn[i][base].bestAllowed(allowed, 1.0L));
+    }
+  }
+
+  // The most the credits could gain on r more hops; kNone when no run of
+  // at most r hops is allowed.
+  static i64 gain(const Ahead& a, int r, i64 credits) {
+    const i64 hold = a.hold[static_cast<std::size_t>(r)];
+    if (hold < 0) return kNone;
+    const long double grown =
+        static_cast<long double>(credits) * (a.growth[static_cast<std::size_t>(r)] - 1) * (1 + 1e-9L) + 1;
+    return grown >= static_cast<long double>(hold) ? hold : static_cast<i64>(grown);
+  }
+
+  // The most the objective of a stop's runs could be, standing there with
+  // these credits and counted jumps; -1 when it has none.
+  double most(const Ahead& a, i64 credits, int counted) const {
+    double most = -1;
+    for (int r = 0; r <= a.left; ++r) {
+      const i64 more = gain(a, r, credits);
+      if (more == kNone) continue;
+      most = std::max(most, objectiveOf(static_cast<long double>(credits + more - m_request.credits), counted + r,
+                                        m_request.objective));
+    }
+    return most;
+  }
+
+  // Whether any run of a stop, standing there with these credits and counted
+  // jumps, could still beat the best.
+  bool worthGoing(const Ahead& a, i64 credits, int counted) const {
     if (!m_best) return true;
-    if (m_request.objective == Objective::ProfitPerJump)
-      return static_cast<i128>(profit) * std::max(m_best->counted, 1) >= static_cast<i128>(m_best->profit) * (counted + 1);
-    return profit > m_best->profit || (profit == m_best->profit && counted + 1 <= m_best->counted);
+    for (int r = 0; r <= a.left; ++r) {
+      const i64 more = gain(a, r, credits);
+      if (more == kNone) continue;
+      const i64 profit = credits + more - m_request.credits;
+      const int jumps = counted + r;
+      if (m_request.objective == Objective::ProfitPerJump) {
+        if (static_cast<i128>(profit) * std::max(m_best->counted, 1) >= static_cast<i128>(m_best->profit) * jumps)
+          return true;
+      } else if (profit > m_best->profit || (profit == m_best->profit && jumps <= m_best->counted)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // For the profit per jump of runs that visit no base twice: with the best
+  // run's profit P in J jumps, a run beats it only when its profit less P/J
+  // for each of its jumps is above 0. A full hold bounds each hop's profit,
+  // so the most the hops after a stop could add to that, over runs that
+  // never fly straight back, bounds every run after it. Worked out again for
+  // a better run now and then: one worked out for a worse run still bounds.
+  void weighJumps() {
+    if (!m_best || m_firstOnly || !m_request.unique || m_request.objective != Objective::ProfitPerJump) return;
+    m_weighed = m_steps;
+    m_weighProfit = m_best->profit;
+    m_weighCounted = std::max(m_best->counted, 1);
+    m_perJump.assign(static_cast<std::size_t>(m_request.hops) + 1, {});
+    for (int r = 1; r <= m_request.hops; ++r)
+      for (int a = 0; a < kBaseCount; ++a) {
+        auto& most = m_perJump[static_cast<std::size_t>(r)][a];
+        if (!m_request.loop || a == m_request.origin) most.add(0, -1);
+        for (const int b : m_hops.next(a)) {
+          const i128 rest = r == 1 ? perJumpHome(b) : m_perJump[static_cast<std::size_t>(r - 1)][b].without(a, kNoRun);
+          if (rest == kNoRun) continue;
+          const i128 hop = static_cast<i128>(m_request.capacity) * m_unitProfit[a][b] * m_weighCounted -
+                           static_cast<i128>(m_weighProfit) * countedJumps(m_hops.jumps(a, b));
+          most.add(hop + rest, b);
+        }
+      }
+  }
+  i128 perJumpHome(int base) const { return m_request.loop && base != m_request.origin ? kNoRun : 0; }
+
+  // Whether a run after a stop, standing there with these credits and counted
+  // jumps and `left` hops left, could earn as much per jump as the best.
+  bool perJumpMayWin(int base, int left, i64 credits, int counted) const {
+    if (m_perJump.empty()) return true;
+    i128 rest = kNoRun;
+    if (left == 0 || (m_request.loop && base == m_request.origin)) {
+      rest = m_request.loop && base == m_request.origin ? 0 : perJumpHome(base);
+    } else {
+      const auto allowed = [&](int b) {
+        return b != base && (!m_visited.test(static_cast<std::size_t>(b)) || (m_request.loop && b == m_request.origin));
+      };
+      rest = m_perJump[static_cast<std::size_t>(left)][base].bestAllowed(allowed, kNoRun);
+    }
+    if (rest == kNoRun) return false;
+    return static_cast<i128>(credits - m_request.credits) * m_weighCounted - static_cast<i128>(m_weighProfit) * counted +
+               rest >= 0;
+  }
+
+  // Whether a run seen before reached the same base having visited the same
+  // bases with more credits and no more jumps (or as many credits and fewer
+  // jumps): then every run after this one is beaten. Else this one is kept.
+  bool seenBetter(int at, i64 credits, int counted) {
+    Visit visit{m_visited, at};
+    visit.visited.set(static_cast<std::size_t>(at));
+    const bool total = m_request.objective == Objective::TotalProfit;
+    const auto beats = [&](const Seen& x, const Seen& y) {
+      return (x.credits > y.credits && (total || x.counted <= y.counted)) ||
+             (x.credits == y.credits && x.counted < y.counted);
+    };
+    const Seen here{credits, counted};
+    const auto found = m_seen.find(visit);
+    if (found == m_seen.end()) {
+      if (m_seen.size() < kMostSeen) m_seen.emplace(visit, std::vector<Seen>{here});
+      return false;
+    }
+    std::vector<Seen>& there = found->second;
+    if (std::any_of(there.begin(), there.end(), [&](const Seen& x) { return beats(x, here); })) return true;
+    there.erase(std::remove_if(there.begin(), there.end(), [&](const Seen& x) { return beats(here, x); }), there.end());
+    there.push_back(here);
+    return false;
   }
 
   // Whether to stop before the next stop is tried: at the step limit, when
@@ -548,6 +833,7 @@ class RunSearch {
       Standing standing{credits - m_request.credits, counted, m_stops};
       if (!m_best || better(standing, *m_best, m_request.objective)) {
         m_best = std::move(standing);
+        if (m_perJump.empty() || m_steps - m_weighed >= kWeighEvery) weighJumps();
         if (m_onBetter) m_onBetter(*this, *m_best);
       }
     }
@@ -555,27 +841,39 @@ class RunSearch {
       m_dived = true;
       return;
     }
+    const int left = m_request.hops - made - 1;
+    // Stops whose runs cannot beat the best found are left out at once.
+    const bool unique = m_request.unique && left > 0;
+    const Best best = unique ? bestUnvisited(left + 1) : Best{};
     std::vector<Child> children;
     for (const int b : m_hops.next(at)) {
       if (m_request.unique && m_visited.test(static_cast<std::size_t>(b)) && !(m_request.loop && b == m_request.origin))
         continue;
-      children.push_back({b, credits + m_hops.bound(at, b, credits), counted + countedJumps(m_hops.jumps(at, b))});
+      Child child{b, credits + m_hops.bound(at, b, credits), counted + countedJumps(m_hops.jumps(at, b)), ahead(b, left),
+                  0};
+      if (!worthGoing(child.ahead, child.upper, child.counted) || !perJumpMayWin(b, left, child.upper, child.counted))
+        continue;
+      if (unique) {
+        noBaseTwice(child.ahead, b, best);
+        if (!worthGoing(child.ahead, child.upper, child.counted)) continue;
+      }
+      child.most = most(child.ahead, child.upper, child.counted);
+      if (child.most >= 0) children.push_back(child);
     }
     std::stable_sort(children.begin(), children.end(), [](const Child& x, const Child& y) { return x.upper > y.upper; });
-    const int left = m_request.hops - made - 1;
-    m_levels.push_back({&children, 0, left});
+    m_levels.push_back({&children, 0});
     for (std::size_t i = 0; i < children.size(); ++i) {
       m_levels.back().index = i;
       // A stop leaves the levels as they are: what is left of them bounds the
       // runs not seen.
       if (stop()) return;
       const Child& child = children[i];
-      const i64 most = gainBound(child.base, left, child.upper);
-      if (most < 0) continue;
-      if (!worthGoing(child.upper + most - m_request.credits, child.counted - 1)) continue;
+      if (!worthGoing(child.ahead, child.upper, child.counted) || !perJumpMayWin(child.base, left, child.upper, child.counted))
+        continue;
       const i64 after = credits + m_hops.profit(at, child.base, credits, m_exactLoads);
-      const i64 gain = gainBound(child.base, left, after);
-      if (!worthGoing(after + gain - m_request.credits, child.counted - 1)) continue;
+      if (!worthGoing(child.ahead, after, child.counted) || !perJumpMayWin(child.base, left, after, child.counted)) continue;
+      if (m_request.unique && !m_firstOnly && made > 0 && left > 0 && seenBetter(child.base, after, child.counted))
+        continue;
       m_visited.set(static_cast<std::size_t>(child.base));
       m_stops.push_back(child.base);
       go(child.base, after, child.counted);
@@ -595,11 +893,20 @@ class RunSearch {
   const SearchWatch& m_watch;
   std::function<void(const RunSearch&, const Standing&)> m_onBetter;
   std::array<std::array<i64, kBaseCount>, kBaseCount> m_unitProfit{};
+  std::array<i64, kBaseCount> m_outUnit{}, m_inUnit{};
+  std::array<long double, kBaseCount> m_outGrowth{}, m_inGrowth{};
+  std::vector<int> m_byOutUnit, m_byInUnit, m_byOutGrowth, m_byInGrowth;
   std::vector<std::array<i64, kBaseCount>> m_holdBound;
   std::vector<std::array<long double, kBaseCount>> m_growth;
+  std::vector<std::array<Firsts<i64>, kBaseCount>> m_holdNoReturn;
+  std::vector<std::array<Firsts<long double>, kBaseCount>> m_growthNoReturn;
+  std::vector<std::array<Firsts<i128>, kBaseCount>> m_perJump;
+  i64 m_weighProfit = 0, m_weighed = 0;
+  int m_weighCounted = 1;
   std::bitset<kBaseCount> m_visited;
   std::vector<int> m_stops;
   std::vector<Level> m_levels;
+  std::unordered_map<Visit, std::vector<Seen>, VisitHash> m_seen;
   bool m_cut = false, m_exactLoads = true;
   double m_cutBound = -1;
   i64 m_steps = 0;

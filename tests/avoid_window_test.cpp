@@ -54,7 +54,7 @@ TEST_F(AvoidWindows, TheFactionsScreenAndFindPutFactionsBasesAndSystemsOnTheList
   ASSERT_TRUE(kit::runAction(factions, "Avoid this faction"));
   EXPECT_EQ(kit::sharedPilot().pilot().avoidFactions, std::vector<std::string>{"Navy"});
   EXPECT_FALSE(menuOf(factions).contains("Avoid this faction"));
-  EXPECT_TRUE(menuOf(factions).contains("Stop avoiding this faction"));
+  EXPECT_TRUE(menuOf(factions).contains("Allow this faction"));
 
   // Find: the kind of the chosen row decides the entry.
   struct Case {
@@ -76,7 +76,7 @@ TEST_F(AvoidWindows, TheFactionsScreenAndFindPutFactionsBasesAndSystemsOnTheList
       if (find.matches()->item(r)->text().startsWith(QStringLiteral("%1 \u2014 %2").arg(c.kind, c.typed))) row = r;
     ASSERT_GE(row, 0) << c.typed;
     find.matches()->setCurrentRow(row);
-    const QString avoid = QStringLiteral("Avoid this %1").arg(c.kind), stop = QStringLiteral("Stop avoiding this %1").arg(c.kind);
+    const QString avoid = QStringLiteral("Avoid this %1").arg(c.kind), stop = QStringLiteral("Allow this %1").arg(c.kind);
     const bool already = std::string(c.kind) == "faction";
     EXPECT_EQ(menuOf(find).contains(avoid), !already) << c.typed;
     EXPECT_EQ(menuOf(find).contains(stop), already) << c.typed;
@@ -85,7 +85,7 @@ TEST_F(AvoidWindows, TheFactionsScreenAndFindPutFactionsBasesAndSystemsOnTheList
     if (!already) ASSERT_TRUE(kit::runAction(find, avoid));
     EXPECT_EQ(kit::sharedPilot().pilot().*c.list, std::vector<std::string>{c.name}) << c.typed;
   }
-  ASSERT_TRUE(kit::runAction(find, "Stop avoiding this faction"));
+  ASSERT_TRUE(kit::runAction(find, "Allow this faction"));
   EXPECT_TRUE(kit::sharedPilot().pilot().avoidFactions.empty());
   find.hide();
   factions.hide();
@@ -145,8 +145,14 @@ TEST_F(AvoidWindows, TradeRunsRoutesAndShipsForTradersKeepToThePilotsListsAtOnce
   ships.openFrom(runs, kPlanetNewLondon);
   EXPECT_EQ(kit::text(ships.control("Message")), "Planning…");
   ASSERT_TRUE(QTest::qWaitFor([&] { return kit::text(ships.control("Message")) != "Planning…"; }, 120000));
-  EXPECT_EQ(kit::text(ships.control("Message")), "Planet New London is on your avoid list: no run leads from it.");
-  kit::sharedPilot().modify([&](pilot::Pilot& p) { p.avoidBases.clear(); p.avoidSystems.clear(); });
+  EXPECT_TRUE(kit::text(ships.control("Message"))
+                  .startsWith("Planet New London is on your avoid list: no run leads from it. Avoiding 1 base and 1 system: "))
+      << kit::text(ships.control("Message")).toStdString();
+  kit::sharedPilot().modify([&](pilot::Pilot& p) { p.avoidBases.clear(); });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return kit::text(ships.control("Message")) != "Planning…"; }, 120000));
+  EXPECT_TRUE(kit::text(ships.control("Message")).startsWith("2,000 credits kept in reserve. Avoiding 1 system: "))
+      << kit::text(ships.control("Message")).toStdString();
+  kit::sharedPilot().modify([&](pilot::Pilot& p) { p.avoidSystems.clear(); });
   ASSERT_TRUE(QTest::qWaitFor([&] { return kit::text(ships.control("Message")) != "Planning…"; }, 120000));
   EXPECT_EQ(kit::text(ships.control("Message")), "2,000 credits kept in reserve.");
   ships.hide();

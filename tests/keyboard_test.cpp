@@ -347,7 +347,8 @@ TEST_F(KeyboardWindows, TheChecklistsStepIsItsFocusedTextWithButtonsThatTakeFocu
   auto& checklist = form<RunChecklist>();
   checklist.showSteps({"Buy 55 water at Aberdeen Border Station", "Fly 2 jumps", "Sell 55 water"});
   ASSERT_TRUE(QTest::qWaitForWindowActive(&checklist));
-  EXPECT_EQ(names(checklist.tabStops()), QStringList({"step", "previous", "next", "keepOnTop"}));
+  // Credits now and Done follow, shown on a run's last step only.
+  EXPECT_EQ(names(checklist.tabStops()), QStringList({"step", "previous", "next", "keepOnTop", "creditsNow", "done"}));
   QWidget* step = checklist.control("step");
   EXPECT_EQ(QApplication::focusWidget(), step);
   EXPECT_EQ(reader(step)->text(QAccessible::Name), "Buy 55 water at Aberdeen Border Station");

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "data/RecordFile.h"
 #include "routes/RunPlan.h"
@@ -293,6 +294,38 @@ TEST(BestRun, EqualsEveryRunOnASmallUniverse) {
               }
   }
   EXPECT_GT(compared, 100);
+}
+
+// Runs that visit no base twice, long enough that many runs visit the same
+// bases in another order and the bounds over different bases bind: the best
+// is still every run's best.
+TEST(BestRun, NoBaseTwiceEqualsEveryRunOnLongerRuns) {
+  int compared = 0;
+  for (const std::uint64_t seed : {1ULL, 2ULL, 3ULL, 6ULL, 7ULL, 8ULL})
+    for (const auto& [origin, credits, hops] : std::vector<std::tuple<int, std::int64_t, int>>{
+             {0, 25, 5}, {3, 40, 6}, {1, 1'000'000, 5}, {2, 90, 8}})
+      for (const bool loop : {false, true})
+        for (const auto objective : {routes::Objective::TotalProfit, routes::Objective::ProfitPerJump}) {
+          const routes::Universe universe = smallUniverse(seed);
+          const RunRequest request{origin, 3, credits, hops, 2, loop, true, objective};
+          const Brute brute = everyRun(universe, request);
+          const routes::Run run = routes::bestRun(universe, request);
+          std::vector<int> stops;
+          for (const auto& hop : run.hops) stops.push_back(hop.to);
+          const std::string what = "seed " + std::to_string(seed) + " origin " + std::to_string(origin) + " hops " +
+                                   std::to_string(hops) + (loop ? " loop" : "") +
+                                   (objective == routes::Objective::ProfitPerJump ? " per jump" : "");
+          EXPECT_TRUE(run.complete) << what;
+          if (brute.profit < 0) {
+            EXPECT_TRUE(run.hops.empty()) << what;
+            continue;
+          }
+          EXPECT_EQ(run.profit, brute.profit) << what;
+          EXPECT_EQ(run.countedJumps, brute.counted) << what;
+          EXPECT_EQ(stops, brute.stops) << what;
+          ++compared;
+        }
+  EXPECT_GT(compared, 60);
 }
 
 // The avoid lists and the reserve against every run: a table of lists (each

@@ -1,15 +1,23 @@
 #include "trade/RunChecklist.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QKeyEvent>
 
+#include "data/Amounts.h"
 #include "kit/Accessible.h"
+#include "kit/Pilot.h"
 
 namespace tarnwick {
 namespace {
 
 using kit::Control;
 using kit::Kind;
+
+constexpr int kClientHeight = 1335;
+constexpr int kClientHeightWithDone = 2100;
+constexpr const char* kDoneRow[] = {"creditsNowCaption", "creditsNow", "done", "doneMessage"};
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 
 std::vector<Control> layoutTable() {
   return {
@@ -18,17 +26,26 @@ std::vector<Control> layoutTable() {
       Control("previous", Kind::Button, 2040, 900, 1095, 315, "Back a step"),
       Control("next", Kind::Button, 3240, 900, 1095, 315, "Next step"),
       Control("keepOnTop", Kind::CheckBox, 4440, 900, 1320, 315, "Keep on top"),
+      // The last step of a run: Done, and the credits held now if the player likes.
+      Control("creditsNowCaption", Kind::Label, 120, 1425, 1815, 255, "Credits now (optional)"),
+      Control("creditsNow", Kind::TextBox, 2040, 1380, 1095, 285).editable().speaks("credits now")
+          .tip("The credits you hold now: the log then shows what the run really earned"),
+      Control("done", Kind::Button, 3240, 1380, 1095, 315, "Done")
+          .tip("Put the run in the pilot's log"),
+      Control("doneMessage", Kind::Label, 120, 1740, 5640, 255).fore(0x0000C0),
   };
 }
 
 }  // namespace
 
-RunChecklist::RunChecklist() : kit::Form("RunChecklist", "Run Checklist", 600, 600, 5880, 1335) {
+RunChecklist::RunChecklist() : kit::Form("RunChecklist", "Run Checklist", 600, 600, 5880, kClientHeight) {
   build(layoutTable());
   setCloseHides(true);
   setStandsBeside(true);
   kit::onClick(control("previous"), this, [this] { previous(); });
   kit::onClick(control("next"), this, [this] { next(); });
+  kit::onClick(control("done"), this, [this] { done(); });
+  connect(control<QLineEdit>("creditsNow"), &QLineEdit::returnPressed, this, [this] { done(); });
   connect(control<QCheckBox>("keepOnTop"), &QCheckBox::toggled, this, [this](bool onTop) {
     const bool shown = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
@@ -39,9 +56,14 @@ RunChecklist::RunChecklist() : kit::Form("RunChecklist", "Run Checklist", 600, 6
   showCurrent();
 }
 
-void RunChecklist::showSteps(const QStringList& steps) {
+void RunChecklist::showSteps(const QStringList& steps, std::optional<pilot::LogEntry> run, long long creditsBefore) {
   m_steps = steps;
   m_current = 0;
+  m_run = steps.isEmpty() ? std::nullopt : std::move(run);
+  m_creditsBefore = creditsBefore;
+  m_started = QDateTime::currentDateTime();
+  kit::setText(control("creditsNow"), QString());
+  kit::setText(control("doneMessage"), QString());
   showCurrent();
   show();
   raise();
@@ -65,6 +87,36 @@ void RunChecklist::showCurrent() {
   const QString step = m_steps.isEmpty() ? QStringLiteral("No run to follow.") : m_steps[m_current];
   kit::announce(control("step"), step);
   control("step")->setAccessibleDescription(kit::text(control("count")));
+  // Done is offered on a run's last step (and says so once it has recorded it).
+  const bool last = !m_steps.isEmpty() && m_current + 1 == m_steps.size();
+  const bool offered = last && (m_run || !kit::text(control("doneMessage")).isEmpty());
+  for (const char* name : kDoneRow) control(name)->setVisible(offered);
+  control("done")->setEnabled(m_run.has_value());
+  control("creditsNow")->setEnabled(m_run.has_value());
+  setOuterHeight(kit::kFrameHeight + (offered ? kClientHeightWithDone : kClientHeight));
+}
+
+bool RunChecklist::done() {
+  if (!m_run) return false;
+  const QString typed = kit::text(control("creditsNow"));
+  const auto credits = data::readAmount(typed.toStdString(), data::Amount::Credits);
+  if (!credits.ok()) {
+    kit::announce(control("doneMessage"), QString::fromStdString(credits.message));
+    return false;
+  }
+  pilot::LogEntry entry = *m_run;
+  entry.started = m_started.toString(kTimeFormat).toStdString();
+  entry.when = QDateTime::currentDateTime().toString(kTimeFormat).toStdString();
+  if (credits.value) entry.actual = *credits.value - m_creditsBefore;
+  kit::sharedPilot().modify([&](pilot::Pilot& now) {
+    // A full log lets its oldest run go.
+    if (now.log.size() >= static_cast<std::size_t>(pilot::kMostLogEntries)) now.log.erase(now.log.begin());
+    now.log.push_back(entry);
+  });
+  m_run.reset();
+  kit::announce(control("doneMessage"), QStringLiteral("Recorded in the pilot's log (Ctrl+H shows it)."));
+  showCurrent();
+  return true;
 }
 
 void RunChecklist::keyPressEvent(QKeyEvent* event) {

@@ -249,7 +249,16 @@ void TradeRuns::showChecklist() {
   QStringList steps;
   if (m_shown)
     for (const std::string& step : m_shown->steps) steps << QString::fromStdString(step);
-  form<RunChecklist>().showSteps(steps);
+  // The run its Done puts in the pilot's log: each hop's load and where it is sold.
+  std::optional<pilot::LogEntry> run;
+  if (m_shown && !m_shown->run.hops.empty()) {
+    run.emplace();
+    run->origin = m_shown->origin;
+    for (const routes::PlannedHop& hop : m_shown->hops)
+      run->plan += (run->plan.empty() ? "" : "; ") + hop.load + " to " + hop.sellAt;
+    run->planned = m_shown->run.profit;
+  }
+  form<RunChecklist>().showSteps(steps, run, m_shown ? m_shown->request.credits : 0);
 }
 
 void TradeRuns::hideEvent(QHideEvent* event) {
