@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
@@ -453,14 +452,11 @@ void Outfitting::fitForMe(int milliseconds) {
   kit::announce(control("Message"));
   auto shown = std::make_shared<const catalog::Catalog>(m_catalog);
   m_work.start([shown, request, milliseconds](QPromise<Answer>& promise) {
-    QElapsedTimer clock;
-    clock.start();
-    // Out of time, the search still gives its first fit.
-    bool found = false;
+    kit::SearchTime time(promise, milliseconds);
     outfit::FitWatch watch;
-    watch.stopped = [&] { return promise.isCanceled() || (found && clock.elapsed() >= milliseconds); };
+    watch.stopped = [&] { return time.up(); };
     watch.improved = [&](const outfit::Fit& fit) {
-      found = true;
+      time.found();
       promise.addResult(Answer{request, fit, false});
     };
     outfit::Fit fit = outfit::fitForMe(*shown, request, watch);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
@@ -77,6 +78,28 @@ class Work {
   std::function<void()> m_ended;
   QPointer<QFutureWatcher<Result>> m_watcher;
   QObject m_guard;  // the connections that end with this
+};
+
+// When a search on the worker stops: as soon as its job is cancelled, and,
+// once it has found a first answer, when its time is up. Out of time, a
+// search still gives its first answer.
+class SearchTime {
+ public:
+  template <class Result>
+  SearchTime(const QPromise<Result>& promise, int milliseconds)
+      : m_cancelled([&promise] { return promise.isCanceled(); }), m_milliseconds(milliseconds) {
+    m_clock.start();
+  }
+  // Whether the search should stop now.
+  bool up() const { return m_cancelled() || (m_found && m_clock.elapsed() >= m_milliseconds); }
+  // The search found an answer.
+  void found() { m_found = true; }
+
+ private:
+  std::function<bool()> m_cancelled;
+  int m_milliseconds;
+  QElapsedTimer m_clock;
+  bool m_found = false;
 };
 
 // A status line saying "Planning…", then what was found, is said to a screen

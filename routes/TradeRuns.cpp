@@ -537,7 +537,11 @@ class RunSearch {
       const Level& level = m_levels[l];
       // The deepest level's stop under way has its own stops still to try.
       const std::size_t from = level.index + (l + 1 == m_levels.size() ? 0 : 1);
-      for (std::size_t j = from; j < level.children->size(); ++j) most = std::max(most, (*level.children)[j].most);
+      double here = -1;
+      for (std::size_t j = from; j < level.children->size(); ++j) here = std::max(here, (*level.children)[j].most);
+      // Every run under a stop is within the stop's own bound.
+      if (l > 0) here = std::min(here, (*m_levels[l - 1].children)[m_levels[l - 1].index].most);
+      most = std::max(most, here);
     }
     return most;
   }
@@ -558,6 +562,13 @@ class RunSearch {
     int left = 0;
     std::array<i64, kMostHops + 1> hold{};
     std::array<long double, kMostHops + 1> growth{};
+    // Of runs that visit no base twice, the credits grow on the first hops
+    // and a full hold earns on the others: for t first hops the most the
+    // credits could grow by, for k last hops (none from this base) the most
+    // a full hold could earn. Empty otherwise.
+    bool split = false;
+    std::array<long double, kMostHops + 1> firstGrowth{};
+    std::array<i64, kMostHops + 1> lastHold{};
   };
   struct Child {
     int base;
@@ -693,6 +704,14 @@ class RunSearch {
       if (a.hold[i] != kNone) a.hold[i] = std::min(a.hold[i], m_request.capacity * std::min(out, in));
       a.growth[i] = std::min({a.growth[i], grownOut, grownIn});
     }
+    a.split = true;
+    a.firstGrowth[0] = 1;
+    a.lastHold[0] = 0;
+    for (int t = 1; t <= left; ++t) {
+      const auto i = static_cast<std::size_t>(t);
+      a.firstGrowth[i] = a.firstGrowth[i - 1] * (t == 1 ? m_outGrowth[base] : nth(best.outGrowth, m_outGrowth, t - 2, 1.0L));
+      a.lastHold[i] = a.lastHold[i - 1] + m_request.capacity * nth(best.outUnit, m_outUnit, t - 1, i64{0});
+    }
     // Runs that never fly straight back, leaving this base for one not visited.
     const auto allowed = [&](int b) {
       return !m_visited.test(static_cast<std::size_t>(b)) || (m_request.loop && b == m_request.origin);
@@ -709,8 +728,15 @@ class RunSearch {
   static i64 gain(const Ahead& a, int r, i64 credits) {
     const i64 hold = a.hold[static_cast<std::size_t>(r)];
     if (hold < 0) return kNone;
-    const long double grown =
+    long double grown =
         static_cast<long double>(credits) * (a.growth[static_cast<std::size_t>(r)] - 1) * (1 + 1e-9L) + 1;
+    // Any run grows its credits on its first t hops at most as the best
+    // growth does, and earns on the others at most a full hold.
+    if (a.split)
+      for (int t = 1; t < r; ++t)
+        grown = std::min(grown, static_cast<long double>(credits) * (a.firstGrowth[static_cast<std::size_t>(t)] - 1) *
+                                        (1 + 1e-9L) +
+                                    1 + static_cast<long double>(a.lastHold[static_cast<std::size_t>(r - t)]));
     return grown >= static_cast<long double>(hold) ? hold : static_cast<i64>(grown);
   }
 

@@ -52,3 +52,21 @@ TEST(Work, OnlyTheLastJobsAnswersAreShownAndACancelledJobShowsNothing) {
 }
 
 }  // namespace
+
+// A search's time: never up before its first answer, however long it takes;
+// up once the time has passed after one; up at once when its job is cancelled.
+TEST(Work, ASearchStopsWhenCancelledOrOutOfTimeWithAnAnswer) {
+  QPromise<int> promise;
+  promise.start();
+  kit::SearchTime time(promise, 20);
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  EXPECT_FALSE(time.up()) << "no answer yet: the search goes on";
+  time.found();
+  EXPECT_TRUE(time.up()) << "an answer and the time passed";
+
+  kit::SearchTime longer(promise, 60'000);
+  longer.found();
+  EXPECT_FALSE(longer.up());
+  promise.future().cancel();
+  EXPECT_TRUE(longer.up());
+}

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <limits>
 #include <memory>
 #include <QHeaderView>
@@ -443,14 +442,11 @@ void TradeRuns::plan(int milliseconds) {
   kit::setText(control("status"), QStringLiteral("Planning…"));
   kit::announce(control("status"));
   m_work.start([universe, request = *asked, milliseconds](QPromise<Answer>& promise) {
-    QElapsedTimer clock;
-    clock.start();
-    // Out of time, the search still gives its first run.
-    bool found = false;
+    kit::SearchTime time(promise, milliseconds);
     routes::SearchWatch watch;
-    watch.stopped = [&] { return promise.isCanceled() || (found && clock.elapsed() >= milliseconds); };
+    watch.stopped = [&] { return time.up(); };
     watch.improved = [&](const routes::Run& run) {
-      found = true;
+      time.found();
       promise.addResult(Answer{routes::planOf(*universe, request, run), false});
     };
     watch.steps = std::numeric_limits<std::int64_t>::max() / 2;
@@ -459,11 +455,10 @@ void TradeRuns::plan(int milliseconds) {
       // What avoiding cost: the best run without the lists, searched for as
       // long again, the plan under them shown meanwhile.
       promise.addResult(Answer{plan, false});
-      clock.restart();
-      bool freeFound = false;
+      kit::SearchTime freeTime(promise, milliseconds);
       routes::SearchWatch free;
-      free.stopped = [&] { return promise.isCanceled() || (freeFound && clock.elapsed() >= milliseconds); };
-      free.improved = [&](const routes::Run&) { freeFound = true; };
+      free.stopped = [&] { return freeTime.up(); };
+      free.improved = [&](const routes::Run&) { freeTime.found(); };
       free.steps = watch.steps;
       routes::RunRequest without = request;
       without.avoid = {};
