@@ -6,6 +6,7 @@
 
 #include "app/Find.h"
 #include "app/Keys.h"
+#include "app/Pilot.h"
 #include "kit/TableText.h"
 #include "kit/Windows.h"
 #include "kit/Actions.h"
@@ -151,6 +152,11 @@ void registerWindowActions() {
                        QStringLiteral("Draw the trade run on the map"),
                        [](kit::Form& form) { return qobject_cast<TradeRuns*>(&form) != nullptr; },
                        [](kit::Form& form) { static_cast<TradeRuns&>(form).showOnMap(); }});
+  // Ctrl+I: who is flying: the pilots kept, to choose, add, rename or remove.
+  kit::registerAction({QStringLiteral("Pilot"), QKeySequence(Qt::CTRL | Qt::Key_I),
+                       QStringLiteral("Choose, add, rename or remove the pilot whose ship, credits and level the "
+                                      "windows show"),
+                       notOn<Pilot>(), [](kit::Form&) { form<Pilot>().open(); }});
   // Finding by name, copying a table, and this list of keys.
   kit::registerAction({QStringLiteral("Find"), QKeySequence(Qt::CTRL | Qt::Key_F),
                        QStringLiteral("Find a base, commodity, system, faction, ship or piece of equipment by name"),

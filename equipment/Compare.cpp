@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTableWidget>
 
+#include "kit/Pilot.h"
 #include "kit/Quit.h"
 #include "kit/TableText.h"
 #include "kit/Tables.h"
@@ -129,8 +130,11 @@ void Compare::fillItems() {
     m_items[i]->clear();
     m_items[i]->addItem(QStringLiteral("(none)"));
     m_items[i]->addItems(names);
-    // Loadouts take their columns in the order they came; the others start empty.
-    m_items[i]->setCurrentIndex(subject == Subject::Loadouts && i < names.size() ? i + 1 : 0);
+    // Loadouts take their columns in the order they came; ships start with
+    // the pilot's own in the first; the others start empty.
+    int chosen = subject == Subject::Loadouts && i < names.size() ? i + 1 : 0;
+    if (subject == Subject::Ships && i == 0) chosen = names.indexOf(qs(kit::sharedPilot().pilot().ship)) + 1;
+    m_items[i]->setCurrentIndex(chosen);
   }
   m_filling = false;
   refresh();

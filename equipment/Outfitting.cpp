@@ -15,6 +15,7 @@
 #include "kit/Accessible.h"
 #include "kit/Quit.h"
 #include "kit/Windows.h"
+#include "kit/Pilot.h"
 #include "kit/Settings.h"
 #include "kit/TableText.h"
 #include "kit/Tables.h"
@@ -127,13 +128,6 @@ QString mountWords(const catalog::Ship& ship, const catalog::Weapon& w) {
   return words.join(' ');
 }
 
-// The remembered inputs.
-const QString kLevelKey = QStringLiteral("outfitting/level");
-const QString kBudgetKey = QStringLiteral("outfitting/budget");
-const QString kEnergyKey = QStringLiteral("outfitting/energy");
-const QString kObjectiveKey = QStringLiteral("outfitting/objective");
-const QString kFoundKey = QStringLiteral("outfitting/includeFound");
-
 std::vector<Outfitting::Figure> figuresOf(const outfit::Totals& t) {
   std::vector<Outfitting::Figure> rows = {
       {"Hull damage per second", number(t.hullPerSecond)},
@@ -172,16 +166,10 @@ Outfitting::Outfitting()
   m_ship = control<QComboBox>("ship");
   m_objective = control<QComboBox>("objective");
   for (const char* o : kObjectives) m_objective->addItem(o);
-  m_objective->setCurrentIndex(kit::rememberedInt(kObjectiveKey, 2, 0, 2));
   m_level = control<QLineEdit>("level");
   m_budget = control<QLineEdit>("budget");
   m_energy = control<QLineEdit>("energy");
   m_found = control<QCheckBox>("found");
-  // The inputs as the player last left them; a damaged file gives the defaults.
-  m_level->setText(kit::rememberedText(kLevelKey, {}, 16));
-  m_budget->setText(kit::rememberedText(kBudgetKey, {}, 32));
-  m_energy->setText(kit::rememberedText(kEnergyKey, {}, 16));
-  m_found->setChecked(kit::rememberedBool(kFoundKey, false));
   for (int i = 0; i < catalog::kMostGuns; ++i) m_guns[i] = control<QComboBox>(QStringLiteral("gun%1").arg(i));
   for (int i = 0; i < catalog::kMostTurrets; ++i)
     m_turrets[i] = control<QComboBox>(QStringLiteral("turret%1").arg(i));
@@ -211,6 +199,7 @@ Outfitting::Outfitting()
   };
   connect(m_ship, &QComboBox::currentIndexChanged, this, [this] {
     stopFitting();
+    toPilot();
     chooseShip();
   });
   for (QComboBox* mount : m_guns) connect(mount, &QComboBox::currentIndexChanged, this, changed);
@@ -220,12 +209,10 @@ Outfitting::Outfitting()
   kit::onClick(control("fit"), this, [this] { fitForMe(g_searchTime); });
   kit::onClick(control("searchLonger"), this, [this] { fitForMe(m_searchTime * 5); });
   control("searchLonger")->hide();
-  // The inputs are remembered as the player types them.
-  connect(m_level, &QLineEdit::textEdited, this, [](const QString& text) { kit::remember(kLevelKey, text); });
-  connect(m_budget, &QLineEdit::textEdited, this, [](const QString& text) { kit::remember(kBudgetKey, text); });
-  connect(m_energy, &QLineEdit::textEdited, this, [](const QString& text) { kit::remember(kEnergyKey, text); });
-  connect(m_objective, &QComboBox::currentIndexChanged, this, [](int index) { kit::remember(kObjectiveKey, index); });
-  connect(m_found, &QCheckBox::toggled, this, [](bool on) { kit::remember(kFoundKey, on); });
+  // The inputs are the pilot's as the player changes them.
+  for (QLineEdit* box : {m_level, m_budget, m_energy}) connect(box, &QLineEdit::textEdited, this, [this] { toPilot(); });
+  connect(m_objective, &QComboBox::currentIndexChanged, this, [this] { toPilot(); });
+  connect(m_found, &QCheckBox::toggled, this, [this] { toPilot(); });
   kit::onClick(control("compare"), this, [this] {
     if (m_ship->currentIndex() < 0) return say("Choose a ship first.");
     auto& compare = form<Compare>();
@@ -241,8 +228,66 @@ Outfitting::Outfitting()
     for (const auto& s : m_catalog.ships) m_ship->addItem(qs(s.name));
     m_ship->setCurrentIndex(-1);
   }
-  chooseShip();
+  // The pilot's inputs as they were left; a change made elsewhere shows here.
+  fromPilot();
+  if (m_ship->currentIndex() < 0) chooseShip();
+  connect(&kit::sharedPilot(), &kit::SharedPilot::changed, this, [this](const QObject* from) {
+    if (from != this) fromPilot();
+  });
   if (const QString word = kit::settingsWord(); !word.isEmpty()) say(word);
+}
+
+void Outfitting::fromPilot() {
+  const pilot::Pilot& p = kit::sharedPilot().pilot();
+  const QString level = p.level ? QString::number(*p.level) : QString();
+  const QString budget = p.outfitting.budget ? QLocale(QLocale::English).toString(*p.outfitting.budget) : QString();
+  const QString energy = p.outfitting.energy ? QString::number(*p.outfitting.energy, 'g', 16) : QString();
+  // A box shows what the pilot holds unless it reads as that already, as
+  // typed ("20,000" stays as typed where the pilot holds 20000).
+  const auto differs = [](QLineEdit* box, const QString& text, auto read) {
+    return read(box->text().toStdString()).value != read(text.toStdString()).value ||
+           (box->text().trimmed().isEmpty() != text.isEmpty());
+  };
+  const auto whole = [](const std::string& t) { return data::readAmount(t, data::Amount::Level); };
+  const auto money = [](const std::string& t) { return data::readAmount(t, data::Amount::Budget); };
+  const auto rate = [](const std::string& t) { return data::readDecimal(t, data::Amount::Energy); };
+  {
+    const QSignalBlocker a(m_objective), b(m_found);
+    m_objective->setCurrentIndex(p.outfitting.objective);
+    m_found->setChecked(p.includeFound);
+  }
+  if (differs(m_level, level, whole)) m_level->setText(level);
+  if (differs(m_budget, budget, money)) m_budget->setText(budget);
+  if (differs(m_energy, energy, rate)) m_energy->setText(energy);
+  // The pilot's ship where this list has it; a hold typed for another ship
+  // leaves the choice here as it is.
+  const int ship = p.ship.empty() ? -1 : m_ship->findText(qs(p.ship), Qt::MatchExactly);
+  if (ship >= 0 && ship != m_ship->currentIndex()) {
+    {
+      const QSignalBlocker quiet(m_ship);
+      m_ship->setCurrentIndex(ship);
+    }
+    stopFitting();
+    chooseShip();
+  }
+}
+
+void Outfitting::toPilot() {
+  const auto level = data::readAmount(m_level->text().toStdString(), data::Amount::Level);
+  const auto budget = data::readAmount(m_budget->text().toStdString(), data::Amount::Budget);
+  const auto energy = data::readDecimal(m_energy->text().toStdString(), data::Amount::Energy);
+  const int ship = m_ship->currentIndex();
+  kit::sharedPilot().modify(
+      [&](pilot::Pilot& p) {
+        if (ship >= 0) p.ship = m_ship->itemText(ship).toStdString();
+        // A box that cannot be read leaves the pilot's value as it was.
+        if (level.ok()) p.level = level.value;
+        if (budget.ok()) p.outfitting.budget = budget.value;
+        if (energy.ok()) p.outfitting.energy = energy.value;
+        p.outfitting.objective = m_objective->currentIndex();
+        p.includeFound = m_found->isChecked();
+      },
+      this);
 }
 
 QComboBox* Outfitting::mount(Kind kind, int index) const {

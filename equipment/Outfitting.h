@@ -74,6 +74,9 @@ class Outfitting : public kit::Form {
 
  private:
   void chooseShip();
+  // Shows the current pilot's inputs; writes the inputs shown to the pilot.
+  void fromPilot();
+  void toPilot();
   void refresh();
   void fitForMe(int milliseconds);
   void showAnswer(const Answer& answer);

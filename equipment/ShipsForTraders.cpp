@@ -5,12 +5,14 @@
 #include <memory>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTimer>
 #include <utility>
 
 #include "catalog/Catalog.h"
+#include "kit/Pilot.h"
 #include "kit/Accessible.h"
 #include "kit/Quit.h"
 #include "kit/Tables.h"
@@ -130,10 +132,14 @@ ShipsForTraders::ShipsForTraders()
   m_typing->setSingleShot(true);
   m_typing->setInterval(kTypingPauseMs);
   connect(m_typing, &QTimer::timeout, this, [this] { refresh(); });
-  connect(m_base, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+  connect(m_base, &QComboBox::currentIndexChanged, this, [this] {
+    toPilot();
+    refresh();
+  });
   for (QLineEdit* box : {m_level, m_credits}) {
     // A typed change comes as textEdited, then textChanged.
     connect(box, &QLineEdit::textEdited, this, [this] {
+      toPilot();
       m_edited = true;
       m_typing->start();
     });
@@ -146,12 +152,55 @@ ShipsForTraders::ShipsForTraders()
     });
   }
   kit::onClick(control("Back"), this, [this] { hide(); });
-  // A change of the pilot's avoid lists or reserve is worked out at once.
-  connect(&kit::sharedPilot(), &kit::SharedPilot::changed, this, [this] {
+  // The pilot's base, level and credits; a change made elsewhere shows here,
+  // and a change of the avoid lists or reserve: worked out again once.
+  fromPilot();
+  connect(&kit::sharedPilot(), &kit::SharedPilot::changed, this, [this](const QObject* from) {
+    if (from != this) fromPilot();
     const pilot::Pilot& now = kit::sharedPilot().pilot();
     if (std::pair(pilot::avoidOf(now), now.reserve) != m_limits) refresh();
   });
   refresh();
+}
+
+void ShipsForTraders::fromPilot() {
+  const pilot::Pilot& p = kit::sharedPilot().pilot();
+  const int base = pilot::baseIndex(p.base);
+  const QString level = p.level ? QString::number(*p.level) : QString();
+  const auto credits = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
+  bool changed = false;
+  {
+    const QSignalBlocker a(m_base), b(m_level), c(m_credits);
+    if (base >= 0 && base != m_base->currentIndex()) {
+      m_base->setCurrentIndex(base);
+      changed = true;
+    }
+    if (data::readAmount(m_level->text().toStdString(), data::Amount::Level).value != p.level ||
+        m_level->text().trimmed().isEmpty() != level.isEmpty()) {
+      m_level->setText(level);
+      changed = true;
+    }
+    if (credits.value != p.credits) {
+      m_credits->setText(QLocale(QLocale::English).toString(p.credits));
+      changed = true;
+    }
+  }
+  // Worked out again only when what it shows has changed.
+  if (changed) refresh();
+}
+
+void ShipsForTraders::toPilot() {
+  const int base = m_base->currentIndex();
+  const auto level = data::readAmount(m_level->text().toStdString(), data::Amount::Level);
+  const auto credits = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
+  kit::sharedPilot().modify(
+      [&](pilot::Pilot& p) {
+        if (base >= 0) p.base = std::string(trade::kBaseList[static_cast<std::size_t>(base)]);
+        // A box that cannot be read leaves the pilot's value as it was.
+        if (level.ok()) p.level = level.value;
+        if (credits.value) p.credits = *credits.value;
+      },
+      this);
 }
 
 void ShipsForTraders::openFrom(kit::Form&, int base) {

@@ -43,6 +43,9 @@ class ShipsForTraders : public kit::Form {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Shows the current pilot's base, level and credits; writes them back.
+  void fromPilot();
+  void toPilot();
   void refresh();
 
   QComboBox* m_base = nullptr;

@@ -25,6 +25,7 @@
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,7 @@
 #include "kit/Pics.h"
 #include "kit/Windows.h"
 #include "kit/Quit.h"
+#include "kit/Settings.h"
 
 namespace tarnwick::kit {
 namespace {
@@ -836,6 +838,10 @@ void Form::setSizeable() {
 
 void Form::setOwnWindow() {
   m_ownWindow = true;
+  m_placeKeeper = new QTimer(this);
+  m_placeKeeper->setSingleShot(true);
+  m_placeKeeper->setInterval(500);
+  connect(m_placeKeeper, &QTimer::timeout, this, [this] { rememberPlace(); });
   m_designClient = size();
   setSizeable();
   setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
@@ -921,8 +927,36 @@ void Form::showEvent(QShowEvent* event) {
   }
 }
 
+void Form::setVisible(bool visible) {
+  // The place the player left the window in, taken before it first shows.
+  if (visible && m_ownWindow && !m_placeRestored && !isVisible()) {
+    m_placeRestored = true;
+    const QByteArray place = rememberedGeometry(objectName());
+    if (!place.isEmpty()) restoreGeometry(place);
+  }
+  QWidget::setVisible(visible);
+}
+
+void Form::rememberPlace() {
+  if (!m_ownWindow || !m_placeRestored) return;
+  m_placeKeeper->stop();
+  const QByteArray place = saveGeometry();
+  if (place != rememberedGeometry(objectName())) rememberGeometry(objectName(), place);
+}
+
+void Form::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!event->spontaneous()) rememberPlace();
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (m_placeKeeper && isVisible() && m_placeRestored) m_placeKeeper->start();
+}
+
 void Form::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  if (m_placeKeeper && isVisible() && m_placeRestored) m_placeKeeper->start();
   if (m_edge) m_edge->setGeometry(rect());
   if (m_ownWindow) layOutOwnWindow();
   if (!m_sizeable) return;
@@ -1076,6 +1110,11 @@ QRect keptWithin(const QRect& frame, const QRect& available) {
   if (kept.left() < available.left()) kept.moveLeft(available.left());
   if (kept.top() < available.top()) kept.moveTop(available.top());
   return kept;
+}
+
+void rememberWindowPlaces() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* form = qobject_cast<Form*>(window); form && form->isOwnWindow() && form->isVisible()) form->rememberPlace();
 }
 
 void keepOnScreen(QWidget* window) {

@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+class QTimer;
+
 class QAbstractButton;
 class QComboBox;
 class QIcon;
@@ -224,8 +226,15 @@ class Form : public QWidget {
   // below a view moves down with it; extra width widens the views and the
   // controls wider than half the window, and moves the buttons of its right
   // half (Back, Close) with the right edge. Called once the layout is built.
+  //
+  // It reopens where and as big as the player left it, at its next showing
+  // and at the next start of the program (kept on a screen as every window).
   void setOwnWindow();
   bool isOwnWindow() const { return m_ownWindow; }
+  // Keeps where and how big the window is, for the next start.
+  void rememberPlace();
+
+  void setVisible(bool visible) override;
 
   void setOuterWidth(int twips);
   void setOuterHeight(int twips);
@@ -297,6 +306,8 @@ class Form : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -310,6 +321,8 @@ class Form : public QWidget {
   bool m_closeHides = false;
   bool m_sizeable = false;
   bool m_ownWindow = false;
+  bool m_placeRestored = false;  // the place kept from before has been taken
+  QTimer* m_placeKeeper = nullptr;  // keeps the place once moving or resizing pauses
   QSize m_designClient;  // pixels: the client size the layout table was made for
   bool m_standsBeside = false;
   QWidget* m_back = nullptr;
@@ -322,6 +335,10 @@ class Form : public QWidget {
   };
   std::vector<CellNames> m_cellNames;
 };
+
+// Keeps the places of every window of our own that is shown, as the program
+// ends.
+void rememberWindowPlaces();
 
 // Reading order, as Tab takes it: row by row as the controls are laid out
 // (controls whose designed places share height are one row, read left to

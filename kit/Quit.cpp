@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "kit/FormKit.h"
+
 namespace tarnwick {
 namespace {
 
@@ -19,6 +21,10 @@ std::function<void()>& quitHandler() {
 
 void setQuitHandler(std::function<void()> handler) { quitHandler() = std::move(handler); }
 
-void quit() { quitHandler()(); }
+void quit() {
+  // Our windows reopen where the player left them.
+  kit::rememberWindowPlaces();
+  quitHandler()();
+}
 
 }  // namespace tarnwick

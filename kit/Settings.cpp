@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <memory>
+#include <set>
 #include <utility>
 
 namespace tarnwick::kit {
@@ -170,12 +171,14 @@ pilot::Pilots readPilots() {
   // Where the damage is, by line where the file shows it, by key otherwise.
   QByteArray text;
   if (QFile file(path); file.open(QIODevice::ReadOnly)) text = file.readAll();
+  std::set<int> numbers;
   QStringList lines;
   for (const auto& damage : read.damaged) {
     const int line = lineOf(text, damage.key);
-    const QString where = line > 0 ? QString::number(line) : QString::fromStdString(damage.key);
-    if (!lines.contains(where)) lines << where;
+    if (line > 0) numbers.insert(line);
+    else if (!lines.contains(QString::fromStdString(damage.key))) lines << QString::fromStdString(damage.key);
   }
+  for (auto it = numbers.rbegin(); it != numbers.rend(); ++it) lines.prepend(QString::number(*it));
   const QString at = lines.size() == 1 ? QStringLiteral("line %1").arg(lines.first())
                                        : QStringLiteral("lines %1").arg(lines.join(QStringLiteral(", ")));
   // The damaged file is kept as it is before anything is written over it.

@@ -325,6 +325,11 @@ Read fromFields(const Fields& fields) {
   return read;
 }
 
+int baseIndex(std::string_view name) {
+  const auto found = std::find(trade::kBaseList.begin(), trade::kBaseList.end(), name);
+  return found == trade::kBaseList.end() || name.empty() ? -1 : static_cast<int>(found - trade::kBaseList.begin());
+}
+
 bool isPilotKey(std::string_view key) { return key.starts_with("pilot"); }
 
 }  // namespace tarnwick::pilot

@@ -96,6 +96,10 @@ std::string renamePilot(Pilots& pilots, int index, std::string_view name);
 // current where it is kept, the one before it otherwise.
 std::string removePilot(Pilots& pilots, int index);
 
+// The position of a base in the base list (trade::kBaseList); -1 for an
+// empty or unknown name.
+int baseIndex(std::string_view name);
+
 // ---- Keeping pilots as key/value text ---------------------------------------
 
 // Keys as "pilots/current", "pilot1/credits", "pilot1/log/2/planned": a

@@ -137,8 +137,11 @@ TEST_F(AvoidWindows, TradeRunsRoutesAndShipsForTradersKeepToThePilotsListsAtOnce
 
   // Ships for Traders: the origin ruled out, then the reserve said.
   auto& ships = form<ShipsForTraders>();
-  ships.control<QLineEdit>("level")->setText("10");
-  ships.control<QLineEdit>("credits")->setText("20,000");
+  // The level and credits typed, so they are the pilot's.
+  for (const auto& [box, typed] : {std::pair{"level", "10"}, std::pair{"credits", "20,000"}}) {
+    ships.control<QLineEdit>(box)->selectAll();
+    QTest::keyClicks(ships.control<QLineEdit>(box), typed);
+  }
   ships.openFrom(runs, kPlanetNewLondon);
   EXPECT_EQ(kit::text(ships.control("Message")), "Planning…");
   ASSERT_TRUE(QTest::qWaitFor([&] { return kit::text(ships.control("Message")) != "Planning…"; }, 120000));

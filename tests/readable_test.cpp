@@ -36,6 +36,7 @@
 #include "catalog/Catalog.h"
 #include "kit/Actions.h"
 #include "kit/Navigation.h"
+#include "kit/Pilot.h"
 #include "kit/Settings.h"
 #include "kit/TableText.h"
 #include "kit/Tables.h"
@@ -339,8 +340,9 @@ TEST_F(Readable, FitForMeBuysOnlyWhatIsSoldUnlessFoundWeaponsAreTakenIn) {
   EXPECT_TRUE(gun0->toolTip().contains(QStringLiteral("optimum weapon level of %1").arg(defender.optimum)));
   EXPECT_EQ(gun0->accessibleDescription(), gun0->toolTip());
 
-  // The inputs are remembered for the next time the window is made.
+  // The inputs are remembered for the next start of the program.
   destroyWindows();
+  kit::sharedPilot().reload();
   auto& again = form<Outfitting>();
   EXPECT_EQ(again.control<QLineEdit>("level")->text(), "12");
   EXPECT_EQ(again.control<QLineEdit>("budget")->text(), "20,000");
@@ -349,25 +351,29 @@ TEST_F(Readable, FitForMeBuysOnlyWhatIsSoldUnlessFoundWeaponsAreTakenIn) {
 }
 
 TEST_F(Readable, ADamagedSettingsFileCostsTheDefaultsAndAWordButNeverTheFile) {
-  const std::pair<const char*, QByteArray> damages[] = {
-      {"garbage", QByteArray::fromRawData("\x00\xff[[[=\n\x01outfitting/level\x00=\xfe", 27)},
-      {"not ini", "[outfitting\nlevel=12\nincludeFound=true\n"},
-      {"wrong kinds", "[outfitting]\nlevel=@Variant(\\0\\0\\0\\x7f)\nincludeFound=maybe\nobjective=7\n"
-                      "budget=" + QByteArray(500, '9') + "\n"},
+  const std::tuple<const char*, QByteArray, const char*> damages[] = {
+      {"garbage", QByteArray::fromRawData("\x00\xff[[[=\n\x01pilot1/level\x00=\xfe", 23), ""},
+      {"not ini", "[pilot1\nlevel=12\nincludeFound=true\n",
+       "Your saved pilot could not be read: using defaults; the old file is kept as tarnwick.ini.bad."},
+      {"wrong kinds", "[pilot1]\nlevel=@Variant(\\0\\0\\0\\x7f)\nincludeFound=maybe\noutfitting\\objective=7\n"
+                      "outfitting\\budget=" + QByteArray(500, '9') + "\n",
+       "Your saved pilot could not be read (lines 2, 3, 4, 5): using defaults; the old file is kept as "
+       "tarnwick.ini.bad."},
   };
-  for (const auto& [what, bytes] : damages) {
+  for (const auto& [what, bytes, word] : damages) {
     SCOPED_TRACE(what);
     QDir().mkpath(QFileInfo(kit::settingsPath()).absolutePath());
     QFile file(kit::settingsPath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
+    // As the program starts with that file.
+    kit::resetSettingsWord();
+    kit::sharedPilot().reload();
     auto& window = form<Outfitting>();
-    const bool unreadable = std::string_view(what) == "not ini";
-    if (unreadable) {
+    if (*word) {
       // The player is told, and the file is kept, not written over.
-      EXPECT_TRUE(kit::text(window.control("Message")).startsWith("Your saved pilot could not be read"))
-          << kit::text(window.control("Message")).toStdString();
+      EXPECT_EQ(kit::text(window.control("Message")).toStdString(), word);
       QFile kept(kit::settingsPath() + ".bad");
       ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
       EXPECT_EQ(kept.readAll(), bytes);
@@ -375,9 +381,11 @@ TEST_F(Readable, ADamagedSettingsFileCostsTheDefaultsAndAWordButNeverTheFile) {
     EXPECT_EQ(window.control<QComboBox>("objective")->currentIndex(), 2);
     EXPECT_FALSE(window.control<QCheckBox>("found")->isChecked());
     EXPECT_EQ(window.control<QLineEdit>("budget")->text(), "");
+    EXPECT_EQ(window.control<QLineEdit>("level")->text(), "");
     // And it can be remembered again.
     window.control<QCheckBox>("found")->setChecked(true);
-    EXPECT_TRUE(kit::rememberedBool("outfitting/includeFound", false));
+    kit::sharedPilot().reload();
+    EXPECT_TRUE(kit::sharedPilot().pilot().includeFound);
     destroyWindows();
     QFile::remove(kit::settingsPath());
     QFile::remove(kit::settingsPath() + ".bad");

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "app/WindowActions.h"
 #include "app/program.h"
@@ -29,8 +30,11 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
-  // Remembered inputs go to a test folder, never the user's own.
-  QStandardPaths::setTestModeEnabled(true);
+  // The settings go to a config folder of this test process's own: never the
+  // user's, nor that of another test process running at the same time.
+  QTemporaryDir configHome;
+  if (!configHome.isValid()) return 1;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
   ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetSettings);
   // No test may end the process.
   tarnwick::setQuitHandler([] {});

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/Alpha.h"
+#include "app/Pilot.h"
 #include "kit/Actions.h"
 #include "kit/FormKit.h"
 #include "kit/Pics.h"
@@ -37,6 +38,11 @@ tour::Stop routesLarge("Routes-grown", [] {
   routes.openFrom(coms, 126);
   routes.resize(routes.size() + QSize(240, 260));
   return &routes;
+});
+tour::Stop pilotWindow("Pilot", [] {
+  auto& window = form<Pilot>();
+  window.open();
+  return &window;
 });
 tour::Stop mapWithoutNames("Mapper-names-hidden", [] {
   auto& map = form<Mapper>();

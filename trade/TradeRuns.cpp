@@ -17,6 +17,7 @@
 #include "kit/Navigation.h"
 #include "kit/Pilot.h"
 #include "kit/Quit.h"
+#include "kit/Settings.h"
 #include "kit/Tables.h"
 #include "kit/TypeAhead.h"
 #include "kit/Windows.h"
@@ -38,6 +39,7 @@ constexpr int kPlanLeft = 120, kPlanTop = 1860;
 // Below the plan: the totals line, what the avoid lists cost, the hint.
 constexpr int kBelowPlan = 1200;
 constexpr int kError = 0x0000C0;  // red
+const char* const kHint = "Enter or a double-click shows the run on the map; Ctrl+C copies the plan.";
 
 std::vector<Control> layoutTable() {
   return {
@@ -67,8 +69,7 @@ std::vector<Control> layoutTable() {
           .tip("Look five times as long for a better run, or to prove this one best"),
       Control("totals", Kind::Label, 120, kClientHeight - kBelowPlan + 120, kClientWidth - 240, 255),
       Control("avoiding", Kind::Label, 120, kClientHeight - kBelowPlan + 420, kClientWidth - 240, 255),
-      Control("hint", Kind::Label, 120, kClientHeight - kBelowPlan + 720, kClientWidth - 240, 255,
-              "Enter or a double-click shows the run on the map; Ctrl+C copies the plan."),
+      Control("hint", Kind::Label, 120, kClientHeight - kBelowPlan + 720, kClientWidth - 240, 255, kHint),
   };
 }
 
@@ -127,7 +128,7 @@ TradeRuns::TradeRuns()
   m_credits = control<QLineEdit>("credits");
   m_hops = control<QComboBox>("hops");
   for (int n = 1; n <= routes::kMostHops; ++n) m_hops->addItem(QString::number(n));
-  m_hops->setCurrentIndex(3);
+  m_hops->setCurrentIndex(pilot::kDefaultHops - 1);
   m_jumps = control<QComboBox>("jumps");
   for (int n = 0; n <= routes::kMostJumps; ++n) m_jumps->addItem(QString::number(n));
   m_jumps->setCurrentIndex(routes::kDefaultJumps);
@@ -167,19 +168,48 @@ TradeRuns::TradeRuns()
   control("totals")->setToolTip(kJumpsTip);
   setOwnWindow();
 
-  chooseShip();
-  connect(m_ship, &QComboBox::currentIndexChanged, this, [this] { chooseShip(); });
+  // The pilot's inputs, as they were left; each change of the player's is
+  // the pilot's at once, and a change made elsewhere shows here.
+  m_avoid = pilot::avoidOf(kit::sharedPilot().pilot());
+  m_reserve = kit::sharedPilot().pilot().reserve;
+  fromPilot();
+  if (m_ship->currentIndex() != m_ship->count() - 1) chooseShip();
+  // A change of the pilot's inputs shows here, and so does one of the avoid
+  // lists or reserve: planned again once, whichever changed.
+  connect(&kit::sharedPilot(), &kit::SharedPilot::changed, this, [this](const QObject* from) {
+    const pilot::Pilot& now = kit::sharedPilot().pilot();
+    const bool limits = !(pilot::avoidOf(now) == m_avoid && now.reserve == m_reserve);
+    m_avoid = pilot::avoidOf(now);
+    m_reserve = now.reserve;
+    const bool shown = from != this && fromPilot();
+    if (limits && !shown) refresh();
+  });
+  connect(m_ship, &QComboBox::currentIndexChanged, this, [this] {
+    toPilot();
+    chooseShip();
+  });
   for (QComboBox* box : {m_origin, m_hops, m_jumps, m_objective})
-    connect(box, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
-  for (QCheckBox* box : {m_loop, m_unique}) connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
+    connect(box, &QComboBox::currentIndexChanged, this, [this] {
+      toPilot();
+      refresh();
+    });
+  for (QCheckBox* box : {m_loop, m_unique})
+    connect(box, &QCheckBox::toggled, this, [this] {
+      toPilot();
+      refresh();
+    });
   connect(m_capacity, &QLineEdit::textEdited, this, [this] {
     // A hold typed by the player is no ship's.
     const QSignalBlocker quiet(m_ship);
     m_ship->setCurrentIndex(m_ship->count() - 1);
     m_shipTrouble.clear();
+    toPilot();
     refresh();
   });
-  connect(m_credits, &QLineEdit::textChanged, this, [this] { refresh(); });
+  connect(m_credits, &QLineEdit::textChanged, this, [this] {
+    toPilot();
+    refresh();
+  });
   kit::onClick(control("Back"), this, [this] { hide(); });
   kit::onClick(control("checklist"), this, [this] { showChecklist(); });
   kit::onClick(control("searchLonger"), this, [this] {
@@ -188,14 +218,6 @@ TradeRuns::TradeRuns()
   control("searchLonger")->hide();
   connect(m_view, &QAbstractItemView::doubleClicked, this, [this] { showOnMap(); });
   m_view->installEventFilter(this);
-  // The pilot's avoid lists and reserve, now and whenever they change.
-  const auto takeLimits = [this] {
-    const pilot::Pilot& now = kit::sharedPilot().pilot();
-    setLimits(pilot::avoidOf(now), now.reserve);
-  };
-  m_avoid = pilot::avoidOf(kit::sharedPilot().pilot());
-  m_reserve = kit::sharedPilot().pilot().reserve;
-  connect(&kit::sharedPilot(), &kit::SharedPilot::changed, this, takeLimits);
   refresh();
 }
 
@@ -251,7 +273,70 @@ void TradeRuns::hideEvent(QHideEvent* event) {
 
 void TradeRuns::showEvent(QShowEvent* event) {
   kit::Form::showEvent(event);
+  // A saved pilot that could not be read, or changes that cannot be kept,
+  // are told where the hint stands, until the next input.
+  if (const QString word = kit::settingsWord(); !word.isEmpty()) kit::announce(control("hint"), word);
   if (!m_settled) refresh();
+}
+
+bool TradeRuns::fromPilot() {
+  const pilot::Pilot& p = kit::sharedPilot().pilot();
+  const int base = p.base.empty() ? 0 : pilot::baseIndex(p.base);
+  int ship = p.ship.empty() ? 0 : m_ship->findText(qs(p.ship), Qt::MatchExactly);
+  if (ship < 0) ship = 0;
+  const QString hold = p.hold ? QString::number(*p.hold) : QString();
+  const QString credits = QLocale(QLocale::English).toString(p.credits);
+  const auto& t = p.tradeRuns;
+  // Nothing to do where the window shows the pilot already: a search under
+  // way goes on.
+  const bool other = ship == m_ship->count() - 1;
+  const auto readCredits = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
+  if ((base < 0 || base == m_origin->currentIndex()) && ship == m_ship->currentIndex() &&
+      (!other || hold == m_capacity->text().trimmed()) && readCredits.value == p.credits &&
+      m_hops->currentIndex() == t.hops - 1 && m_jumps->currentIndex() == t.jumps && m_loop->isChecked() == t.loop &&
+      m_unique->isChecked() == t.unique && m_objective->currentIndex() == t.objective)
+    return false;
+  {
+    const QSignalBlocker a(m_origin), b(m_ship), c(m_capacity), d(m_credits), e(m_hops), f(m_jumps), g(m_loop),
+        h(m_unique), i(m_objective);
+    if (base >= 0) m_origin->setCurrentIndex(base);
+    m_ship->setCurrentIndex(ship);
+    if (other) m_capacity->setText(hold);
+    if (readCredits.value != p.credits) m_credits->setText(credits);
+    m_hops->setCurrentIndex(t.hops - 1);
+    m_jumps->setCurrentIndex(t.jumps);
+    m_loop->setChecked(t.loop);
+    m_unique->setChecked(t.unique);
+    m_objective->setCurrentIndex(t.objective);
+  }
+  if (other) {
+    m_shipTrouble.clear();
+    refresh();
+  } else {
+    chooseShip();
+  }
+  return true;
+}
+
+void TradeRuns::toPilot() {
+  kit::setText(control("hint"), kHint);
+  const int base = m_origin->currentIndex();
+  const int ship = m_ship->currentIndex();
+  const bool other = ship == m_ship->count() - 1;
+  const auto credits = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
+  const auto hold = data::readRequired(m_capacity->text().toStdString(), data::Amount::Hold);
+  pilot::TradeRunsInputs t{m_hops->currentIndex() + 1, m_jumps->currentIndex(), m_loop->isChecked(),
+                           m_unique->isChecked(), m_objective->currentIndex()};
+  kit::sharedPilot().modify(
+      [&](pilot::Pilot& p) {
+        if (base >= 0) p.base = std::string(trade::kBaseList[static_cast<std::size_t>(base)]);
+        if (ship >= 0) p.ship = other ? std::string(pilot::kOtherShip) : m_ship->itemText(ship).toStdString();
+        // A box that cannot be read leaves the pilot's value as it was.
+        if (other && hold.value) p.hold = *hold.value;
+        if (credits.value) p.credits = *credits.value;
+        p.tradeRuns = t;
+      },
+      this);
 }
 
 void TradeRuns::chooseShip() {

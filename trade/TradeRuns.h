@@ -98,6 +98,10 @@ class TradeRuns : public kit::Form {
   void plan(int milliseconds);
   void showAnswer(const Answer& answer);
   void chooseShip();
+  // Shows the current pilot's inputs (whether any changed, and the window
+  // planned again); writes the inputs shown to the pilot.
+  bool fromPilot();
+  void toPilot();
 
   QComboBox* m_origin;
   QComboBox* m_ship;

@@ -81,6 +81,7 @@ WAYS = {
     "keys": lambda w: with_key(w, "F1", "Keys"),
     "compare": lambda w: with_listed_key(w, "Compare", "Compare"),
     "ships for traders": lambda w: with_listed_key(w, "Ships for Traders", "Ships for traders"),
+    "pilot": lambda w: with_key(w, "ctrl+i", "Pilot"),
 }
 
 
@@ -368,6 +369,34 @@ def reader_walk(w, way):
           (f"\n  … and {len(problems) - 25} more" if len(problems) > 25 else ""))
 
 
+def pilot_survives_restart(w):
+    """The pilot is kept: a ship and credits set by keys in Trade Runs, the
+    program ended with Ctrl+Q and started again, and Trade Runs and Ships for
+    Traders show them, read through the reader's tree."""
+    runs = WAYS["trade runs"](w)
+    ship = tab_to(w, runs, "combo box", "Ship")
+    w.type("humpback")
+    w.wait_for(lambda: w.text(ship) == "Humpback", "typing to choose the Humpback")
+    hold = w.need(runs, role="text", name="hold")
+    w.wait_for(lambda: (w.text(hold) or "").strip() == "140", "the Humpback's hold")
+    tab_to(w, runs, "text", "credits")
+    w.keys("ctrl+a")
+    w.type("25000")
+    w.keys("ctrl+q")
+    w.restart()
+    runs = WAYS["trade runs"](w)
+    ship = w.need(runs, role="combo box", name="Ship")
+    w.wait_for(lambda: w.text(ship) == "Humpback", "the Humpback to be the ship again")
+    hold = w.need(runs, role="text", name="hold")
+    check((w.text(hold) or "").strip() == "140", f"the hold reads {w.text(hold)!r}")
+    credits = w.need(runs, role="text", name="credits")
+    check((w.text(credits) or "").strip() == "25,000", f"the credits read {w.text(credits)!r}")
+    w.keys("ctrl+s")
+    traders = w.wait_frame("Ships for traders")
+    credits = w.need(traders, role="text", name="credits")
+    w.wait_for(lambda: (w.text(credits) or "").strip() == "25,000", "Ships for Traders to show the pilot's credits")
+
+
 def responsive_while_planning(w):
     """While the slowest plans are computed, the window answers the reader."""
     runs = WAYS["trade runs"](w)
@@ -411,6 +440,7 @@ journey("keys_outfitting_fit_for_me", keys_outfitting)
 journey("keys_compare_two_ships", keys_compare)
 journey("keys_find_typo", keys_find_typo)
 for way in ["base prices", "sell prices", "factions", "ships", "secrets", "weaponry", "map", "system map",
-            "trade runs", "trade routes", "outfitting", "compare", "ships for traders", "find", "keys"]:
+            "trade runs", "trade routes", "outfitting", "compare", "ships for traders", "find", "keys", "pilot"]:
     journey(f"reader_walk_{way.replace(' ', '_')}", reader_walk, way=way)
 journey("responsive_while_planning", responsive_while_planning)
+journey("pilot_survives_restart", pilot_survives_restart)

@@ -106,8 +106,9 @@ class World:
                        ASAN_OPTIONS="detect_leaks=0")
         self.log = open(os.path.join(self.tmp, "program.log"), "w")
         wrap = os.environ.get("TARNWICK_DESKTOP_WRAP", "").split()  # a debugger, when chasing a failure
-        self.app = self._spawn(wrap + [os.path.join(program, "tarnwick")], app_env,
-                               stdout=self.log, stderr=subprocess.STDOUT)
+        self._app_args = wrap + [os.path.join(program, "tarnwick")]
+        self._app_env = app_env
+        self.app = self._spawn(self._app_args, app_env, stdout=self.log, stderr=subprocess.STDOUT)
         # The reader's side joins the same buses.
         os.environ["DISPLAY"] = env["DISPLAY"]
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = env["DBUS_SESSION_BUS_ADDRESS"]
@@ -144,6 +145,14 @@ class World:
 
     def running(self):
         return self.app is not None and self.app.poll() is None
+
+    def restart(self):
+        """Starts the program again once it has ended, in the same home and
+        config folder, as a player starts it the next evening."""
+        self.wait_for(lambda: not self.running(), "the program to end")
+        self.wait_for(lambda: self.application() is None, "the program to leave the reader's tree")
+        self.app = self._spawn(self._app_args, self._app_env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.wait_for(lambda: self.frame("Tarnwick") is not None, "the splash to show again", timeout=3 * WAIT)
 
     def program_output(self):
         try:

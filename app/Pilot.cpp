@@ -1,0 +1,162 @@
+#include "app/Pilot.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+
+#include "kit/Accessible.h"
+#include "kit/Pilot.h"
+#include "kit/Settings.h"
+
+namespace tarnwick {
+namespace {
+
+using kit::Control;
+using kit::Kind;
+
+constexpr int kClientWidth = 6000;
+constexpr int kClientHeight = 4440;
+constexpr int kButtonLeft = 4200, kButtonWidth = 1680;
+constexpr int kError = 0x0000C0;  // red
+
+std::vector<Control> layoutTable() {
+  return {
+      Control("pilotsCaption", Kind::Label, 120, 165, 3975, 255, "Pilots"),
+      Control("pilots", Kind::ListBox, 120, 480, 3975, 2040).speaks("pilots"),
+      Control("choose", Kind::Button, kButtonLeft, 480, kButtonWidth, 315, "Fly as this pilot")
+          .tip("Every window shows this pilot's ship, credits, level and inputs"),
+      Control("add", Kind::Button, kButtonLeft, 900, kButtonWidth, 315, "Add").tip("A new pilot of the name typed below"),
+      Control("rename", Kind::Button, kButtonLeft, 1320, kButtonWidth, 315, "Rename")
+          .tip("Give the pilot chosen in the list the name typed below"),
+      Control("remove", Kind::Button, kButtonLeft, 1740, kButtonWidth, 315, "Remove")
+          .tip("Remove the pilot chosen in the list, with their log; press twice"),
+      Control("Back", Kind::Button, kButtonLeft, 2205, kButtonWidth, 315, "Back"),
+      Control("nameCaption", Kind::Label, 120, 2685, 615, 255, "Name"),
+      Control("name", Kind::TextBox, 780, 2640, 3315, 315).editable().speaks("name"),
+      Control("summary", Kind::Label, 120, 3120, kClientWidth - 240, 495).wrapped(),
+      Control("Message", Kind::Label, 120, 3720, kClientWidth - 240, 555).fore(kError).wrapped(),
+  };
+}
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// What the current pilot flies, in one sentence.
+QString summaryOf(const pilot::Pilot& p) {
+  const QLocale english(QLocale::English);
+  QString ship = p.ship.empty() ? QStringLiteral("no ship chosen yet")
+                 : p.ship == pilot::kOtherShip
+                     ? (p.hold ? QStringLiteral("a ship of hold %1").arg(english.toString(*p.hold)) : QStringLiteral("another ship"))
+                     : QStringLiteral("the %1").arg(qs(p.ship));
+  QString words = QStringLiteral("%1 flies %2").arg(qs(p.name), ship);
+  if (!p.base.empty()) words += QStringLiteral(" from %1").arg(qs(p.base));
+  words += QStringLiteral(" with %1 credits").arg(english.toString(p.credits));
+  if (p.level) words += QStringLiteral(", level %1").arg(*p.level);
+  return words + '.';
+}
+
+}  // namespace
+
+Pilot::Pilot() : kit::Form("Pilot", "Pilot", 1500, 1500, kClientWidth, kClientHeight) {
+  build(layoutTable());
+  setOwnWindow();
+  setCloseHides(true);
+  setBackControl(control("Back"));
+  m_list = control<QListWidget>("pilots");
+  m_name = control<QLineEdit>("name");
+  m_name->setMaxLength(pilot::kMostNameLength);
+  connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+    m_removing = -1;
+    const auto& list = kit::sharedPilot().pilots().list;
+    if (row >= 0 && row < static_cast<int>(list.size())) m_name->setText(qs(list[static_cast<std::size_t>(row)].name));
+  });
+  // Enter or a double-click on a pilot flies as that pilot.
+  connect(m_list, &QListWidget::itemActivated, this, [this] { chooser(); });
+  connect(m_name, &QLineEdit::returnPressed, this, [this] { renamer(); });
+  kit::onClick(control("choose"), this, [this] { chooser(); });
+  kit::onClick(control("add"), this, [this] { adder(); });
+  kit::onClick(control("rename"), this, [this] { renamer(); });
+  kit::onClick(control("remove"), this, [this] { remover(); });
+  kit::onClick(control("Back"), this, [this] { hide(); });
+  connect(&kit::sharedPilot(), &kit::SharedPilot::changed, this, [this] { fill(); });
+  fill();
+}
+
+void Pilot::open() {
+  fill();
+  show();
+  raise();
+  activateWindow();
+}
+
+void Pilot::showEvent(QShowEvent* event) {
+  kit::Form::showEvent(event);
+  if (const QString word = kit::settingsWord(); !word.isEmpty()) say(word);
+}
+
+void Pilot::fill() {
+  const pilot::Pilots& pilots = kit::sharedPilot().pilots();
+  const QString chosen = m_list->currentItem() ? m_list->currentItem()->data(Qt::UserRole).toString() : QString();
+  {
+    const QSignalBlocker quiet(m_list);
+    m_list->clear();
+    for (int i = 0; i < static_cast<int>(pilots.list.size()); ++i) {
+      const QString name = qs(pilots.list[static_cast<std::size_t>(i)].name);
+      auto* item = new QListWidgetItem(i == pilots.current ? QStringLiteral("%1 (flying now)").arg(name) : name, m_list);
+      item->setData(Qt::UserRole, name);
+    }
+  }
+  // The pilot chosen before stays chosen where it is still kept; the current one otherwise.
+  int row = pilots.current;
+  for (int i = 0; i < m_list->count(); ++i)
+    if (!chosen.isEmpty() && m_list->item(i)->data(Qt::UserRole).toString() == chosen) row = i;
+  m_list->setCurrentRow(row);
+  kit::setText(control("summary"), summaryOf(pilots.now()));
+}
+
+void Pilot::say(const QString& words) { kit::announce(control("Message"), words); }
+
+void Pilot::chooser() {
+  const int row = m_list->currentRow();
+  if (row < 0) return;
+  kit::sharedPilot().modifyAll([row](pilot::Pilots& p) {
+    p.current = row;
+    return std::string();
+  });
+  say(QStringLiteral("Flying as %1.").arg(qs(kit::sharedPilot().pilot().name)));
+}
+
+void Pilot::adder() {
+  const std::string name = m_name->text().trimmed().toStdString();
+  const QString refused = kit::sharedPilot().modifyAll([&](pilot::Pilots& p) { return pilot::addPilot(p, name); });
+  if (!refused.isEmpty()) return say(refused);
+  m_list->setCurrentRow(kit::sharedPilot().pilots().current);
+  say(QStringLiteral("Added %1, flying now.").arg(qs(name)));
+}
+
+void Pilot::renamer() {
+  const int row = m_list->currentRow();
+  if (row < 0) return;
+  const std::string name = m_name->text().trimmed().toStdString();
+  const QString refused = kit::sharedPilot().modifyAll([&](pilot::Pilots& p) { return pilot::renamePilot(p, row, name); });
+  if (!refused.isEmpty()) return say(refused);
+  m_list->setCurrentRow(row);
+  say(QStringLiteral("Renamed %1.").arg(qs(name)));
+}
+
+void Pilot::remover() {
+  const int row = m_list->currentRow();
+  const auto& list = kit::sharedPilot().pilots().list;
+  if (row < 0 || row >= static_cast<int>(list.size())) return;
+  const QString name = qs(list[static_cast<std::size_t>(row)].name);
+  if (list.size() > 1 && m_removing != row) {
+    m_removing = row;
+    return say(QStringLiteral("Press Remove again to remove %1 and their log.").arg(name));
+  }
+  m_removing = -1;
+  const QString refused = kit::sharedPilot().modifyAll([row](pilot::Pilots& p) { return pilot::removePilot(p, row); });
+  if (!refused.isEmpty()) return say(refused);
+  m_list->setCurrentRow(kit::sharedPilot().pilots().current);
+  say(QStringLiteral("Removed %1.").arg(name));
+}
+
+}  // namespace tarnwick
