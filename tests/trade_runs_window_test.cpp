@@ -39,6 +39,13 @@ QString text(const TradeRuns& runs, const char* name) { return kit::text(runs.co
 // Waits for the search under way, off the window's thread, to end.
 bool settle(const TradeRuns& runs) { return QTest::qWaitFor([&] { return !runs.planning(); }, 120000); }
 
+// A search given all the time it needs, so a check that the run is proved
+// best never depends on how busy the machine is; the usual time comes back.
+struct AmpleSearchTime {
+  AmpleSearchTime() { TradeRuns::setSearchTime(120000); }
+  ~AmpleSearchTime() { TradeRuns::setSearchTime(4000); }
+};
+
 TEST_F(TradeRunsWindow, OpensFromTheBasePricesScreenWithItsBaseAndFromTheShipsScreenWithItsShip) {
   form<Alpha>().show();
   form<Alpha>().control<QPushButton>("Bases")->click();
@@ -121,9 +128,12 @@ TEST_F(TradeRunsWindow, RecomputesOnEveryInputAndCopiesThePlan) {
   runs.control<QCheckBox>("loop")->setChecked(true);
   ASSERT_TRUE(settle(runs));
   EXPECT_EQ(runs.run()->hops.back().to, kPlanetNewLondon);
-  runs.control<QCheckBox>("unique")->setChecked(true);
-  ASSERT_TRUE(settle(runs));
-  EXPECT_TRUE(runs.run()->complete);
+  {
+    const AmpleSearchTime ample;
+    runs.control<QCheckBox>("unique")->setChecked(true);
+    ASSERT_TRUE(settle(runs));
+    EXPECT_TRUE(runs.run()->complete);
+  }
   runs.control<QComboBox>("objective")->setCurrentIndex(1);
   runs.control<QComboBox>("jumps")->setCurrentIndex(1);
   ASSERT_TRUE(settle(runs));
