@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QLocale>
 
+#include "data/Amounts.h"
 #include "kit/Accessible.h"
 #include "kit/Pilot.h"
 #include "kit/Settings.h"
@@ -15,7 +16,7 @@ using kit::Control;
 using kit::Kind;
 
 constexpr int kClientWidth = 6000;
-constexpr int kClientHeight = 4440;
+constexpr int kClientHeight = 5400;
 constexpr int kButtonLeft = 4200, kButtonWidth = 1680;
 constexpr int kError = 0x0000C0;  // red
 
@@ -33,8 +34,13 @@ std::vector<Control> layoutTable() {
       Control("Back", Kind::Button, kButtonLeft, 2205, kButtonWidth, 315, "Back"),
       Control("nameCaption", Kind::Label, 120, 2685, 615, 255, "Name"),
       Control("name", Kind::TextBox, 780, 2640, 3315, 315).editable().speaks("name"),
-      Control("summary", Kind::Label, 120, 3120, kClientWidth - 240, 495).wrapped(),
-      Control("Message", Kind::Label, 120, 3720, kClientWidth - 240, 555).fore(kError).wrapped(),
+      Control("reserveCaption", Kind::Label, 120, 3165, 1500, 255, "Credit reserve"),
+      Control("reserve", Kind::TextBox, 1680, 3120, 1500, 315)
+          .editable()
+          .speaks("credit reserve")
+          .tip("Credits never spent on a load: a trade run buys with what is held above them"),
+      Control("summary", Kind::Label, 120, 3600, kClientWidth - 240, 1095).wrapped(),
+      Control("Message", Kind::Label, 120, 4740, kClientWidth - 240, 555).fore(kError).wrapped(),
   };
 }
 
@@ -51,7 +57,21 @@ QString summaryOf(const pilot::Pilot& p) {
   if (!p.base.empty()) words += QStringLiteral(" from %1").arg(qs(p.base));
   words += QStringLiteral(" with %1 credits").arg(english.toString(p.credits));
   if (p.level) words += QStringLiteral(", level %1").arg(*p.level);
-  return words + '.';
+  words += '.';
+  if (p.reserve > 0) words += QStringLiteral(" %1 credits are kept in reserve.").arg(english.toString(p.reserve));
+  // Where the pilot will not go; Allow this… on the factions screen or in
+  // Find takes one off.
+  const auto avoided = [](const char* what, const std::vector<std::string>& names) {
+    QStringList list;
+    for (const auto& name : names) list << qs(name);
+    return list.isEmpty() ? QString() : QStringLiteral("%1 %2").arg(QLatin1String(what), list.join(QStringLiteral(", ")));
+  };
+  QStringList lists;
+  for (const QString& list : {avoided("the factions", p.avoidFactions), avoided("the bases", p.avoidBases),
+                              avoided("the systems", p.avoidSystems)})
+    if (!list.isEmpty()) lists << list;
+  if (!lists.isEmpty()) words += QStringLiteral(" Avoids %1.").arg(lists.join(QStringLiteral("; ")));
+  return words;
 }
 
 }  // namespace
@@ -72,6 +92,8 @@ Pilot::Pilot() : kit::Form("Pilot", "Pilot", 1500, 1500, kClientWidth, kClientHe
   // Enter or a double-click on a pilot flies as that pilot.
   connect(m_list, &QListWidget::itemActivated, this, [this] { chooser(); });
   connect(m_name, &QLineEdit::returnPressed, this, [this] { renamer(); });
+  m_reserve = control<QLineEdit>("reserve");
+  connect(m_reserve, &QLineEdit::editingFinished, this, [this] { reserver(); });
   kit::onClick(control("choose"), this, [this] { chooser(); });
   kit::onClick(control("add"), this, [this] { adder(); });
   kit::onClick(control("rename"), this, [this] { renamer(); });
@@ -111,6 +133,8 @@ void Pilot::fill() {
     if (!chosen.isEmpty() && m_list->item(i)->data(Qt::UserRole).toString() == chosen) row = i;
   m_list->setCurrentRow(row);
   kit::setText(control("summary"), summaryOf(pilots.now()));
+  // The box shows the pilot's reserve, save while the player is typing in it.
+  if (!m_reserve->hasFocus()) m_reserve->setText(QLocale(QLocale::English).toString(pilots.now().reserve));
 }
 
 void Pilot::say(const QString& words) { kit::announce(control("Message"), words); }
@@ -123,6 +147,17 @@ void Pilot::chooser() {
     return std::string();
   });
   say(QStringLiteral("Flying as %1.").arg(qs(kit::sharedPilot().pilot().name)));
+}
+
+void Pilot::reserver() {
+  const auto typed = data::readAmount(m_reserve->text().toStdString(), data::Amount::Reserve);
+  if (!typed.ok()) return say(qs(typed.message));
+  const long long reserve = typed.value.value_or(0);
+  if (reserve == kit::sharedPilot().pilot().reserve) return;
+  kit::sharedPilot().modify([reserve](pilot::Pilot& p) { p.reserve = reserve; });
+  m_reserve->setText(QLocale(QLocale::English).toString(reserve));
+  say(reserve > 0 ? QStringLiteral("Each load leaves %1 credits unspent.").arg(QLocale(QLocale::English).toString(reserve))
+                  : QStringLiteral("No credits kept in reserve."));
 }
 
 void Pilot::adder() {

@@ -21,6 +21,7 @@ class Pilot : public kit::Form {
 
   QListWidget* pilots() const { return m_list; }
   QLineEdit* name() const { return m_name; }
+  QLineEdit* reserve() const { return m_reserve; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -31,10 +32,12 @@ class Pilot : public kit::Form {
   void adder();
   void renamer();
   void remover();
+  void reserver();  // the reserve typed becomes the pilot's
   void say(const QString& words);
 
   QListWidget* m_list;
   QLineEdit* m_name;
+  QLineEdit* m_reserve;
   int m_removing = -1;  // the pilot Remove was pressed for once: a second press removes it
 };
 

@@ -154,8 +154,7 @@ void registerWindowActions() {
                        [](kit::Form& form) { static_cast<TradeRuns&>(form).showOnMap(); }});
   // Ctrl+I: who is flying: the pilots kept, to choose, add, rename or remove.
   kit::registerAction({QStringLiteral("Pilot"), QKeySequence(Qt::CTRL | Qt::Key_I),
-                       QStringLiteral("Choose, add, rename or remove the pilot whose ship, credits and level the "
-                                      "windows show"),
+                       QStringLiteral("Choose, add, rename or remove pilots; set the credit reserve"),
                        notOn<Pilot>(), [](kit::Form&) { form<Pilot>().open(); }});
   // Finding by name, copying a table, and this list of keys.
   kit::registerAction({QStringLiteral("Find"), QKeySequence(Qt::CTRL | Qt::Key_F),

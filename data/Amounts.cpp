@@ -6,12 +6,13 @@
 namespace tarnwick::data {
 namespace {
 
-constexpr std::array<AmountRange, 5> kRanges = {{
+constexpr std::array<AmountRange, 6> kRanges = {{
     {"Hold", 1, kMostHold, false, "140, 1,000 or 1 000"},
     {"Credits", 0, kMostCredits, false, "1000, 1,000 or 1 000"},
     {"Weapons budget", 0, kMostCredits, false, "20000, 20,000 or 20 000"},
     {"Your level", 0, kMostLevel, false, "12"},
     {"Energy per second", 0, kMostEnergy, true, "120, 85.5 or 1,200"},
+    {"Credit reserve", 0, kMostCredits, false, "500, 5,000 or 5 000"},
 }};
 
 std::string_view trimmed(std::string_view text) {

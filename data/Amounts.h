@@ -17,7 +17,7 @@
 
 namespace tarnwick::data {
 
-enum class Amount { Hold, Credits, Budget, Level, Energy };
+enum class Amount { Hold, Credits, Budget, Level, Energy, Reserve };
 
 // The one range of each kind. A hold is as large as a ship's cargo field may
 // say; credits and budgets are as many as anyone holds.

@@ -196,7 +196,7 @@ Pilot readPilot(const Fields& fields, const std::string& prefix, std::vector<Dam
   r.names("avoidFactions", anyName, p.avoidFactions);
   r.names("avoidBases", [](const std::string& name) { return listed(trade::kBaseList, name); }, p.avoidBases);
   r.names("avoidSystems", [](const std::string& name) { return listed(maps::kSystemList, name); }, p.avoidSystems);
-  r.amount("reserve", data::Amount::Credits, p.reserve);
+  r.amount("reserve", data::Amount::Reserve, p.reserve);
   r.flag("includeFound", p.includeFound);
   r.whole("tradeRuns/hops", 1, routes::kMostHops, p.tradeRuns.hops);
   r.whole("tradeRuns/jumps", 0, routes::kMostJumps, p.tradeRuns.jumps);

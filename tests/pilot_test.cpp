@@ -17,7 +17,7 @@ Pilots twoFullPilots() {
   p.hold = 140;
   p.credits = 123456789012;
   p.level = 12;
-  p.avoidFactions = {"Pirates", "Kilrathi Empire"};
+  p.avoidFactions = {"Corsairs", "Xenos"};
   p.avoidBases = {"Alster Shipyard", "Aberdeen Border Station"};
   p.avoidSystems = {"Leeds"};
   p.reserve = 5000;

@@ -22,6 +22,7 @@
 #include "equipment/Outfitting.h"
 #include "equipment/ShipsForTraders.h"
 #include "kit/Actions.h"
+#include "data/Amounts.h"
 #include "kit/Pilot.h"
 #include "kit/Settings.h"
 #include "kit/Windows.h"
@@ -255,6 +256,35 @@ TEST_F(PilotWindows, ThePilotWindowChoosesAddsRenamesAndRemovesPilots) {
   EXPECT_EQ(kit::sharedPilot().pilots().list.size(), 1u);
   EXPECT_EQ(kit::sharedPilot().pilot().name, "First");
   EXPECT_EQ(kit::sharedPilot().pilot().credits, 9000);
+}
+
+TEST_F(PilotWindows, ThePilotWindowSetsTheReserveAndSaysWhereThePilotWillNotGo) {
+  auto& window = form<Pilot>();
+  window.open();
+  EXPECT_EQ(str(window.reserve()->text()), "0");
+  const auto said = [&] { return str(kit::text(window.control("Message"))); };
+  const auto enter = [&](const QString& text) {
+    type(window.reserve(), text);
+    QTest::keyClick(window.reserve(), Qt::Key_Return);
+  };
+  enter("5 000");
+  EXPECT_EQ(kit::sharedPilot().pilot().reserve, 5000);
+  EXPECT_EQ(said(), "Each load leaves 5,000 credits unspent.");
+  EXPECT_EQ(str(window.reserve()->text()), "5,000");
+  enter("-20");
+  EXPECT_EQ(said(), data::amountMessage(data::Amount::Reserve));
+  EXPECT_EQ(kit::sharedPilot().pilot().reserve, 5000) << "a refused amount changes nothing";
+  kit::sharedPilot().modify([](pilot::Pilot& p) {
+    p.avoidFactions = {"Outcasts"};
+    p.avoidSystems = {"Omega-3", "Omega-7"};
+  });
+  EXPECT_EQ(str(kit::text(window.control("summary"))),
+            "Pilot flies no ship chosen yet with 1,000 credits. 5,000 credits are kept in reserve. Avoids the factions Outcasts; the systems Omega-3, Omega-7.");
+  window.reserve()->clear();
+  QTest::keyClick(window.reserve(), Qt::Key_Return);
+  EXPECT_EQ(kit::sharedPilot().pilot().reserve, 0) << "an empty box keeps nothing back";
+  restart();
+  EXPECT_EQ(kit::sharedPilot().pilot().avoidSystems.size(), 2u);
 }
 
 TEST_F(PilotWindows, ADamagedFileIsToldOnceInTheWindowThatOpensFirst) {
