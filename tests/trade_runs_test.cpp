@@ -263,6 +263,23 @@ Brute everyRun(const routes::Universe& universe, const RunRequest& request) {
   return best;
 }
 
+// Whether the planner's run is every run's best: proved, the same profit,
+// counted jumps and stops; none when every run loses. False when there was
+// nothing to compare.
+bool equalsEveryRun(const routes::Run& run, const Brute& brute, const std::string& what) {
+  EXPECT_TRUE(run.complete) << what;
+  if (brute.profit < 0) {
+    EXPECT_TRUE(run.hops.empty()) << what;
+    return false;
+  }
+  std::vector<int> stops;
+  for (const auto& hop : run.hops) stops.push_back(hop.to);
+  EXPECT_EQ(run.profit, brute.profit) << what;
+  EXPECT_EQ(run.countedJumps, brute.counted) << what;
+  EXPECT_EQ(stops, brute.stops) << what;
+  return true;
+}
+
 TEST(BestRun, EqualsEveryRunOnASmallUniverse) {
   int compared = 0;
   for (const std::uint64_t seed : {1ULL, 2ULL, 3ULL}) {
@@ -276,21 +293,11 @@ TEST(BestRun, EqualsEveryRunOnASmallUniverse) {
                 const RunRequest request{origin, 2, credits, 3, jumps, loop, unique, objective};
                 const Brute brute = everyRun(universe, request);
                 const routes::Run run = routes::bestRun(universe, request);
-                std::vector<int> stops;
-                for (const auto& hop : run.hops) stops.push_back(hop.to);
                 const std::string what = "seed " + std::to_string(seed) + " origin " + std::to_string(origin) +
                                          " credits " + std::to_string(credits) + " jumps " + std::to_string(jumps) +
                                          (loop ? " loop" : "") + (unique ? " unique" : "") +
                                          (objective == routes::Objective::ProfitPerJump ? " per jump" : "");
-                EXPECT_TRUE(run.complete) << what;
-                if (brute.profit < 0) {
-                  EXPECT_TRUE(run.hops.empty()) << what;
-                  continue;
-                }
-                EXPECT_EQ(run.profit, brute.profit) << what;
-                EXPECT_EQ(run.countedJumps, brute.counted) << what;
-                EXPECT_EQ(stops, brute.stops) << what;
-                ++compared;
+                compared += equalsEveryRun(run, brute, what);
               }
   }
   EXPECT_GT(compared, 100);
@@ -310,20 +317,10 @@ TEST(BestRun, NoBaseTwiceEqualsEveryRunOnLongerRuns) {
           const RunRequest request{origin, 3, credits, hops, 2, loop, true, objective};
           const Brute brute = everyRun(universe, request);
           const routes::Run run = routes::bestRun(universe, request);
-          std::vector<int> stops;
-          for (const auto& hop : run.hops) stops.push_back(hop.to);
           const std::string what = "seed " + std::to_string(seed) + " origin " + std::to_string(origin) + " hops " +
                                    std::to_string(hops) + (loop ? " loop" : "") +
                                    (objective == routes::Objective::ProfitPerJump ? " per jump" : "");
-          EXPECT_TRUE(run.complete) << what;
-          if (brute.profit < 0) {
-            EXPECT_TRUE(run.hops.empty()) << what;
-            continue;
-          }
-          EXPECT_EQ(run.profit, brute.profit) << what;
-          EXPECT_EQ(run.countedJumps, brute.counted) << what;
-          EXPECT_EQ(stops, brute.stops) << what;
-          ++compared;
+          compared += equalsEveryRun(run, brute, what);
         }
   EXPECT_GT(compared, 60);
 }
