@@ -379,9 +379,11 @@ def pilot_survives_restart(w):
     w.wait_for(lambda: w.text(ship) == "Humpback", "typing to choose the Humpback")
     hold = w.need(runs, role="text", name="hold")
     w.wait_for(lambda: (w.text(hold) or "").strip() == "140", "the Humpback's hold")
-    tab_to(w, runs, "text", "credits")
+    typed = tab_to(w, runs, "text", "credits")
     w.keys("ctrl+a")
     w.type("25000")
+    # As a player does, quit once the box shows what was typed.
+    w.wait_for(lambda: (w.text(typed) or "").replace(",", "").strip() == "25000", "the credits typed")
     w.keys("ctrl+q")
     w.restart()
     runs = WAYS["trade runs"](w)
