@@ -323,22 +323,101 @@ Run runOf(Hops& hops, const RunRequest& request, const std::vector<int>& stops) 
 
 bool asked(const SearchWatch& watch) { return watch.stopped && watch.stopped(); }
 
+// What the hops after a base could earn, over runs that may repeat bases:
+// for at most r more hops, the most a full hold could earn (kNone: no run, a
+// loop that cannot get home) and the most the credits could grow by as a
+// factor; with each hop's best profit per unit and per credit.
+struct Reach {
+  static constexpr i64 kNone = -1;
+  std::array<std::array<i64, kBaseCount>, kBaseCount> unit{};
+  std::array<std::array<long double, kBaseCount>, kBaseCount> ratio{};
+  std::vector<std::array<i64, kBaseCount>> hold;
+  std::vector<std::array<long double, kBaseCount>> growth;
+
+  Reach(Hops& hops, const RunRequest& request)
+      : hold(static_cast<std::size_t>(request.hops) + 1), growth(static_cast<std::size_t>(request.hops) + 1) {
+    for (int a = 0; a < kBaseCount; ++a)
+      for (const int b : hops.next(a)) {
+        const Knapsack& knapsack = hops.knapsack(a, b);
+        if (knapsack.empty()) continue;
+        unit[a][b] = knapsack.bestUnitProfit();
+        ratio[a][b] = knapsack.bestRatio();
+      }
+    for (int a = 0; a < kBaseCount; ++a) {
+      hold[0][a] = request.loop && a != request.origin ? kNone : 0;
+      growth[0][a] = 1;
+    }
+    for (std::size_t r = 1; r < hold.size(); ++r)
+      for (int a = 0; a < kBaseCount; ++a) {
+        i64 most = request.loop && a != request.origin ? kNone : 0;
+        long double grows = 1;
+        for (const int b : hops.next(a)) {
+          if (hold[r - 1][b] != kNone) most = std::max(most, request.capacity * unit[a][b] + hold[r - 1][b]);
+          grows = std::max(grows, (1 + ratio[a][b]) * growth[r - 1][b]);
+        }
+        hold[r][a] = most;
+        growth[r][a] = grows;
+      }
+  }
+
+  // Whether a run standing at a base with these credits and counted jumps,
+  // `left` hops at most still to make, could beat the best run found or
+  // equal it with no more jumps.
+  bool mayBeat(const RunRequest& request, const Standing& best, int base, int left, i64 credits, int counted) const {
+    for (int r = 0; r <= left; ++r) {
+      const i64 full = hold[static_cast<std::size_t>(r)][base];
+      if (full == kNone) continue;
+      const long double grown =
+          static_cast<long double>(credits) * (growth[static_cast<std::size_t>(r)][base] - 1) * (1 + 1e-9L) + 1;
+      const i64 more = grown >= static_cast<long double>(full) ? full : static_cast<i64>(grown);
+      const i64 profit = credits + more - request.credits;
+      const int jumps = counted + r;
+      if (request.objective == Objective::ProfitPerJump) {
+        if (static_cast<i128>(profit) * std::max(best.counted, 1) >= static_cast<i128>(best.profit) * jumps) return true;
+      } else if (profit > best.profit || (profit == best.profit && jumps <= best.counted)) {
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
 // For every base and number of hops made, the runs no other beats: on credits
 // (then jumps) for the total profit, on both credits and counted jumps for the
 // profit per jump. Exact for any run that may repeat bases. Over fractional
 // loads (each hop's best fractional profit, rounded down) the same layers
 // give the most any run could earn: a bound.
+//
+// For runs that visit no base twice the layers never come back to the origin
+// (save a loop's end) nor to a watched base visited before: each entry keeps
+// which of the watched bases it has visited, and beats another only with no
+// watched base visited that the other has not. With no base watched they give
+// a bound; once their best run repeats no base it is the best of all, and
+// else its repeated bases are the next ones to watch.
 class Layers {
  public:
+  static constexpr std::size_t kMostWatched = 64;
   struct Entry {
     i64 credits = 0;
     int counted = 0;
     int before = -1, beforeEntry = -1;
+    std::uint64_t visited = 0;  // the watched bases visited, a bit each
   };
 
-  Layers(Hops& hops, const RunRequest& request, bool fractional, const SearchWatch& watch)
+  // Given what runs could reach and the best run found, runs that cannot
+  // beat it are left out: then the best of the layers, when it does not beat
+  // it, proves it the best.
+  Layers(Hops& hops, const RunRequest& request, bool fractional, const SearchWatch& watch,
+         const std::vector<int>& watched = {}, const Reach* reach = nullptr, const Standing* found = nullptr)
       : m_hops(hops), m_request(request), m_layers(request.hops + 1) {
-    m_layers[0][request.origin].push_back({request.credits, 0, -1, -1});
+    const auto mayBeat = [&](int b, int left, i64 credits, int counted) {
+      return !reach || !found || reach->mayBeat(request, *found, b, left, credits, counted);
+    };
+    std::array<std::uint64_t, kBaseCount> bit{};
+    for (std::size_t i = 0; i < watched.size() && i < kMostWatched; ++i)
+      bit[static_cast<std::size_t>(watched[i])] = std::uint64_t{1} << i;
+    const int home = request.origin;
+    m_layers[0][home].push_back({request.credits, 0, -1, -1, 0});
     for (int h = 0; h < request.hops; ++h)
       for (int a = 0; a < kBaseCount; ++a) {
         if (!m_layers[h][a].empty() && asked(watch)) {
@@ -346,18 +425,31 @@ class Layers {
           complete = false;
           return;
         }
+        // A loop that visits no base twice ends when it is home.
+        if (request.unique && h > 0 && a == home) continue;
         for (int e = 0; e < static_cast<int>(m_layers[h][a].size()); ++e) {
           const Entry from = m_layers[h][a][e];
           for (const int b : m_hops.next(a)) {
+            if (request.unique && ((b == home && !request.loop) || (from.visited & bit[b]) != 0)) continue;
+            const std::uint64_t visited = from.visited | bit[b];
             const int counted = from.counted + countedJumps(m_hops.jumps(a, b));
             auto& there = m_layers[h + 1][b];
             const i64 most = from.credits + m_hops.bound(a, b, from.credits);
+            const int left = request.hops - h - 1;
+            if (!mayBeat(b, left, most, counted)) continue;
             if (std::any_of(there.begin(), there.end(), [&](const Entry& x) {
-                  return x.credits > most && (x.counted <= counted || m_request.objective == Objective::TotalProfit);
+                  return x.credits > most && (x.visited & ~visited) == 0 &&
+                         (x.counted <= counted || m_request.objective == Objective::TotalProfit);
                 }))
               continue;
             const i64 profit = fractional ? most - from.credits : m_hops.profit(a, b, from.credits, complete);
-            add(h + 1, b, {from.credits + profit, counted, a, e});
+            if (!mayBeat(b, left, from.credits + profit, counted)) continue;
+            add(h + 1, b, {from.credits + profit, counted, a, e, visited});
+            if (!watched.empty() && m_entries > kMostEntries) {
+              stopped = true;
+              complete = false;
+              return;
+            }
           }
         }
       }
@@ -395,34 +487,46 @@ class Layers {
 
   // Whether x is as good as e on every count that can still matter: for the
   // total profit more credits alone (what e earns later, x earns more), for
-  // the profit per jump more credits and no more jumps.
+  // the profit per jump more credits and no more jumps; and x has visited no
+  // watched base that e has not.
   bool covers(const Entry& x, const Entry& e) const {
+    if ((x.visited & ~e.visited) != 0) return false;
     if (m_request.objective == Objective::TotalProfit && x.credits > e.credits) return true;
     return x.credits >= e.credits && x.counted <= e.counted;
   }
+  static bool same(const Entry& x, const Entry& e) { return x.credits == e.credits && x.counted == e.counted; }
 
   // Adds an entry unless one there is as good on credits and jumps (and, the
   // same on both, comes first in the base list); drops those it beats.
   void add(int h, int b, const Entry& entry) {
     auto& there = m_layers[h][b];
+    // Of two the same on credits and jumps, the one whose bases come first.
+    const auto first = [&](const Entry& x, const Entry& y) {
+      return stops(h - 1, x.before, x.beforeEntry) <= stops(h - 1, y.before, y.beforeEntry);
+    };
     for (std::size_t i = 0; i < there.size(); ++i) {
       const Entry& x = there[i];
-      if (covers(x, entry)) {
-        if (x.credits != entry.credits || x.counted != entry.counted) return;
-        if (stops(h - 1, x.before, x.beforeEntry) <= stops(h - 1, entry.before, entry.beforeEntry)) return;
+      if (!covers(x, entry)) continue;
+      if (!same(x, entry) || first(x, entry)) return;
+      if (covers(entry, x)) {
         there[i] = entry;
         return;
       }
     }
     there.erase(std::remove_if(there.begin(), there.end(),
-                               [&](const Entry& x) { return covers(entry, x); }),
+                               [&](const Entry& x) { return covers(entry, x) && (!same(entry, x) || first(entry, x)); }),
                 there.end());
     there.push_back(entry);
+    ++m_entries;
   }
+
+  // Past so many entries kept the layers with watched bases give up.
+  static constexpr i64 kMostEntries = 4'000'000;
 
   Hops& m_hops;
   const RunRequest& m_request;
   std::vector<std::array<std::vector<Entry>, kBaseCount>> m_layers;
+  i64 m_entries = 0;
 };
 
 // Runs one stop at a time, depth first, branch and bound; for runs that
@@ -447,23 +551,19 @@ class Layers {
 // tried bound every run not yet seen.
 class RunSearch {
  public:
-  RunSearch(Hops& hops, const RunRequest& request, std::optional<Standing> start, bool firstOnly, i64 limit,
-            const SearchWatch& watch, std::function<void(const RunSearch&, const Standing&)> better)
-      : m_hops(hops), m_request(request), m_best(std::move(start)), m_firstOnly(firstOnly), m_limit(limit),
-        m_watch(watch), m_onBetter(std::move(better)) {
-    // The best per-unit profit and profit per credit of each hop, and the
-    // best of the hops out of and into each base.
-    std::array<std::array<long double, kBaseCount>, kBaseCount> ratio{};
+  RunSearch(Hops& hops, const Reach& reach, const RunRequest& request, std::optional<Standing> start, bool firstOnly,
+            i64 limit, const SearchWatch& watch, std::function<void(const RunSearch&, const Standing&)> better)
+      : m_hops(hops), m_reach(reach), m_request(request), m_best(std::move(start)), m_firstOnly(firstOnly),
+        m_limit(limit), m_watch(watch), m_onBetter(std::move(better)) {
+    // The best of the hops out of and into each base.
+    const auto& ratio = reach.ratio;
     m_outGrowth.fill(1);
     m_inGrowth.fill(1);
     for (int a = 0; a < kBaseCount; ++a)
       for (const int b : hops.next(a)) {
-        const Knapsack& knapsack = hops.knapsack(a, b);
-        if (knapsack.empty()) continue;
-        m_unitProfit[a][b] = knapsack.bestUnitProfit();
-        ratio[a][b] = knapsack.bestRatio();
-        m_outUnit[a] = std::max(m_outUnit[a], m_unitProfit[a][b]);
-        m_inUnit[b] = std::max(m_inUnit[b], m_unitProfit[a][b]);
+        if (hops.knapsack(a, b).empty()) continue;
+        m_outUnit[a] = std::max(m_outUnit[a], m_reach.unit[a][b]);
+        m_inUnit[b] = std::max(m_inUnit[b], m_reach.unit[a][b]);
         m_outGrowth[a] = std::max(m_outGrowth[a], 1 + ratio[a][b]);
         m_inGrowth[b] = std::max(m_inGrowth[b], 1 + ratio[a][b]);
       }
@@ -478,26 +578,6 @@ class RunSearch {
     rank(m_byInUnit, m_inUnit);
     rank(m_byOutGrowth, m_outGrowth);
     rank(m_byInGrowth, m_inGrowth);
-    // From each base, for at most r hops left: the most a full hold could
-    // earn, and the most the credits could grow by as a factor.
-    m_holdBound.assign(static_cast<std::size_t>(request.hops) + 1, {});
-    m_growth.assign(static_cast<std::size_t>(request.hops) + 1, {});
-    for (int a = 0; a < kBaseCount; ++a) {
-      m_holdBound[0][a] = request.loop && a != request.origin ? kNone : 0;
-      m_growth[0][a] = 1;
-    }
-    for (int r = 1; r <= request.hops; ++r)
-      for (int a = 0; a < kBaseCount; ++a) {
-        i64 most = request.loop && a != request.origin ? kNone : 0;
-        long double grows = 1;
-        for (const int b : hops.next(a)) {
-          const i64 rest = m_holdBound[static_cast<std::size_t>(r - 1)][b];
-          if (rest != kNone) most = std::max(most, request.capacity * m_unitProfit[a][b] + rest);
-          grows = std::max(grows, (1 + ratio[a][b]) * m_growth[static_cast<std::size_t>(r - 1)][b]);
-        }
-        m_holdBound[static_cast<std::size_t>(r)][a] = most;
-        m_growth[static_cast<std::size_t>(r)][a] = grows;
-      }
     // The same over runs that never fly straight back to the base they came
     // from, by their first stop.
     if (request.unique) {
@@ -511,8 +591,8 @@ class RunSearch {
           if (!request.loop || a == request.origin) hold.add(0, -1);
           growth.add(1, -1);
           for (const int b : hops.next(a)) {
-            const i64 rest = r == 1 ? m_holdBound[0][b] : m_holdNoReturn[static_cast<std::size_t>(r - 1)][b].without(a, kNone);
-            if (rest != kNone) hold.add(request.capacity * m_unitProfit[a][b] + rest, b);
+            const i64 rest = r == 1 ? m_reach.hold[0][b] : m_holdNoReturn[static_cast<std::size_t>(r - 1)][b].without(a, kNone);
+            if (rest != kNone) hold.add(request.capacity * m_reach.unit[a][b] + rest, b);
             const long double grown = r == 1 ? 1.0L : m_growthNoReturn[static_cast<std::size_t>(r - 1)][b].without(a, 1.0L);
             growth.add((1 + ratio[a][b]) * grown, b);
           }
@@ -660,8 +740,8 @@ class RunSearch {
     Ahead a;
     a.left = left;
     for (int r = 0; r <= left; ++r) {
-      a.hold[static_cast<std::size_t>(r)] = m_holdBound[static_cast<std::size_t>(r)][base];
-      a.growth[static_cast<std::size_t>(r)] = m_growth[static_cast<std::size_t>(r)][base];
+      a.hold[static_cast<std::size_t>(r)] = m_reach.hold[static_cast<std::size_t>(r)][base];
+      a.growth[static_cast<std::size_t>(r)] = m_reach.growth[static_cast<std::size_t>(r)][base];
     }
     return a;
   }
@@ -791,7 +871,7 @@ class RunSearch {
         for (const int b : m_hops.next(a)) {
           const i128 rest = r == 1 ? perJumpHome(b) : m_perJump[static_cast<std::size_t>(r - 1)][b].without(a, kNoRun);
           if (rest == kNoRun) continue;
-          const i128 hop = static_cast<i128>(m_request.capacity) * m_unitProfit[a][b] * m_weighCounted -
+          const i128 hop = static_cast<i128>(m_request.capacity) * m_reach.unit[a][b] * m_weighCounted -
                            static_cast<i128>(m_weighProfit) * countedJumps(m_hops.jumps(a, b));
           most.add(hop + rest, b);
         }
@@ -911,6 +991,7 @@ class RunSearch {
   }
 
   Hops& m_hops;
+  const Reach& m_reach;
   const RunRequest& m_request;
   std::optional<Standing> m_best;
   bool m_firstOnly;
@@ -918,12 +999,9 @@ class RunSearch {
   i64 m_limit;
   const SearchWatch& m_watch;
   std::function<void(const RunSearch&, const Standing&)> m_onBetter;
-  std::array<std::array<i64, kBaseCount>, kBaseCount> m_unitProfit{};
   std::array<i64, kBaseCount> m_outUnit{}, m_inUnit{};
   std::array<long double, kBaseCount> m_outGrowth{}, m_inGrowth{};
   std::vector<int> m_byOutUnit, m_byInUnit, m_byOutGrowth, m_byInGrowth;
-  std::vector<std::array<i64, kBaseCount>> m_holdBound;
-  std::vector<std::array<long double, kBaseCount>> m_growth;
   std::vector<std::array<Firsts<i64>, kBaseCount>> m_holdNoReturn;
   std::vector<std::array<Firsts<long double>, kBaseCount>> m_growthNoReturn;
   std::vector<std::array<Firsts<i128>, kBaseCount>> m_perJump;
@@ -1023,27 +1101,63 @@ Run RunPlanner::best(const RunRequest& given, const SearchWatch& watch) {
   const auto tell = [&](const Standing& standing, double within) {
     if (watch.improved) watch.improved(finish(standing, false, within));
   };
-  std::optional<Standing> best = RunSearch(hops, request, std::nullopt, true, limit, watch, nullptr).best();
+  const auto reach = std::make_unique<Reach>(hops, request);
+  std::optional<Standing> best = RunSearch(hops, *reach, request, std::nullopt, true, limit, watch, nullptr).best();
   if (best) tell(*best, bound);
   if (asked(watch)) return best ? finish(*best, false, bound) : stopped();
 
-  // Exact for runs that may repeat bases; for the others a bound.
-  const Layers layers(hops, request, false, watch);
-  if (layers.stopped) return best ? finish(*best, false, bound) : stopped();
-  const std::optional<Standing> exact = layers.best();
-  if (exact && (!request.unique || repeatsNoBase(request, exact->bases))) {
-    if (layers.complete) return finish(*exact, true, 0);
-    if (!best || better(*exact, *best, objective)) best = exact;
-    return finish(*best, false, bound);
+  // The layers over whole loads, leaving out runs that cannot beat the best
+  // found: exact for runs that may repeat bases. For runs that visit no base
+  // twice they are worked out again, watching the bases their best run
+  // repeated, until that run repeats none; each time the run up to its first
+  // repeat may be a better answer, and the best of the layers bounds the best
+  // possible.
+  std::vector<int> watched;
+  for (;;) {
+    const Layers layers(hops, request, false, watch, watched, reach.get(), best ? &*best : nullptr);
+    if (layers.stopped && asked(watch)) return best ? finish(*best, false, bound) : stopped();
+    if (layers.stopped) break;
+    const std::optional<Standing> relaxed = layers.best();
+    if (!relaxed || (best && !better(*relaxed, *best, objective))) {
+      if (!best) return {};
+      return finish(*best, layers.complete, bound);
+    }
+    if (layers.complete) bound = std::min(bound, objectiveOf(*relaxed, objective));
+    if (!request.unique || repeatsNoBase(request, relaxed->bases)) {
+      if (layers.complete) return finish(*relaxed, true, 0);
+      return finish(*relaxed, false, bound);
+    }
+    if (!request.loop) {
+      std::vector<int> upTo;
+      std::bitset<kBaseCount> seen;
+      seen.set(static_cast<std::size_t>(request.origin));
+      for (const int stop : relaxed->bases) {
+        if (seen.test(static_cast<std::size_t>(stop))) break;
+        seen.set(static_cast<std::size_t>(stop));
+        upTo.push_back(stop);
+      }
+      if (!upTo.empty()) {
+        const Run run = runOf(hops, request, upTo);
+        Standing repaired{run.profit, run.countedJumps, upTo};
+        if (run.complete && (!best || better(repaired, *best, objective))) best = std::move(repaired);
+      }
+    }
+    std::vector<int> stops = relaxed->bases;
+    std::sort(stops.begin(), stops.end());
+    const std::size_t before = watched.size();
+    for (std::size_t i = 1; i < stops.size(); ++i)
+      if (stops[i] == stops[i - 1] && std::find(watched.begin(), watched.end(), stops[i]) == watched.end())
+        watched.push_back(stops[i]);
+    if (best) tell(*best, bound);
+    if (watched.size() == before || watched.size() > Layers::kMostWatched) break;
   }
-  if (exact && layers.complete) bound = std::min(bound, objectiveOf(*exact, objective));
 
   // Runs that visit no base twice: the first answer is the one to beat, each
   // better run told (at most every 40 ms) with what the stops not yet tried
   // could still earn.
   using Clock = std::chrono::steady_clock;
   Clock::time_point told = Clock::now();
-  const RunSearch search(hops, request, best, false, limit, watch, [&](const RunSearch& under, const Standing& found) {
+  const RunSearch search(hops, *reach, request, best, false, limit, watch, [&](const RunSearch& under, const Standing& found) {
     if (!watch.improved || Clock::now() - told < std::chrono::milliseconds(40)) return;
     told = Clock::now();
     tell(found, std::min(bound, std::max(objectiveOf(found, objective), under.frontier())));

@@ -9,20 +9,28 @@
 // worth carrying, bounded by the best fractional load). The best run keeps,
 // for every base and number of hops made, the runs that no other beats on
 // both credits and jumps: more credits never earn less later, so this is
-// exact. Runs that visit no base twice are searched exactly, branch and
-// bound, the next bases tried in the order of what they could earn, a hop's
-// exact load worked out only when the fractional one could still win. Their
-// bounds know that no base comes twice (the hops left leave and reach
-// different bases not yet visited, and never fly straight back), let the
-// credits grow on the first hops and a full hold earn on the others, and for
-// the profit per jump weigh every hop's jumps against the best run's; a run
-// that reaches a base with the same bases visited as a better one ends there.
+// exact; runs that cannot beat the best found so far are left out. For runs
+// that visit no base twice the same layers are worked out again, each time
+// watching the bases their best run repeated (a run keeps which of them it
+// visited, and beats another only with none visited that the other has not),
+// until their best run repeats no base: then it is the best of all, and
+// until then the best of the layers bounds the best possible.
+//
+// Past what the layers can hold, runs that visit no base twice are searched
+// branch and bound, the next bases tried in the order of what they could
+// earn, a hop's exact load worked out only when the fractional one could
+// still win. Their bounds know that no base comes twice (the hops left leave
+// and reach different bases not yet visited, and never fly straight back),
+// let the credits grow on the first hops and a full hold earn on the others,
+// and for the profit per jump weigh every hop's jumps against the best run's;
+// a run that reaches a base with the same bases visited as a better one ends
+// there.
 //
 // Any time: a first run is found by trying the likeliest hop at every step,
 // then improved; a search stopped or at its limit gives the best run found
 // with a proved bound on the best possible (the same layers over fractional
-// loads, the best run that may repeat bases, and what the hops not yet tried
-// could earn). Plain C++, no Qt.
+// loads, the best of the last layers worked out, and what the hops not yet
+// tried could earn). Plain C++, no Qt.
 #pragma once
 
 #include <cstdint>

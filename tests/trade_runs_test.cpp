@@ -464,8 +464,13 @@ TEST(BestRun, StoppedEarlyItsBoundIsNeverBelowTheBest) {
             const double best = objective == routes::Objective::ProfitPerJump
                                     ? static_cast<double>(brute.profit) / std::max(brute.counted, 1)
                                     : static_cast<double>(brute.profit);
-            // Stopped after so many questions, or at so many search steps.
-            for (const int asked : {0, 1, 3, 8, 1000})
+            // Stopped after so many questions (of the many a whole search
+            // asks, at every stage of it), or at so many search steps.
+            int all = 0;
+            routes::SearchWatch counting;
+            counting.stopped = [&] { return ++all < 0; };
+            routes::bestRun(universe, request, counting);
+            for (const int asked : {0, 1, 3, all / 4, all / 2, all * 3 / 4, all - 1, all + 1000})
               for (const std::int64_t steps : {1LL, 4LL, 0LL}) {
                 const std::string what = "seed " + std::to_string(seed) + " origin " + std::to_string(origin) +
                                          (loop ? " loop" : "") + (unique ? " unique" : "") + " asked " +
