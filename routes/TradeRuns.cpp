@@ -323,6 +323,17 @@ Run runOf(Hops& hops, const RunRequest& request, const std::vector<int>& stops) 
 
 bool asked(const SearchWatch& watch) { return watch.stopped && watch.stopped(); }
 
+bool repeatsNoBase(const RunRequest& request, const std::vector<int>& stops) {
+  std::bitset<kBaseCount> seen;
+  seen.set(static_cast<std::size_t>(request.origin));
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    const bool home = request.loop && i + 1 == stops.size() && stops[i] == request.origin;
+    if (seen.test(static_cast<std::size_t>(stops[i])) && !home) return false;
+    seen.set(static_cast<std::size_t>(stops[i]));
+  }
+  return true;
+}
+
 // What the hops after a base could earn, over runs that may repeat bases:
 // for at most r more hops, the most a full hold could earn (kNone: no run, a
 // loop that cannot get home) and the most the credits could grow by as a
@@ -410,8 +421,9 @@ class Layers {
   Layers(Hops& hops, const RunRequest& request, bool fractional, const SearchWatch& watch,
          const std::vector<int>& watched = {}, const Reach* reach = nullptr, const Standing* found = nullptr)
       : m_hops(hops), m_request(request), m_layers(request.hops + 1) {
+    if (found) m_found = *found;
     const auto mayBeat = [&](int b, int left, i64 credits, int counted) {
-      return !reach || !found || reach->mayBeat(request, *found, b, left, credits, counted);
+      return !reach || !m_found || reach->mayBeat(request, *m_found, b, left, credits, counted);
     };
     std::array<std::uint64_t, kBaseCount> bit{};
     for (std::size_t i = 0; i < watched.size() && i < kMostWatched; ++i)
@@ -444,6 +456,7 @@ class Layers {
               continue;
             const i64 profit = fractional ? most - from.credits : m_hops.profit(a, b, from.credits, complete);
             if (!mayBeat(b, left, from.credits + profit, counted)) continue;
+            if (!fractional) consider(h, a, e, b, from.credits + profit, counted);
             add(h + 1, b, {from.credits + profit, counted, a, e, visited});
             if (!watched.empty() && m_entries > kMostEntries) {
               stopped = true;
@@ -454,6 +467,10 @@ class Layers {
         }
       }
   }
+
+  // The best run of the request met on the way, or the one given if none
+  // beat it.
+  const std::optional<Standing>& found() const { return m_found; }
 
   // The best finished run, as its stops; empty when none.
   std::optional<Standing> best() const {
@@ -483,6 +500,19 @@ class Layers {
       e = entry.beforeEntry;
     }
     return bases;
+  }
+
+  // Every run the layers go through is one the request allows when it ends
+  // where a run may end and (no base twice) repeats no base: the best of them
+  // leaves out more runs as the layers go on.
+  void consider(int h, int a, int e, int b, i64 credits, int counted) {
+    if (m_request.loop && b != m_request.origin) return;
+    Standing run{credits - m_request.credits, counted, {}};
+    if (m_found && objectiveOf(run, m_request.objective) < objectiveOf(*m_found, m_request.objective)) return;
+    run.bases = stops(h, a, e);
+    run.bases.push_back(b);
+    if (m_request.unique && !repeatsNoBase(m_request, run.bases)) return;
+    if (!m_found || better(run, *m_found, m_request.objective)) m_found = std::move(run);
   }
 
   // Whether x is as good as e on every count that can still matter: for the
@@ -526,6 +556,7 @@ class Layers {
   Hops& m_hops;
   const RunRequest& m_request;
   std::vector<std::array<std::vector<Entry>, kBaseCount>> m_layers;
+  std::optional<Standing> m_found;
   i64 m_entries = 0;
 };
 
@@ -1016,16 +1047,6 @@ class RunSearch {
   i64 m_steps = 0;
 };
 
-bool repeatsNoBase(const RunRequest& request, const std::vector<int>& stops) {
-  std::bitset<kBaseCount> seen;
-  seen.set(static_cast<std::size_t>(request.origin));
-  for (std::size_t i = 0; i < stops.size(); ++i) {
-    const bool home = request.loop && i + 1 == stops.size() && stops[i] == request.origin;
-    if (seen.test(static_cast<std::size_t>(stops[i])) && !home) return false;
-    seen.set(static_cast<std::size_t>(stops[i]));
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -1107,14 +1128,14 @@ Run RunPlanner::best(const RunRequest& given, const SearchWatch& watch) {
   if (asked(watch)) return best ? finish(*best, false, bound) : stopped();
 
   // The layers over whole loads, leaving out runs that cannot beat the best
-  // found: exact for runs that may repeat bases. For runs that visit no base
-  // twice they are worked out again, watching the bases their best run
-  // repeated, until that run repeats none; each time the run up to its first
-  // repeat may be a better answer, and the best of the layers bounds the best
-  // possible.
+  // found (the runs they go through among them): exact for runs that may
+  // repeat bases. For runs that visit no base twice they are worked out
+  // again, watching the bases their best run repeated, until that run repeats
+  // none; until then the best of the layers bounds the best possible.
   std::vector<int> watched;
   for (;;) {
     const Layers layers(hops, request, false, watch, watched, reach.get(), best ? &*best : nullptr);
+    if (layers.found() && (!best || better(*layers.found(), *best, objective))) best = layers.found();
     if (layers.stopped && asked(watch)) return best ? finish(*best, false, bound) : stopped();
     if (layers.stopped) break;
     const std::optional<Standing> relaxed = layers.best();
@@ -1126,21 +1147,6 @@ Run RunPlanner::best(const RunRequest& given, const SearchWatch& watch) {
     if (!request.unique || repeatsNoBase(request, relaxed->bases)) {
       if (layers.complete) return finish(*relaxed, true, 0);
       return finish(*relaxed, false, bound);
-    }
-    if (!request.loop) {
-      std::vector<int> upTo;
-      std::bitset<kBaseCount> seen;
-      seen.set(static_cast<std::size_t>(request.origin));
-      for (const int stop : relaxed->bases) {
-        if (seen.test(static_cast<std::size_t>(stop))) break;
-        seen.set(static_cast<std::size_t>(stop));
-        upTo.push_back(stop);
-      }
-      if (!upTo.empty()) {
-        const Run run = runOf(hops, request, upTo);
-        Standing repaired{run.profit, run.countedJumps, upTo};
-        if (run.complete && (!best || better(repaired, *best, objective))) best = std::move(repaired);
-      }
     }
     std::vector<int> stops = relaxed->bases;
     std::sort(stops.begin(), stops.end());
