@@ -4,6 +4,7 @@
 #include <bitset>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <memory>
 #include <optional>
@@ -371,23 +372,27 @@ struct Reach {
       }
   }
 
+  // Whether a run of this profit in these counted jumps would beat the best
+  // run found or equal it with no more jumps.
+  static bool beatsOrTies(const RunRequest& request, const Standing& best, i64 profit, int jumps) {
+    if (request.objective == Objective::ProfitPerJump)
+      return static_cast<i128>(profit) * std::max(best.counted, 1) >= static_cast<i128>(best.profit) * jumps;
+    return profit > best.profit || (profit == best.profit && jumps <= best.counted);
+  }
+
   // Whether a run standing at a base with these credits and counted jumps,
   // `left` hops at most still to make, could beat the best run found or
-  // equal it with no more jumps.
+  // equal it with no more jumps. The most hops first: they are the likeliest
+  // to.
   bool mayBeat(const RunRequest& request, const Standing& best, int base, int left, i64 credits, int counted) const {
-    for (int r = 0; r <= left; ++r) {
+    for (int r = left; r >= 0; --r) {
       const i64 full = hold[static_cast<std::size_t>(r)][base];
       if (full == kNone) continue;
-      const long double grown =
-          static_cast<long double>(credits) * (growth[static_cast<std::size_t>(r)][base] - 1) * (1 + 1e-9L) + 1;
-      const i64 more = grown >= static_cast<long double>(full) ? full : static_cast<i64>(grown);
-      const i64 profit = credits + more - request.credits;
-      const int jumps = counted + r;
-      if (request.objective == Objective::ProfitPerJump) {
-        if (static_cast<i128>(profit) * std::max(best.counted, 1) >= static_cast<i128>(best.profit) * jumps) return true;
-      } else if (profit > best.profit || (profit == best.profit && jumps <= best.counted)) {
-        return true;
-      }
+      // In doubles: the margin covers their rounding.
+      const double grown =
+          static_cast<double>(credits) * static_cast<double>(growth[static_cast<std::size_t>(r)][base] - 1) * (1 + 1e-9) + 1;
+      const i64 more = grown >= static_cast<double>(full) ? full : static_cast<i64>(grown);
+      if (beatsOrTies(request, best, credits + more - request.credits, counted + r)) return true;
     }
     return false;
   }
@@ -439,6 +444,7 @@ class Layers {
         }
         // A loop that visits no base twice ends when it is home.
         if (request.unique && h > 0 && a == home) continue;
+        const int left = request.hops - h - 1;
         for (int e = 0; e < static_cast<int>(m_layers[h][a].size()); ++e) {
           const Entry from = m_layers[h][a][e];
           for (const int b : m_hops.next(a)) {
@@ -446,14 +452,20 @@ class Layers {
             const std::uint64_t visited = from.visited | bit[b];
             const int counted = from.counted + countedJumps(m_hops.jumps(a, b));
             auto& there = m_layers[h + 1][b];
+            // The credits after the hop at most, first as the best profit per
+            // credit or per unit alone allows, then as the hop's best
+            // fractional load does.
+            if (reach) {
+              const long double roof =
+                  std::min(static_cast<long double>(from.credits) * (1 + reach->ratio[a][b]) * (1 + 1e-12L),
+                           static_cast<long double>(from.credits) +
+                               static_cast<long double>(request.capacity) * reach->unit[a][b]);
+              const i64 quick = roof >= 9e18L ? std::numeric_limits<i64>::max() / 4 : static_cast<i64>(roof) + 1;
+              if (!mayBeat(b, left, quick, counted) || beaten(there, quick, counted, visited)) continue;
+            }
             const i64 most = from.credits + m_hops.bound(a, b, from.credits);
-            const int left = request.hops - h - 1;
             if (!mayBeat(b, left, most, counted)) continue;
-            if (std::any_of(there.begin(), there.end(), [&](const Entry& x) {
-                  return x.credits > most && (x.visited & ~visited) == 0 &&
-                         (x.counted <= counted || m_request.objective == Objective::TotalProfit);
-                }))
-              continue;
+            if (beaten(there, most, counted, visited)) continue;
             const i64 profit = fractional ? most - from.credits : m_hops.profit(a, b, from.credits, complete);
             if (!mayBeat(b, left, from.credits + profit, counted)) continue;
             if (!fractional) consider(h, a, e, b, from.credits + profit, counted);
@@ -471,6 +483,34 @@ class Layers {
   // The best run of the request met on the way, or the one given if none
   // beat it.
   const std::optional<Standing>& found() const { return m_found; }
+
+  // The bases repeated by the best few finished runs that repeat any.
+  std::vector<int> repeatedByBest(std::size_t few) const {
+    std::vector<std::tuple<double, int, int, int>> runs;
+    for (int h = 2; h <= m_request.hops; ++h)
+      for (int b = 0; b < kBaseCount; ++b) {
+        if (m_request.loop && b != m_request.origin) continue;
+        for (int e = 0; e < static_cast<int>(m_layers[h][b].size()); ++e) {
+          const Entry& entry = m_layers[h][b][e];
+          runs.emplace_back(objectiveOf(static_cast<long double>(entry.credits - m_request.credits), entry.counted,
+                                        m_request.objective), h, b, e);
+        }
+      }
+    std::sort(runs.begin(), runs.end(), std::greater<>());
+    std::vector<int> repeated;
+    std::size_t taken = 0;
+    for (const auto& [value, h, b, e] : runs) {
+      if (taken == few) break;
+      std::vector<int> bases = stops(h, b, e);
+      if (repeatsNoBase(m_request, bases)) continue;
+      ++taken;
+      std::sort(bases.begin(), bases.end());
+      for (std::size_t i = 1; i < bases.size(); ++i)
+        if (bases[i] == bases[i - 1] && std::find(repeated.begin(), repeated.end(), bases[i]) == repeated.end())
+          repeated.push_back(bases[i]);
+    }
+    return repeated;
+  }
 
   // The best finished run, as its stops; empty when none.
   std::optional<Standing> best() const {
@@ -526,6 +566,18 @@ class Layers {
   }
   static bool same(const Entry& x, const Entry& e) { return x.credits == e.credits && x.counted == e.counted; }
 
+  // Whether an entry there has more credits than `credits` and beats on every
+  // other count an entry of these: then it beats one of any fewer credits.
+  // The entries are kept most credits first.
+  bool beaten(const std::vector<Entry>& there, i64 credits, int counted, std::uint64_t visited) const {
+    for (const Entry& x : there) {
+      if (x.credits <= credits) return false;
+      if ((x.visited & ~visited) == 0 && (x.counted <= counted || m_request.objective == Objective::TotalProfit))
+        return true;
+    }
+    return false;
+  }
+
   // Adds an entry unless one there is as good on credits and jumps (and, the
   // same on both, comes first in the base list); drops those it beats.
   void add(int h, int b, const Entry& entry) {
@@ -546,7 +598,9 @@ class Layers {
     there.erase(std::remove_if(there.begin(), there.end(),
                                [&](const Entry& x) { return covers(entry, x) && (!same(entry, x) || first(entry, x)); }),
                 there.end());
-    there.push_back(entry);
+    there.insert(std::upper_bound(there.begin(), there.end(), entry.credits,
+                                  [](i64 credits, const Entry& x) { return credits > x.credits; }),
+                 entry);
     ++m_entries;
   }
 
@@ -1122,7 +1176,7 @@ Run RunPlanner::best(const RunRequest& given, const SearchWatch& watch) {
   const auto tell = [&](const Standing& standing, double within) {
     if (watch.improved) watch.improved(finish(standing, false, within));
   };
-  const auto reach = std::make_unique<Reach>(hops, request);
+  const auto reach = std::make_unique<const Reach>(hops, request);
   std::optional<Standing> best = RunSearch(hops, *reach, request, std::nullopt, true, limit, watch, nullptr).best();
   if (best) tell(*best, bound);
   if (asked(watch)) return best ? finish(*best, false, bound) : stopped();
@@ -1148,12 +1202,9 @@ Run RunPlanner::best(const RunRequest& given, const SearchWatch& watch) {
       if (layers.complete) return finish(*relaxed, true, 0);
       return finish(*relaxed, false, bound);
     }
-    std::vector<int> stops = relaxed->bases;
-    std::sort(stops.begin(), stops.end());
     const std::size_t before = watched.size();
-    for (std::size_t i = 1; i < stops.size(); ++i)
-      if (stops[i] == stops[i - 1] && std::find(watched.begin(), watched.end(), stops[i]) == watched.end())
-        watched.push_back(stops[i]);
+    for (const int base : layers.repeatedByBest(3))
+      if (std::find(watched.begin(), watched.end(), base) == watched.end()) watched.push_back(base);
     if (best) tell(*best, bound);
     if (watched.size() == before || watched.size() > Layers::kMostWatched) break;
   }
