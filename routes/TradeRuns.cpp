@@ -343,6 +343,9 @@ struct Reach {
   static constexpr i64 kNone = -1;
   std::array<std::array<i64, kBaseCount>, kBaseCount> unit{};
   std::array<std::array<long double, kBaseCount>, kBaseCount> ratio{};
+  // 1 + the best profit per credit, a little over (the margin covers the
+  // doubles' rounding).
+  std::array<std::array<double, kBaseCount>, kBaseCount> grows{};
   std::vector<std::array<i64, kBaseCount>> hold;
   std::vector<std::array<long double, kBaseCount>> growth;
 
@@ -351,9 +354,11 @@ struct Reach {
     for (int a = 0; a < kBaseCount; ++a)
       for (const int b : hops.next(a)) {
         const Knapsack& knapsack = hops.knapsack(a, b);
+        grows[a][b] = 1 + 1e-9;
         if (knapsack.empty()) continue;
         unit[a][b] = knapsack.bestUnitProfit();
         ratio[a][b] = knapsack.bestRatio();
+        grows[a][b] = static_cast<double>(1 + ratio[a][b]) * (1 + 1e-9);
       }
     for (int a = 0; a < kBaseCount; ++a) {
       hold[0][a] = request.loop && a != request.origin ? kNone : 0;
@@ -372,29 +377,31 @@ struct Reach {
       }
   }
 
-  // Whether a run of this profit in these counted jumps would beat the best
-  // run found or equal it with no more jumps.
-  static bool beatsOrTies(const RunRequest& request, const Standing& best, i64 profit, int jumps) {
-    if (request.objective == Objective::ProfitPerJump)
-      return static_cast<i128>(profit) * std::max(best.counted, 1) >= static_cast<i128>(best.profit) * jumps;
-    return profit > best.profit || (profit == best.profit && jumps <= best.counted);
-  }
-
-  // Whether a run standing at a base with these credits and counted jumps,
-  // `left` hops at most still to make, could beat the best run found or
-  // equal it with no more jumps. The most hops first: they are the likeliest
-  // to.
-  bool mayBeat(const RunRequest& request, const Standing& best, int base, int left, i64 credits, int counted) const {
-    for (int r = left; r >= 0; --r) {
+  // The fewest credits with which a run standing at a base with these counted
+  // jumps, `left` hops at most still to make, could beat the best run found
+  // or equal it with no more jumps (never more than the fewest that could):
+  // what a full hold would still need, or the credits that grow to it.
+  i64 fewestToBeat(const RunRequest& request, const Standing& best, int base, int left, int counted) const {
+    i128 fewest = std::numeric_limits<i64>::max();
+    for (int r = 0; r <= left; ++r) {
       const i64 full = hold[static_cast<std::size_t>(r)][base];
       if (full == kNone) continue;
-      // In doubles: the margin covers their rounding.
-      const double grown =
-          static_cast<double>(credits) * static_cast<double>(growth[static_cast<std::size_t>(r)][base] - 1) * (1 + 1e-9) + 1;
-      const i64 more = grown >= static_cast<double>(full) ? full : static_cast<i64>(grown);
-      if (beatsOrTies(request, best, credits + more - request.credits, counted + r)) return true;
+      const int jumps = counted + r;
+      // The profit needed: over the best's per jump, or over its profit.
+      i128 need = 0;
+      if (request.objective == Objective::ProfitPerJump) {
+        const i128 top = static_cast<i128>(best.profit) * jumps, per = std::max(best.counted, 1);
+        need = top >= 0 ? (top + per - 1) / per : -((-top) / per);
+      } else {
+        need = static_cast<i128>(best.profit) + (jumps <= best.counted ? 0 : 1);
+      }
+      const i128 credits = need + request.credits;
+      const double factor = 1 + static_cast<double>(growth[static_cast<std::size_t>(r)][base] - 1) * (1 + 1e-9);
+      const double grown = std::floor(static_cast<double>(credits - 1) / factor * (1 - 1e-9)) - 1;
+      const i128 least = std::max(credits - full, static_cast<i128>(std::clamp(grown, -1e18, 1e18)));
+      fewest = std::min(fewest, least);
     }
-    return false;
+    return static_cast<i64>(std::max<i128>(fewest, 0));
   }
 };
 
@@ -427,8 +434,23 @@ class Layers {
          const std::vector<int>& watched = {}, const Reach* reach = nullptr, const Standing* found = nullptr)
       : m_hops(hops), m_request(request), m_layers(request.hops + 1) {
     if (found) m_found = *found;
+    // The fewest credits to beat the best found, for each base, hops left and
+    // counted jumps, worked out when first asked for since the best changed.
+    const int mostCounted = request.hops * std::max(request.jumps, 1);
+    const auto at = [&](int b, int left, int counted) {
+      return (static_cast<std::size_t>(left) * kBaseCount + static_cast<std::size_t>(b)) *
+                 static_cast<std::size_t>(mostCounted + 1) +
+             static_cast<std::size_t>(counted);
+    };
+    if (reach) m_fewest.assign(at(0, request.hops + 1, 0), {-1, 0});
     const auto mayBeat = [&](int b, int left, i64 credits, int counted) {
-      return !reach || !m_found || reach->mayBeat(request, *m_found, b, left, credits, counted);
+      if (!reach || !m_found || counted > mostCounted) return true;
+      auto& [version, fewest] = m_fewest[at(b, left, counted)];
+      if (version != m_version) {
+        version = m_version;
+        fewest = reach->fewestToBeat(request, *m_found, b, left, counted);
+      }
+      return credits >= fewest;
     };
     std::array<std::uint64_t, kBaseCount> bit{};
     for (std::size_t i = 0; i < watched.size() && i < kMostWatched; ++i)
@@ -456,11 +478,10 @@ class Layers {
             // credit or per unit alone allows, then as the hop's best
             // fractional load does.
             if (reach) {
-              const long double roof =
-                  std::min(static_cast<long double>(from.credits) * (1 + reach->ratio[a][b]) * (1 + 1e-12L),
-                           static_cast<long double>(from.credits) +
-                               static_cast<long double>(request.capacity) * reach->unit[a][b]);
-              const i64 quick = roof >= 9e18L ? std::numeric_limits<i64>::max() / 4 : static_cast<i64>(roof) + 1;
+              const double roof = std::min(static_cast<double>(from.credits) * reach->grows[a][b],
+                                           static_cast<double>(from.credits) +
+                                               static_cast<double>(request.capacity) * static_cast<double>(reach->unit[a][b]) * (1 + 1e-9));
+              const i64 quick = roof >= 9e18 ? std::numeric_limits<i64>::max() / 4 : static_cast<i64>(roof) + 1;
               if (!mayBeat(b, left, quick, counted) || beaten(there, quick, counted, visited)) continue;
             }
             const i64 most = from.credits + m_hops.bound(a, b, from.credits);
@@ -552,7 +573,10 @@ class Layers {
     run.bases = stops(h, a, e);
     run.bases.push_back(b);
     if (m_request.unique && !repeatsNoBase(m_request, run.bases)) return;
-    if (!m_found || better(run, *m_found, m_request.objective)) m_found = std::move(run);
+    if (!m_found || better(run, *m_found, m_request.objective)) {
+      m_found = std::move(run);
+      ++m_version;
+    }
   }
 
   // Whether x is as good as e on every count that can still matter: for the
@@ -611,6 +635,8 @@ class Layers {
   const RunRequest& m_request;
   std::vector<std::array<std::vector<Entry>, kBaseCount>> m_layers;
   std::optional<Standing> m_found;
+  int m_version = 0;
+  std::vector<std::pair<int, i64>> m_fewest;
   i64 m_entries = 0;
 };
 
