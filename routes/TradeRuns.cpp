@@ -505,10 +505,11 @@ class Layers {
   // beat it.
   const std::optional<Standing>& found() const { return m_found; }
 
-  // The bases repeated by the best few finished runs that repeat any.
-  std::vector<int> repeatedByBest(std::size_t few) const {
+  // The stops of the best few finished runs that repeat a base (or, asked
+  // for, that repeat none), best first.
+  std::vector<std::vector<int>> bestFew(std::size_t few, bool repeating) const {
     std::vector<std::tuple<double, int, int, int>> runs;
-    for (int h = 2; h <= m_request.hops; ++h)
+    for (int h = 1; h <= m_request.hops; ++h)
       for (int b = 0; b < kBaseCount; ++b) {
         if (m_request.loop && b != m_request.origin) continue;
         for (int e = 0; e < static_cast<int>(m_layers[h][b].size()); ++e) {
@@ -518,13 +519,19 @@ class Layers {
         }
       }
     std::sort(runs.begin(), runs.end(), std::greater<>());
-    std::vector<int> repeated;
-    std::size_t taken = 0;
+    std::vector<std::vector<int>> found;
     for (const auto& [value, h, b, e] : runs) {
-      if (taken == few) break;
+      if (found.size() == few) break;
       std::vector<int> bases = stops(h, b, e);
-      if (repeatsNoBase(m_request, bases)) continue;
-      ++taken;
+      if (repeatsNoBase(m_request, bases) != repeating) found.push_back(std::move(bases));
+    }
+    return found;
+  }
+
+  // The bases repeated by the best few finished runs that repeat any.
+  std::vector<int> repeatedByBest(std::size_t few) const {
+    std::vector<int> repeated;
+    for (std::vector<int> bases : bestFew(few, true)) {
       std::sort(bases.begin(), bases.end());
       for (std::size_t i = 1; i < bases.size(); ++i)
         if (bases[i] == bases[i - 1] && std::find(repeated.begin(), repeated.end(), bases[i]) == repeated.end())
@@ -1204,6 +1211,13 @@ Run RunPlanner::best(const RunRequest& given, const SearchWatch& watch) {
   };
   const auto reach = std::make_unique<const Reach>(hops, request);
   std::optional<Standing> best = RunSearch(hops, *reach, request, std::nullopt, true, limit, watch, nullptr).best();
+  // Or, of runs that visit no base twice, one of the best over fractional
+  // loads, with whole loads.
+  for (const std::vector<int>& stops : request.unique ? roof.bestFew(8, false) : std::vector<std::vector<int>>{}) {
+    const Run run = runOf(hops, request, stops);
+    Standing standing{run.profit, run.countedJumps, stops};
+    if (run.complete && (!best || better(standing, *best, objective))) best = std::move(standing);
+  }
   if (best) tell(*best, bound);
   if (asked(watch)) return best ? finish(*best, false, bound) : stopped();
 

@@ -26,8 +26,9 @@
 // a run that reaches a base with the same bases visited as a better one ends
 // there.
 //
-// Any time: a first run is found by trying the likeliest hop at every step,
-// then improved; a search stopped or at its limit gives the best run found
+// Any time: a first run is found by trying the likeliest hop at every step
+// (and, of runs that visit no base twice, among the best over fractional
+// loads), then improved; a search stopped or at its limit gives the best run found
 // with a proved bound on the best possible (the same layers over fractional
 // loads, the best of the last layers worked out, and what the hops not yet
 // tried could earn). Plain C++, no Qt.
