@@ -19,6 +19,9 @@ using i128 = __int128;
 
 constexpr i64 kDefaultSearchLimit = 3'000'000;
 i64 g_searchLimit = kDefaultSearchLimit;
+// Past so many entries the layers that watch repeated bases give up (32 MB).
+constexpr i64 kDefaultLayersLimit = 1'000'000;
+i64 g_layersLimit = kDefaultLayersLimit;
 
 bool isBase(int i) { return i >= 0 && i < kBaseCount; }
 
@@ -491,7 +494,7 @@ class Layers {
             if (!mayBeat(b, left, from.credits + profit, counted)) continue;
             if (!fractional) consider(h, a, e, b, from.credits + profit, counted);
             add(h + 1, b, {from.credits + profit, counted, a, e, visited});
-            if (!watched.empty() && m_entries > kMostEntries) {
+            if (!watched.empty() && m_entries > g_layersLimit) {
               stopped = true;
               complete = false;
               return;
@@ -635,8 +638,6 @@ class Layers {
     ++m_entries;
   }
 
-  // Past so many entries kept the layers with watched bases give up.
-  static constexpr i64 kMostEntries = 4'000'000;
 
   Hops& m_hops;
   const RunRequest& m_request;
@@ -1306,6 +1307,8 @@ std::string closeness(const Run& run, Objective objective) {
 
 void setSearchLimit(std::int64_t steps) { g_searchLimit = steps > 0 ? steps : kDefaultSearchLimit; }
 std::int64_t searchLimit() { return g_searchLimit; }
+void setLayersLimit(std::int64_t entries) { g_layersLimit = entries > 0 ? entries : kDefaultLayersLimit; }
+std::int64_t layersLimit() { return g_layersLimit; }
 
 std::string withCommas(std::int64_t value) {
   const bool negative = value < 0;

@@ -177,6 +177,10 @@ class RunPlanner {
 // short; tests may lower it.
 void setSearchLimit(std::int64_t steps);
 std::int64_t searchLimit();
+// How many entries the layers that watch the bases runs repeated may keep
+// before the branch and bound takes over; tests may lower it.
+void setLayersLimit(std::int64_t entries);
+std::int64_t layersLimit();
 
 // The run as steps to follow in the game, one line each, with the prices per
 // unit: "Buy 120 cardamine at 20 at Planet Toledo (spend 2,400)", "Jump:

@@ -305,24 +305,30 @@ TEST(BestRun, EqualsEveryRunOnASmallUniverse) {
 
 // Runs that visit no base twice, long enough that many runs visit the same
 // bases in another order and the bounds over different bases bind: the best
-// is still every run's best.
+// is still every run's best, found by the layers watching repeated bases and,
+// with the layers held to a few entries, by the branch and bound.
 TEST(BestRun, NoBaseTwiceEqualsEveryRunOnLongerRuns) {
   int compared = 0;
+  const auto limit = routes::layersLimit();
   for (const std::uint64_t seed : {1ULL, 2ULL, 3ULL, 6ULL, 7ULL, 8ULL})
     for (const auto& [origin, credits, hops] : std::vector<std::tuple<int, std::int64_t, int>>{
              {0, 25, 5}, {3, 40, 6}, {1, 1'000'000, 5}, {2, 90, 8}})
       for (const bool loop : {false, true})
-        for (const auto objective : {routes::Objective::TotalProfit, routes::Objective::ProfitPerJump}) {
-          const routes::Universe universe = smallUniverse(seed);
-          const RunRequest request{origin, 3, credits, hops, 2, loop, true, objective};
-          const Brute brute = everyRun(universe, request);
-          const routes::Run run = routes::bestRun(universe, request);
-          const std::string what = "seed " + std::to_string(seed) + " origin " + std::to_string(origin) + " hops " +
-                                   std::to_string(hops) + (loop ? " loop" : "") +
-                                   (objective == routes::Objective::ProfitPerJump ? " per jump" : "");
-          compared += equalsEveryRun(run, brute, what);
-        }
-  EXPECT_GT(compared, 60);
+        for (const auto objective : {routes::Objective::TotalProfit, routes::Objective::ProfitPerJump})
+          for (const std::int64_t entries : {0LL, 1LL}) {
+            const routes::Universe universe = smallUniverse(seed);
+            const RunRequest request{origin, 3, credits, hops, 2, loop, true, objective};
+            const Brute brute = everyRun(universe, request);
+            routes::setLayersLimit(entries);
+            const routes::Run run = routes::bestRun(universe, request);
+            routes::setLayersLimit(limit);
+            const std::string what = "seed " + std::to_string(seed) + " origin " + std::to_string(origin) + " hops " +
+                                     std::to_string(hops) + (loop ? " loop" : "") +
+                                     (objective == routes::Objective::ProfitPerJump ? " per jump" : "") +
+                                     (entries > 0 ? " branch and bound" : "");
+            compared += equalsEveryRun(run, brute, what);
+          }
+  EXPECT_GT(compared, 120);
 }
 
 // The avoid lists and the reserve against every run: a table of lists (each
