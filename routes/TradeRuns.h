@@ -44,6 +44,7 @@
 
 #include "data/Amounts.h"
 #include "routes/Avoid.h"
+#include "routes/Loads.h"
 #include "routes/Trades.h"
 
 namespace tarnwick::routes {
@@ -52,32 +53,6 @@ inline constexpr int kMostHops = 8;
 // The one range of holds and of credits, as every box reads them.
 inline constexpr std::int64_t kMostCapacity = data::kMostHold;
 inline constexpr std::int64_t kMostCredits = data::kMostCredits;
-
-// A commodity worth carrying from one base to another: its price where it is
-// bought and its profit per unit where it is sold.
-struct Offer {
-  int commodity = 0;
-  std::int64_t buy = 0, profit = 0;
-};
-
-// The commodities the first base sells and prices and the second pays more
-// for, in commodity order; none when either base is no base or left out.
-std::vector<Offer> offers(const Market& market, int from, int to);
-
-struct Cargo {
-  int commodity = 0;
-  std::int64_t units = 0;
-};
-
-struct Load {
-  std::vector<Cargo> cargo;  // commodity order, no empty entries
-  std::int64_t units = 0, cost = 0, profit = 0;
-  bool exact = true;  // false only when the search reached its limit
-};
-
-// The best load of whole units for a hold of `capacity` units and `credits`:
-// the most profit; of equal profits the first found, the same every time.
-Load bestLoad(const std::vector<Offer>& offers, std::int64_t capacity, std::int64_t credits);
 
 enum class Objective { TotalProfit, ProfitPerJump };
 
@@ -173,10 +148,6 @@ class RunPlanner {
   std::unique_ptr<Hops> m_hops;
 };
 
-// How many search steps a branch and bound may take before it says it was cut
-// short; tests may lower it.
-void setSearchLimit(std::int64_t steps);
-std::int64_t searchLimit();
 // How many entries the layers that watch the bases runs repeated may keep
 // before the branch and bound takes over; tests may lower it.
 void setLayersLimit(std::int64_t entries);
