@@ -175,13 +175,13 @@ struct Reach {
     for (std::size_t r = 1; r < hold.size(); ++r)
       for (int a = 0; a < kBaseCount; ++a) {
         i64 most = request.loop && a != request.origin ? kNone : 0;
-        long double grows = 1;
+        long double grown = 1;
         for (const int b : hops.next(a)) {
           if (hold[r - 1][b] != kNone) most = std::max(most, request.capacity * unit[a][b] + hold[r - 1][b]);
-          grows = std::max(grows, (1 + ratio[a][b]) * growth[r - 1][b]);
+          grown = std::max(grown, (1 + ratio[a][b]) * growth[r - 1][b]);
         }
         hold[r][a] = most;
-        growth[r][a] = grows;
+        growth[r][a] = grown;
       }
   }
 
