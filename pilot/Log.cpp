@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "routes/TradeRuns.h"
+#include "routes/RunWords.h"
 
 namespace tarnwick::pilot {
 namespace {

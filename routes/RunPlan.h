@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "routes/TradeRuns.h"
+#include "routes/RunWords.h"
 
 namespace tarnwick::routes {
 

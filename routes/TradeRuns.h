@@ -31,7 +31,14 @@
 // loads), then improved; a search stopped or at its limit gives the best run found
 // with a proved bound on the best possible (the same layers over fractional
 // loads, the best of the last layers worked out, and what the hops not yet
-// tried could earn). Plain C++, no Qt.
+// tried could earn).
+//
+// This header is what the windows and tests ask; the search's parts each
+// have a file of their own: RunHops.h (the hops a request allows and their
+// loads), RunStanding.h (how two runs compare), Reach.h (what the hops after
+// a base could earn), Layers.h (the layers), RunSearch.h (the branch and
+// bound); TradeRuns.cpp runs them. The words of a run are in RunWords.h. Plain
+// C++, no Qt.
 #pragma once
 
 #include <cstdint>
@@ -104,10 +111,6 @@ double objectiveValue(const Run& run, Objective objective);
 // How far below the best possible a run may be, 0 to 1: 0 once proved best.
 double shortfall(const Run& run, Objective objective);
 
-// The shortfall in words: "best possible", or "at most 3 % below the best
-// possible" (the percent rounded up, so never less than the bound says).
-std::string closeness(const Run& run, Objective objective);
-
 // How a search is watched from outside: asked whether to stop (the best run
 // found so far then stands, with its bound), and told of each better run
 // found before the end. Either may be empty.
@@ -152,22 +155,5 @@ class RunPlanner {
 // before the branch and bound takes over; tests may lower it.
 void setLayersLimit(std::int64_t entries);
 std::int64_t layersLimit();
-
-// The run as steps to follow in the game, one line each, with the prices per
-// unit: "Buy 120 cardamine at 20 at Planet Toledo (spend 2,400)", "Jump:
-// Toledo → Hudson (hole)", "Sell all at Battleship Osiris, cardamine at 46
-// (+3,150, credits 4,150)".
-std::vector<std::string> runSteps(const Universe& universe, const Run& run);
-
-// "120 cardamine + 20 water"; "nothing" for an empty load.
-std::string loadWords(const Load& load);
-
-// Each commodity of a hop's load with its price per unit where it is bought
-// and where it is sold: "cardamine 20 → 46, water 5 → 9"; empty for an empty
-// load.
-std::string unitPrices(const Market& market, const Hop& hop);
-
-// Whole numbers with thousands commas: "1,234,567".
-std::string withCommas(std::int64_t value);
 
 }  // namespace tarnwick::routes

@@ -43,6 +43,7 @@
 #include "kit/Windows.h"
 #include "maps/Details.h"
 #include "maps/Mapper.h"
+#include "routes/RunWords.h"
 #include "routes/TradeRuns.h"
 #include "tests/TestSupport.h"
 #include "trade/TradeRuns.h"

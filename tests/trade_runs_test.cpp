@@ -10,6 +10,7 @@
 
 #include "data/RecordFile.h"
 #include "routes/RunPlan.h"
+#include "routes/RunWords.h"
 #include "routes/TradeRuns.h"
 #include "tests/TestSupport.h"
 #include "universe/SystemMap.h"

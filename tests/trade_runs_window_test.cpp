@@ -20,6 +20,7 @@
 #include "kit/Actions.h"
 #include "kit/Quit.h"
 #include "kit/Windows.h"
+#include "routes/RunWords.h"
 #include "routes/TradeRuns.h"
 #include "tests/TestSupport.h"
 #include "trade/Coms.h"
