@@ -9,7 +9,8 @@
 DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev googletest \
         clang libclang-rt-14-dev libbenchmark-dev fonts-liberation fonts-liberation2 xvfb xauth \
         desktop-file-utils appstream dpkg-dev file lintian \
-        openbox xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi
+        openbox xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi \
+        libsqlite3-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 

@@ -1,8 +1,33 @@
 #include "kit/Pilot.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+
 #include "kit/Settings.h"
 
 namespace tarnwick::kit {
+namespace {
+
+// How often the book is looked at for another copy's changes.
+constexpr int kFollowMs = 500;
+
+// Says a change that was not kept in the window it was made in (the active
+// window when none is named), without stopping the program.
+void sayInWindow(const QObject* from, const QString& words) {
+  QWidget* window = nullptr;
+  if (const auto* widget = qobject_cast<const QWidget*>(from)) window = const_cast<QWidget*>(widget)->window();
+  if (!window) window = QApplication::activeWindow();
+  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Not kept"), words, QMessageBox::Ok, window);
+  box->setObjectName(QStringLiteral("notKept"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
+}
+
+}  // namespace
 
 SharedPilot& sharedPilot() {
   static SharedPilot* shared = new SharedPilot;  // lives as long as the program
@@ -11,8 +36,21 @@ SharedPilot& sharedPilot() {
 
 void SharedPilot::load() {
   if (m_loaded) return;
-  m_pilots = readPilots();
   m_loaded = true;
+  m_book = std::make_unique<pilot::Book>();
+  const QString path = bookPath();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  const pilot::Opened opened = m_book->open(QFile::encodeName(path).toStdString());
+  tell(QString::fromStdString(opened.words));
+  movePilotsInto(*m_book);
+  m_pilots = m_book->readPilots();
+  m_version = m_book->dataVersion();
+  if (!m_follow) {
+    m_follow = new QTimer(this);
+    m_follow->setInterval(kFollowMs);
+    connect(m_follow, &QTimer::timeout, this, [this] { follow(); });
+    m_follow->start();
+  }
 }
 
 const pilot::Pilot& SharedPilot::pilot() {
@@ -25,32 +63,96 @@ const pilot::Pilots& SharedPilot::pilots() {
   return m_pilots;
 }
 
-void SharedPilot::modify(const std::function<void(pilot::Pilot&)>& change, const QObject* from) {
+pilot::Book& SharedPilot::book() {
   load();
-  pilot::Pilot changedPilot = m_pilots.now();
-  change(changedPilot);
-  if (changedPilot == m_pilots.now()) return;
-  m_pilots.now() = std::move(changedPilot);
-  storePilots(m_pilots);
+  return *m_book;
+}
+
+QString SharedPilot::kept(const std::string& failure, const QObject* from) {
+  if (failure.empty()) {
+    m_lastSaid.clear();
+    return {};
+  }
+  const QString words = QString::fromStdString(failure);
+  // Said once for as long as it lasts: not again at every key typed.
+  if (words != m_lastSaid) {
+    m_lastSaid = words;
+    emit notKept(from, words);
+    sayInWindow(from, words);
+  }
+  return words;
+}
+
+QString SharedPilot::modify(const std::function<void(pilot::Pilot&)>& change, const QObject* from) {
+  load();
+  pilot::Pilots after = m_pilots;
+  change(after.now());
+  if (after == m_pilots) return {};
+  const std::string failure = m_book->apply(m_pilots, after);
+  // Kept: read back with whatever another copy changed meanwhile. Not kept:
+  // the change holds while the program runs.
+  pilot::Pilots now = failure.empty() ? m_book->readPilots() : after;
+  if (failure.empty()) m_version = m_book->dataVersion();
+  const bool others = failure.empty() && now != after;
+  m_pilots = std::move(now);
   emit changed(from);
+  if (others) emit changed(nullptr);
+  return kept(failure, from);
 }
 
 QString SharedPilot::modifyAll(const std::function<std::string(pilot::Pilots&)>& change, const QObject* from) {
   load();
-  pilot::Pilots changedPilots = m_pilots;
-  const std::string refused = change(changedPilots);
+  pilot::Pilots after = m_pilots;
+  const std::string refused = change(after);
   if (!refused.empty()) return QString::fromStdString(refused);
-  if (changedPilots == m_pilots) return {};
-  m_pilots = std::move(changedPilots);
-  storePilots(m_pilots);
+  if (after == m_pilots) return {};
+  const std::string failure = m_book->apply(m_pilots, after);
+  if (failure.empty()) {
+    m_pilots = m_book->readPilots();
+    m_version = m_book->dataVersion();
+  } else {
+    m_pilots = std::move(after);
+  }
   emit changed(from);
-  return {};
+  emit logChanged(from);  // another pilot, another log
+  return kept(failure, from);
+}
+
+QString SharedPilot::appendLog(const pilot::LogEntry& entry, const QObject* from) {
+  load();
+  const std::string failure = m_book->appendLog(m_pilots.now().id, entry);
+  emit logChanged(from);
+  return kept(failure, from);
+}
+
+QString SharedPilot::removeLog(long long id, const QObject* from) {
+  load();
+  const std::string failure = m_book->removeLog(id);
+  emit logChanged(from);
+  return kept(failure, from);
+}
+
+bool SharedPilot::follow() {
+  if (!m_loaded || !m_book) return false;
+  const long long version = m_book->dataVersion();
+  if (version == m_version) return false;
+  m_version = version;
+  pilot::Pilots fresh = m_book->readPilots();
+  if (fresh != m_pilots) {
+    m_pilots = std::move(fresh);
+    emit changed(nullptr);
+  }
+  emit logChanged(nullptr);
+  return true;
 }
 
 void SharedPilot::reload() {
   m_loaded = false;
+  m_book.reset();
+  m_lastSaid.clear();
   load();
   emit changed(nullptr);
+  emit logChanged(nullptr);
 }
 
 }  // namespace tarnwick::kit

@@ -56,6 +56,13 @@ class ResultModel : public QAbstractTableModel {
     m_rows = std::move(rows);
     endResetModel();
   }
+  // Adds rows after the last: a model that loads its rows as they are shown.
+  void appendRows(std::vector<Row> more) {
+    if (more.empty()) return;
+    beginInsertRows({}, rowCount(), rowCount() + static_cast<int>(more.size()) - 1);
+    m_rows.insert(m_rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    endInsertRows();
+  }
   const std::vector<Row>& rows() const { return m_rows; }
   const std::vector<Column>& columns() const { return m_columns; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "data/Amounts.h"
@@ -176,7 +177,8 @@ std::vector<int> numbered(const Fields& fields, const std::string& prefix, int m
   return {found.begin(), found.end()};
 }
 
-Pilot readPilot(const Fields& fields, const std::string& prefix, std::vector<Damage>& damaged) {
+Pilot readPilot(const Fields& fields, const std::string& prefix, std::vector<Damage>& damaged,
+                std::vector<LogEntry>& log) {
   Pilot p;
   Reader r(fields, prefix, damaged);
   r.text("name", kMostNameLength, p.name);
@@ -206,7 +208,7 @@ Pilot readPilot(const Fields& fields, const std::string& prefix, std::vector<Dam
   r.amount("outfitting/budget", data::Amount::Budget, p.outfitting.budget);
   r.amount("outfitting/energy", data::Amount::Energy, p.outfitting.energy);
   r.whole("outfitting/objective", 0, 2, p.outfitting.objective);
-  for (int n : numbered(fields, prefix + "log/", kMostLogEntries)) {
+  for (int n : numbered(fields, prefix + "log/", std::numeric_limits<int>::max())) {
     LogEntry e;
     Reader l(fields, prefix + "log/" + std::to_string(n) + "/", damaged);
     l.text("when", kMostNameLength, e.when);
@@ -215,7 +217,7 @@ Pilot readPilot(const Fields& fields, const std::string& prefix, std::vector<Dam
     l.text("plan", kMostText, e.plan);
     l.profit("planned", e.planned);
     l.profit("actual", e.actual);
-    p.log.push_back(std::move(e));
+    log.push_back(std::move(e));
   }
   return p;
 }
@@ -260,7 +262,7 @@ std::string removePilot(Pilots& pilots, int index) {
   return {};
 }
 
-Fields toFields(const Pilots& pilots) {
+Fields toFields(const Pilots& pilots, const std::vector<std::vector<LogEntry>>& logs) {
   Fields f;
   f["pilots/current"] = number(pilots.current + 1);
   for (int i = 0; i < static_cast<int>(pilots.list.size()); ++i) {
@@ -285,8 +287,10 @@ Fields toFields(const Pilots& pilots) {
     f[g + "outfitting/budget"] = p.outfitting.budget ? number(*p.outfitting.budget) : "";
     f[g + "outfitting/energy"] = p.outfitting.energy ? decimal(*p.outfitting.energy) : "";
     f[g + "outfitting/objective"] = number(p.outfitting.objective);
-    for (int e = 0; e < static_cast<int>(p.log.size()); ++e) {
-      const LogEntry& entry = p.log[static_cast<std::size_t>(e)];
+    if (static_cast<std::size_t>(i) >= logs.size()) continue;
+    const std::vector<LogEntry>& log = logs[static_cast<std::size_t>(i)];
+    for (int e = 0; e < static_cast<int>(log.size()); ++e) {
+      const LogEntry& entry = log[static_cast<std::size_t>(e)];
       const std::string l = logGroup(i, e);
       f[l + "when"] = entry.when;
       f[l + "started"] = entry.started;
@@ -302,8 +306,9 @@ Fields toFields(const Pilots& pilots) {
 Read fromFields(const Fields& fields) {
   Read read;
   read.pilots.list.clear();
-  for (int n : numbered(fields, "pilot", kMostPilots)) {
-    Pilot p = readPilot(fields, "pilot" + std::to_string(n) + "/", read.damaged);
+  for (int n : numbered(fields, "pilot", std::numeric_limits<int>::max())) {
+    std::vector<LogEntry> log;
+    Pilot p = readPilot(fields, "pilot" + std::to_string(n) + "/", read.damaged, log);
     // Two pilots of one name: the later one is told apart.
     if (!nameTrouble(read.pilots, p.name).empty()) {
       read.damaged.push_back({"pilot" + std::to_string(n) + "/name", "Another pilot has this name."});
@@ -316,8 +321,12 @@ Read fromFields(const Fields& fields) {
       }
     }
     read.pilots.list.push_back(std::move(p));
+    read.logs.push_back(std::move(log));
   }
-  if (read.pilots.list.empty()) read.pilots.list.emplace_back();
+  if (read.pilots.list.empty()) {
+    read.pilots.list.emplace_back();
+    read.logs.emplace_back();
+  }
   Reader r(fields, "pilots/", read.damaged);
   int current = 1;
   r.whole("current", 1, static_cast<int>(read.pilots.list.size()), current);

@@ -27,7 +27,6 @@ inline constexpr long long kDefaultCredits = 1000;
 inline constexpr int kDefaultHops = 4;
 inline constexpr int kMostPilots = 100;
 inline constexpr int kMostNameLength = 64;
-inline constexpr int kMostLogEntries = 10000;
 
 // What the Trade Runs window keeps of a pilot's inputs.
 struct TradeRunsInputs {
@@ -60,6 +59,7 @@ struct LogEntry {
 };
 
 struct Pilot {
+  long long id = 0;  // its row in the book; 0 until it is kept there
   std::string name{kFirstName};
   std::string base;  // a base of the base list; empty: the first
   std::string ship;  // a ship's name or kOtherShip; empty: the first ship of the list
@@ -71,7 +71,6 @@ struct Pilot {
   bool includeFound = false;   // found weapons count in Fit for me
   TradeRunsInputs tradeRuns;
   OutfittingInputs outfitting;
-  std::vector<LogEntry> log;
   bool operator==(const Pilot&) const = default;
 };
 
@@ -89,7 +88,9 @@ struct Pilots {
 std::string nameTrouble(const Pilots& pilots, std::string_view name, int except = -1);
 
 // Adds a pilot of that name with today's defaults and makes it current; why
-// not, when it cannot be added (the name, or kMostPilots kept already).
+// not, when it cannot be added (the name, or kMostPilots kept already: the
+// limit of the Pilot window's list, said where it applies; a book or an old
+// settings file with more keeps them all).
 std::string addPilot(Pilots& pilots, std::string_view name);
 std::string renamePilot(Pilots& pilots, int index, std::string_view name);
 // Removes a pilot; the last one is never removed. The current pilot stays
@@ -100,7 +101,9 @@ std::string removePilot(Pilots& pilots, int index);
 // empty or unknown name.
 int baseIndex(std::string_view name);
 
-// ---- Keeping pilots as key/value text ---------------------------------------
+// ---- Pilots as key/value text -----------------------------------------------
+// The old settings file kept the pilots so; the book (pilot/Book.h) takes them
+// over from it once.
 
 // Keys as "pilots/current", "pilot1/credits", "pilot1/log/2/planned": a
 // group per pilot, numbered from 1, whose log entries are numbered from 1.
@@ -113,10 +116,12 @@ struct Damage {
 
 struct Read {
   Pilots pilots;
+  std::vector<std::vector<LogEntry>> logs;  // each pilot's log, as the list
   std::vector<Damage> damaged;  // in key order
 };
 
-Fields toFields(const Pilots& pilots);
+// `logs`, where given, follows the list.
+Fields toFields(const Pilots& pilots, const std::vector<std::vector<LogEntry>>& logs = {});
 // No pilot keys at all gives the first start's one pilot, and no damage.
 Read fromFields(const Fields& fields);
 

@@ -31,6 +31,14 @@ pilot::LogEntry entry(const char* started, const char* when, long long planned, 
   return e;
 }
 
+// The current pilot's runs as the book keeps them.
+std::vector<pilot::LogEntry> runsKept() {
+  auto& shared = kit::sharedPilot();
+  std::vector<pilot::LogEntry> runs;
+  for (const auto& row : shared.book().logRows(shared.pilot().id, 0, 1000)) runs.push_back(row.entry);
+  return runs;
+}
+
 TEST(PilotsLog, HoursAndTotals) {
   struct Case {
     const char *started, *when;
@@ -92,11 +100,11 @@ TEST_F(PilotsLogWindows, DoneRecordsTheRunAndTheLogListsCopiesAndRemovesIt) {
   creditsNow->setText("12.5");
   EXPECT_FALSE(checklist.done());
   EXPECT_TRUE(kit::text(checklist.control("doneMessage")).startsWith("Credits: a whole number"));
-  EXPECT_TRUE(kit::sharedPilot().pilot().log.empty());
+  EXPECT_TRUE(runsKept().empty());
   creditsNow->setText("6,234");
   QTest::keyClick(creditsNow, Qt::Key_Return);
-  ASSERT_EQ(kit::sharedPilot().pilot().log.size(), 1u);
-  const pilot::LogEntry recorded = kit::sharedPilot().pilot().log.front();
+  ASSERT_EQ(runsKept().size(), 1u);
+  const pilot::LogEntry recorded = runsKept().front();
   EXPECT_EQ(recorded.origin, "Planet New London");
   EXPECT_EQ(recorded.planned, planned);
   EXPECT_EQ(recorded.actual, 1'234);
@@ -134,10 +142,10 @@ TEST_F(PilotsLogWindows, DoneRecordsTheRunAndTheLogListsCopiesAndRemovesIt) {
   // Delete takes the chosen run out, and the pilot keeps the rest through a new start.
   log.table()->setCurrentIndex(log.table()->model()->index(0, 0));
   QTest::keyClick(log.table(), Qt::Key_Delete);
-  ASSERT_EQ(kit::sharedPilot().pilot().log.size(), 1u);
-  EXPECT_FALSE(kit::sharedPilot().pilot().log.front().actual.has_value());
+  ASSERT_EQ(runsKept().size(), 1u);
+  EXPECT_FALSE(runsKept().front().actual.has_value());
   kit::sharedPilot().reload();
-  EXPECT_EQ(kit::sharedPilot().pilot().log.size(), 1u);
+  EXPECT_EQ(runsKept().size(), 1u);
   EXPECT_EQ(log.logModel().rowCount(), 1);
   log.hide();
 }

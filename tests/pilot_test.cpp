@@ -24,13 +24,18 @@ Pilots twoFullPilots() {
   p.includeFound = true;
   p.tradeRuns = {8, 0, true, true, 1};
   p.outfitting = {20000, 12.25, 0};
-  p.log = {{"2026-12-13 14:05", "Ainu Depot", "Buy 140 Grain at Ainu Depot, sell at Alster Shipyard.", 1230, -40},
-           {"2026-12-13 15:10", "Alster Shipyard", "A second plan", 0, std::nullopt}};
   Pilot second;
   second.name = "Second";
   pilots.list.push_back(second);
   pilots.current = 1;
   return pilots;
+}
+
+// The logs of twoFullPilots.
+std::vector<std::vector<LogEntry>> fullLogs() {
+  return {{{"2026-12-13 14:05", "Ainu Depot", "Buy 140 Grain at Ainu Depot, sell at Alster Shipyard.", 1230, -40},
+           {"2026-12-13 15:10", "Alster Shipyard", "A second plan", 0, std::nullopt}},
+          {}};
 }
 
 TEST(Pilot, TheFirstStartHasOnePilotCalledPilotWithTheWindowsFormerDefaults) {
@@ -47,14 +52,16 @@ TEST(Pilot, TheFirstStartHasOnePilotCalledPilotWithTheWindowsFormerDefaults) {
   EXPECT_FALSE(p.includeFound);
   EXPECT_EQ(p.tradeRuns, (TradeRunsInputs{4, 3, false, false, 0}));
   EXPECT_EQ(p.outfitting, (OutfittingInputs{std::nullopt, std::nullopt, 2}));
-  EXPECT_TRUE(p.log.empty());
+  EXPECT_TRUE(read.logs.at(0).empty());
 }
 
 TEST(Pilot, EveryFieldReadsBackAsWritten) {
   const Pilots pilots = twoFullPilots();
-  const Read read = fromFields(toFields(pilots));
+  const std::vector<std::vector<LogEntry>> logs = fullLogs();
+  const Read read = fromFields(toFields(pilots, logs));
   EXPECT_TRUE(read.damaged.empty()) << read.damaged.front().key;
   EXPECT_EQ(read.pilots, pilots);
+  EXPECT_EQ(read.logs, logs);
   // And the defaults too.
   EXPECT_EQ(fromFields(toFields(Pilots{})).pilots, Pilots{});
 }
@@ -92,14 +99,14 @@ TEST(Pilot, EachDamagedFieldTakesItsDefaultAndIsNamedTheOthersStay) {
   const Pilots good = twoFullPilots();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.value);
-    Fields fields = toFields(good);
+    Fields fields = toFields(good, fullLogs());
     fields[c.key] = c.value;
     const Read read = fromFields(fields);
     ASSERT_EQ(read.damaged.size(), 1u);
     EXPECT_EQ(read.damaged.front().key, c.key);
     EXPECT_FALSE(read.damaged.front().why.empty());
     // Only that field is lost: written back, every other key is as it was.
-    Fields back = toFields(read.pilots);
+    Fields back = toFields(read.pilots, read.logs);
     back.erase(c.key);
     fields.erase(c.key);
     EXPECT_EQ(back, fields);

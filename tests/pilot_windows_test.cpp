@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -288,23 +290,23 @@ TEST_F(PilotWindows, ThePilotWindowSetsTheReserveAndSaysWhereThePilotWillNotGo) 
 }
 
 TEST_F(PilotWindows, ADamagedFileIsToldOnceInTheWindowThatOpensFirst) {
-  kit::sharedPilot().modify([](pilot::Pilot& p) { p.credits = 5000; });
+  // The settings file of an older version, one field damaged: its pilot
+  // moves into the book with that field at its default, and its line told.
+  const QByteArray text = "[pilot1]\nname=Pilot\ncredits=5000 credits\nlevel=12\n";
+  QDir().mkpath(QFileInfo(kit::settingsPath()).absolutePath());
   QFile file(kit::settingsPath());
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  QByteArray text = file.readAll();
-  file.close();
-  text.replace("credits=5000", "credits=5000 credits");
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write(text);
   file.close();
-  const int line = static_cast<int>(text.left(text.indexOf("credits=5000 credits")).count('\n')) + 1;
+  for (const char* extra : {"", "-wal", "-shm"}) QFile::remove(kit::bookPath() + extra);
   restart();
   auto& runs = form<TradeRuns>();
   runs.show();
-  EXPECT_EQ(kit::text(runs.control("hint")),
-            QStringLiteral("Your saved pilot could not be read (line %1): using defaults; the old file is kept as "
-                           "tarnwick.ini.bad.")
-                .arg(line));
+  const QString hint = kit::text(runs.control("hint"));
+  EXPECT_TRUE(hint.startsWith("Your pilots and their logs now live in ")) << str(hint);
+  EXPECT_TRUE(hint.endsWith("; the old settings file is kept as tarnwick.ini.imported. What could not be read took "
+                            "its default (line 3).")) << str(hint);
+  EXPECT_EQ(kit::sharedPilot().pilot().level, 12);
   EXPECT_EQ(str(runs.control<QLineEdit>("credits")->text()), "1,000");
   form<Pilot>().open();
   EXPECT_EQ(str(kit::text(form<Pilot>().control("Message"))), "") << "told once";

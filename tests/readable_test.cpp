@@ -352,33 +352,39 @@ TEST_F(Readable, FitForMeBuysOnlyWhatIsSoldUnlessFoundWeaponsAreTakenIn) {
 }
 
 TEST_F(Readable, ADamagedSettingsFileCostsTheDefaultsAndAWordButNeverTheFile) {
-  const std::tuple<const char*, QByteArray, const char*> damages[] = {
-      {"garbage", QByteArray::fromRawData("\x00\xff[[[=\n\x01pilot1/level\x00=\xfe", 23), ""},
+  const std::tuple<const char*, QByteArray, const char*, const char*> damages[] = {
+      {"garbage", QByteArray::fromRawData("\x00\xff[[[=\n\x01pilot1/level\x00=\xfe", 23),
+       "Your settings file could not be read in full (lines 1, 2): those lines are left out, the rest kept; the old "
+       "file is kept as tarnwick.ini.bad.",
+       ".bad"},
       {"not ini", "[pilot1\nlevel=12\nincludeFound=true\n",
-       "Your saved pilot could not be read: using defaults; the old file is kept as tarnwick.ini.bad."},
+       "Your settings file could not be read in full (line 1): those lines are left out, the rest kept; the old file "
+       "is kept as tarnwick.ini.bad.",
+       ".bad"},
+      // An older version's pilot, moved into the book.
       {"wrong kinds", "[pilot1]\nlevel=@Variant(\\0\\0\\0\\x7f)\nincludeFound=maybe\noutfitting\\objective=7\n"
                       "outfitting\\budget=" + QByteArray(500, '9') + "\n",
-       "Your saved pilot could not be read (lines 2, 3, 4, 5): using defaults; the old file is kept as "
-       "tarnwick.ini.bad."},
+       "; the old settings file is kept as tarnwick.ini.imported. What could not be read took its default (lines 2, "
+       "3, 4, 5).",
+       ".imported"},
   };
-  for (const auto& [what, bytes, word] : damages) {
+  for (const auto& [what, bytes, word, kept] : damages) {
     SCOPED_TRACE(what);
     QDir().mkpath(QFileInfo(kit::settingsPath()).absolutePath());
     QFile file(kit::settingsPath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
+    for (const char* extra : {"", "-wal", "-shm"}) QFile::remove(kit::bookPath() + extra);
     // As the program starts with that file.
     kit::resetSettingsWord();
     kit::sharedPilot().reload();
     auto& window = form<Outfitting>();
-    if (*word) {
-      // The player is told, and the file is kept, not written over.
-      EXPECT_EQ(kit::text(window.control("Message")).toStdString(), word);
-      QFile kept(kit::settingsPath() + ".bad");
-      ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-      EXPECT_EQ(kept.readAll(), bytes);
-    }
+    // The player is told, and the file is kept as it was.
+    EXPECT_TRUE(kit::text(window.control("Message")).endsWith(word)) << kit::text(window.control("Message")).toStdString();
+    QFile keptFile(kit::settingsPath() + kept);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), bytes);
     EXPECT_EQ(window.control<QComboBox>("objective")->currentIndex(), 2);
     EXPECT_FALSE(window.control<QCheckBox>("found")->isChecked());
     EXPECT_EQ(window.control<QLineEdit>("budget")->text(), "");
@@ -389,7 +395,7 @@ TEST_F(Readable, ADamagedSettingsFileCostsTheDefaultsAndAWordButNeverTheFile) {
     EXPECT_TRUE(kit::sharedPilot().pilot().includeFound);
     destroyWindows();
     QFile::remove(kit::settingsPath());
-    QFile::remove(kit::settingsPath() + ".bad");
+    QFile::remove(kit::settingsPath() + kept);
   }
 }
 

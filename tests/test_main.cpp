@@ -19,6 +19,8 @@ class ForgetSettings : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     QFile::remove(tarnwick::kit::settingsPath());
     QFile::remove(tarnwick::kit::settingsPath() + ".bad");
+    QFile::remove(tarnwick::kit::settingsPath() + ".imported");
+    for (const char* extra : {"", "-wal", "-shm", ".bad"}) QFile::remove(tarnwick::kit::bookPath() + extra);
     tarnwick::kit::resetSettingsWord();
     tarnwick::kit::sharedPilot().reload();
   }
@@ -30,11 +32,13 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
-  // The settings go to a config folder of this test process's own: never the
-  // user's, nor that of another test process running at the same time.
-  QTemporaryDir configHome;
-  if (!configHome.isValid()) return 1;
+  // The settings and the pilot's book go to folders of this test process's
+  // own: never the user's, nor those of another test process running at the
+  // same time.
+  QTemporaryDir configHome, dataHome;
+  if (!configHome.isValid() || !dataHome.isValid()) return 1;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
   ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetSettings);
   // No test may end the process.
   tarnwick::setQuitHandler([] {});

@@ -21,6 +21,8 @@ constexpr int kClientWidth = 11400;
 constexpr int kClientHeight = 4800;
 constexpr int kTableTop = 540;
 constexpr int kBelow = 660;
+// Rows read from the book at a time.
+constexpr long long kPage = 200;
 
 std::vector<Control> layoutTable() {
   return {
@@ -45,24 +47,26 @@ PilotsLog::PilotsLog() : kit::Form("PilotsLog", "Pilot's Log", 900, 900, kClient
   setBackControl(control("Back"));
   m_model = new LogModel(
       {
-          {"Done", 1500, [](const pilot::LogEntry& e) { return QVariant(qs(e.when)); }},
-          {"Origin", 2100, [](const pilot::LogEntry& e) { return QVariant(qs(e.origin)); }},
-          {"Plan", 3300, [](const pilot::LogEntry& e) { return QVariant(qs(e.plan)); }},
-          {"Planned", 960, [](const pilot::LogEntry& e) { return QVariant(qlonglong(e.planned)); },
+          {"Done", 1500, [](const pilot::LogRow& r) { return QVariant(qs(r.entry.when)); }},
+          {"Origin", 2100, [](const pilot::LogRow& r) { return QVariant(qs(r.entry.origin)); }},
+          {"Plan", 3300, [](const pilot::LogRow& r) { return QVariant(qs(r.entry.plan)); }},
+          {"Planned", 960, [](const pilot::LogRow& r) { return QVariant(qlonglong(r.entry.planned)); },
            Qt::DescendingOrder},
           {"Actual", 960,
-           [](const pilot::LogEntry& e) { return e.actual ? QVariant(qlonglong(*e.actual)) : QVariant(QString()); },
+           [](const pilot::LogRow& r) {
+             return r.entry.actual ? QVariant(qlonglong(*r.entry.actual)) : QVariant(QString());
+           },
            Qt::DescendingOrder, {}, QStringLiteral("The credits you said you held after the run, less those before it")},
           {"Hours", 720,
-           [](const pilot::LogEntry& e) {
-             const auto hours = pilot::hoursOf(e);
+           [](const pilot::LogRow& r) {
+             const auto hours = pilot::hoursOf(r.entry);
              return hours ? QVariant(std::round(*hours * 10) / 10) : QVariant(QString());
            },
            Qt::AscendingOrder, {}, QStringLiteral("From the run's first step to its Done")},
           {"Per hour", 960,
-           [](const pilot::LogEntry& e) {
-             const auto hours = pilot::hoursOf(e);
-             return hours ? QVariant(qlonglong(std::llround(static_cast<double>(pilot::earned(e)) / *hours)))
+           [](const pilot::LogRow& r) {
+             const auto hours = pilot::hoursOf(r.entry);
+             return hours ? QVariant(qlonglong(std::llround(static_cast<double>(pilot::earned(r.entry)) / *hours)))
                           : QVariant(QString());
            },
            Qt::DescendingOrder, {}, QStringLiteral("The actual profit (the planned where none was given) an hour")},
@@ -85,6 +89,8 @@ PilotsLog::PilotsLog() : kit::Form("PilotsLog", "Pilot's Log", 900, 900, kClient
   m_view->installEventFilter(this);
   setCopyTitle([] { return QStringLiteral("Log of %1").arg(qs(kit::sharedPilot().pilot().name)); });
   setCopier([this] {
+    // The whole log, not only the rows read so far.
+    while (m_model->canFetchMore({})) m_model->fetchMore({});
     const QString totals = kit::text(control("totals"));
     return tableTsv(*m_model) + (totals.isEmpty() ? QString() : totals + '\n');
   });
@@ -92,7 +98,10 @@ PilotsLog::PilotsLog() : kit::Form("PilotsLog", "Pilot's Log", 900, 900, kClient
   kit::onClick(control("remove"), this, [this] {
     if (m_view->currentIndex().isValid()) removeRow(m_view->currentIndex().row());
   });
-  connect(&kit::sharedPilot(), &kit::SharedPilot::changed, this, [this] { refresh(); });
+  connect(&kit::sharedPilot(), &kit::SharedPilot::changed, this, [this] {
+    if (kit::sharedPilot().pilot().id != m_pilot || kit::sharedPilot().pilot().name != m_name) refresh();
+  });
+  connect(&kit::sharedPilot(), &kit::SharedPilot::logChanged, this, [this] { refresh(); });
   setOwnWindow();
   refresh();
 }
@@ -105,21 +114,44 @@ void PilotsLog::openFrom(kit::Form& screen) {
   activateWindow();
 }
 
+void PilotsLog::LogModel::restart(long long pilot, long long runs) {
+  m_pilot = pilot;
+  m_runs = runs;
+  setRows({});
+  fetchMore({});
+}
+
+bool PilotsLog::LogModel::canFetchMore(const QModelIndex& parent) const {
+  return !parent.isValid() && rowCount() < m_runs;
+}
+
+void PilotsLog::LogModel::fetchMore(const QModelIndex& parent) {
+  if (!canFetchMore(parent)) return;
+  const long long after = rows().empty() ? 0 : rows().back().id;
+  auto page = kit::sharedPilot().book().logRows(m_pilot, after, kPage);
+  if (page.empty()) m_runs = rowCount();  // fewer than counted: another copy took some out
+  appendRows(std::move(page));
+}
+
 void PilotsLog::refresh() {
   const pilot::Pilot& now = kit::sharedPilot().pilot();
-  m_model->setRows(now.log);
+  m_pilot = now.id;
+  m_name = now.name;
+  pilot::Book& book = kit::sharedPilot().book();
+  const int row = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : -1;
+  m_model->restart(now.id, book.logCount(now.id));
+  while (row >= m_model->rowCount() && m_model->canFetchMore({})) m_model->fetchMore({});
+  if (row >= 0 && m_model->rowCount() > 0) m_view->selectRow(std::min(row, m_model->rowCount() - 1));
   kit::setText(control("pilotName"), QStringLiteral("Runs flown by %1").arg(qs(now.name)));
-  kit::announce(control("totals"), qs(pilot::totalsLine(pilot::totals(now.log))));
-  control("remove")->setEnabled(!now.log.empty());
+  kit::announce(control("totals"), qs(pilot::totalsLine(book.logTotals(now.id))));
+  control("remove")->setEnabled(m_model->runs() > 0);
 }
 
 void PilotsLog::removeRow(int row) {
   if (row < 0 || row >= m_model->rowCount()) return;
-  const pilot::LogEntry gone = m_model->rows()[static_cast<std::size_t>(row)];
-  kit::sharedPilot().modify([&](pilot::Pilot& now) {
-    const auto found = std::find(now.log.begin(), now.log.end(), gone);
-    if (found != now.log.end()) now.log.erase(found);
-  });
+  const long long id = m_model->rows()[static_cast<std::size_t>(row)].id;
+  m_view->selectRow(row);
+  kit::sharedPilot().removeLog(id, this);
   refresh();
   if (m_model->rowCount() > 0) m_view->selectRow(std::min(row, m_model->rowCount() - 1));
 }

@@ -2,12 +2,15 @@
 // what each was planned to earn and, where the player said, what it earned,
 // the hours from its first step to its last and its profit an hour; the
 // totals under the rows. Ctrl+C copies it; Delete (or Remove) takes the
-// chosen run out of the log. It follows the current pilot as it changes.
+// chosen run out of the log. It follows the current pilot as it changes, and
+// another copy's runs as they come. The book may hold millions of runs: the
+// rows are read a page at a time as the table shows them, and the totals
+// are summed by the book.
 #pragma once
 
 #include "kit/FormKit.h"
 #include "kit/ResultModel.h"
-#include "pilot/Pilot.h"
+#include "pilot/Book.h"
 
 class QTableView;
 
@@ -16,7 +19,18 @@ namespace tarnwick {
 class PilotsLog : public kit::Form {
   Q_OBJECT
  public:
-  using LogModel = ResultModel<pilot::LogEntry>;
+  // The rows read so far; the table asks for more as it scrolls.
+  class LogModel : public ResultModel<pilot::LogRow> {
+   public:
+    using ResultModel::ResultModel;
+    void restart(long long pilot, long long runs);
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    long long runs() const { return m_runs; }
+
+   private:
+    long long m_pilot = 0, m_runs = 0;
+  };
 
   PilotsLog();
 
@@ -36,6 +50,8 @@ class PilotsLog : public kit::Form {
 
   QTableView* m_view;
   LogModel* m_model;
+  long long m_pilot = 0;  // whose log is shown
+  std::string m_name;
 };
 
 }  // namespace tarnwick

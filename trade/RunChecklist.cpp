@@ -108,13 +108,11 @@ bool RunChecklist::done() {
   entry.started = m_started.toString(kTimeFormat).toStdString();
   entry.when = QDateTime::currentDateTime().toString(kTimeFormat).toStdString();
   if (credits.value) entry.actual = *credits.value - m_creditsBefore;
-  kit::sharedPilot().modify([&](pilot::Pilot& now) {
-    // A full log lets its oldest run go.
-    if (now.log.size() >= static_cast<std::size_t>(pilot::kMostLogEntries)) now.log.erase(now.log.begin());
-    now.log.push_back(entry);
-  });
+  // The book keeps every run; one that cannot be kept is said here.
+  const QString notKept = kit::sharedPilot().appendLog(entry, this);
   m_run.reset();
-  kit::announce(control("doneMessage"), QStringLiteral("Recorded in the pilot's log (Ctrl+H shows it)."));
+  kit::announce(control("doneMessage"),
+                notKept.isEmpty() ? QStringLiteral("Recorded in the pilot's log (Ctrl+H shows it).") : notKept);
   showCurrent();
   return true;
 }

@@ -4,7 +4,9 @@ Each case names the journey, what it does, and, while the program still
 fails it, the issue that mends it: such a case is an expected failure, and
 the day it passes the rig says so and fails until the mark is taken off.
 """
+import os
 import re
+import stat
 import time
 
 from rig import JourneyFailed
@@ -399,6 +401,62 @@ def pilot_survives_restart(w):
     w.wait_for(lambda: (w.text(credits) or "").strip() == "25,000", "Ships for Traders to show the pilot's credits")
 
 
+def two_copies_follow_each_other(w):
+    """Two copies of the program open at once share the pilot: credits typed
+    in the second show in the first's open Trade Runs within a second or
+    two, and Back to origin ticked in the first then keeps the second's
+    credits, in both."""
+    first = w.app
+    runs1 = WAYS["trade runs"](w)
+    credits1 = w.need(runs1, role="text", name="credits")
+    loop1 = w.need(runs1, role="check box", contains="Back to origin")
+    second = w.start_copy()
+    w.use(second)
+    runs2 = WAYS["trade runs"](w)
+    typed = tab_to(w, runs2, "text", "credits")
+    w.keys("ctrl+a")
+    w.type("11111")
+    w.wait_for(lambda: (w.text(typed) or "").replace(",", "").strip() == "11111", "the credits typed")
+    w.use(first)
+    w.wait_for(lambda: (w.text(credits1) or "").replace(",", "").strip() == "11111",
+               "the first copy's Trade Runs to show the credits typed in the second", timeout=5)
+    check(not w.has(loop1, "checked"), "Back to origin starts unticked")
+    w.click(loop1)
+    w.wait_for(lambda: w.has(loop1, "checked"), "Back to origin ticked in the first copy")
+    w.use(second)
+    loop2 = w.need(runs2, role="check box", contains="Back to origin")
+    w.wait_for(lambda: w.has(loop2, "checked"), "the second copy to show Back to origin ticked", timeout=5)
+    check((w.text(typed) or "").replace(",", "").strip() == "11111",
+          f"the second copy's credits read {w.text(typed)!r} after the first's change")
+    w.use(first)
+    check((w.text(credits1) or "").replace(",", "").strip() == "11111",
+          f"the first copy's credits read {w.text(credits1)!r} after its own change")
+
+
+def settings_file_a_fifo(w):
+    """A pipe where the settings file should be: the program never blocks on
+    it. Trade Runs opens at once and says the file is not a file; a change
+    still works while the program runs."""
+    w.keys("space")
+    w.wait_frame(MENU)
+    w.keys("ctrl+q")
+    w.wait_for(lambda: not w.running(), "the program to end")
+    path = os.path.join(w.env["XDG_CONFIG_HOME"], "tarnwick", "tarnwick.ini")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    if os.path.lexists(path):
+        os.remove(path)
+    os.mkfifo(path)
+    w.restart()
+    runs = WAYS["trade runs"](w)
+    hint = w.need(runs, role="label", contains="pipe")
+    check("is a pipe, not a file" in (hint.name or ""), f"the hint reads {hint.name!r}")
+    typed = tab_to(w, runs, "text", "credits")
+    w.keys("ctrl+a")
+    w.type("7777")
+    w.wait_for(lambda: (w.text(typed) or "").replace(",", "").strip() == "7777", "the credits typed")
+    check(stat.S_ISFIFO(os.lstat(path).st_mode), "the pipe is still a pipe")
+
+
 def responsive_while_planning(w):
     """While the slowest plans are computed, the window answers the reader."""
     runs = WAYS["trade runs"](w)
@@ -446,3 +504,5 @@ for way in ["base prices", "sell prices", "factions", "ships", "secrets", "weapo
     journey(f"reader_walk_{way.replace(' ', '_')}", reader_walk, way=way)
 journey("responsive_while_planning", responsive_while_planning)
 journey("pilot_survives_restart", pilot_survives_restart)
+journey("two_copies_follow_each_other", two_copies_follow_each_other)
+journey("settings_file_a_fifo", settings_file_a_fifo)

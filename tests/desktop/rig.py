@@ -232,12 +232,42 @@ class World:
     def atspi(self):
         return self._atspi
 
-    def application(self):
+    def applications(self):
         desktop = self.atspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.name == "Tarnwick":
-                return app
-        return None
+        return [app for app in desktop if app is not None and app.name == "Tarnwick"]
+
+    def application(self):
+        """The copy of the program being read (the one started last by
+        start_copy once use() has chosen it)."""
+        apps = self.applications()
+        if len(apps) > 1 and self.app is not None:
+            for app in apps:
+                try:
+                    if app.get_process_id() == self.app.pid:
+                        return app
+                except Exception:
+                    pass
+        return apps[0] if apps and (len(apps) == 1 or os.environ.get("TARNWICK_DESKTOP_WRAP")) else None
+
+    def start_copy(self):
+        """Starts another copy of the program beside the running one, in the
+        same home and folders, as a player opens it twice; its process."""
+        proc = self._spawn(self._app_args, self._app_env, stdout=self.log, stderr=subprocess.STDOUT)
+
+        def joined():
+            for app in self.applications():
+                try:
+                    if app.get_process_id() == proc.pid:
+                        return True
+                except Exception:
+                    pass
+            return False
+        self.wait_for(joined, "the second copy to join the reader's tree", timeout=3 * WAIT)
+        return proc
+
+    def use(self, proc):
+        """Reads the given copy of the program from now on."""
+        self.app = proc
 
     def frames(self, showing=True):
         app = self.application()
