@@ -14,6 +14,7 @@
 #include "bench/ScreenTour.h"
 #include "kit/Pilot.h"
 #include "kit/Settings.h"
+#include "pilot/Book.h"
 #include "kit/Windows.h"
 #include "trade/PilotsLog.h"
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "kit/Settings.h"
+#include "pilot/Book.h"
 
 namespace tarnwick::kit {
 namespace {
@@ -28,6 +29,9 @@ void sayInWindow(const QObject* from, const QString& words) {
 }
 
 }  // namespace
+
+SharedPilot::SharedPilot() = default;
+SharedPilot::~SharedPilot() = default;
 
 SharedPilot& sharedPilot() {
   static SharedPilot* shared = new SharedPilot;  // lives as long as the program

@@ -21,16 +21,22 @@
 #include <functional>
 #include <memory>
 
-#include "pilot/Book.h"
 #include "pilot/Pilot.h"
 
 class QTimer;
+
+namespace tarnwick::pilot {
+class Book;
+}
 
 namespace tarnwick::kit {
 
 class SharedPilot : public QObject {
   Q_OBJECT
  public:
+  SharedPilot();
+  ~SharedPilot() override;
+
   // The current pilot, and every pilot kept.
   const pilot::Pilot& pilot();
   const pilot::Pilots& pilots();

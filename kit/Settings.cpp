@@ -18,6 +18,8 @@
 #include <set>
 #include <utility>
 
+#include "pilot/Book.h"
+
 namespace tarnwick::kit {
 namespace {
 

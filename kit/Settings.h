@@ -22,8 +22,11 @@
 #include <QString>
 #include <QVariant>
 
-#include "pilot/Book.h"
 #include "pilot/Pilot.h"
+
+namespace tarnwick::pilot {
+class Book;
+}
 
 namespace tarnwick::kit {
 

@@ -117,11 +117,13 @@ std::vector<std::string> steps() {
           " done TEXT NOT NULL, started TEXT NOT NULL DEFAULT '', origin TEXT NOT NULL, plan TEXT NOT NULL,"
           " planned INTEGER NOT NULL, actual INTEGER);",
       // 2: a run's times as minutes, so the totals and the hours come from
-      // the database, and the runs of a pilot found without a scan.
+      // the database; a pilot's runs found, and summed, without reading the
+      // whole log.
       "ALTER TABLE log ADD COLUMN done_minute INTEGER;"
       "ALTER TABLE log ADD COLUMN started_minute INTEGER;"
       "UPDATE log SET done_minute = tarnwick_minutes(done), started_minute = tarnwick_minutes(started);"
-      "CREATE INDEX log_of_pilot ON log(pilot, id);",
+      "CREATE INDEX log_of_pilot ON log(pilot, id);"
+      "CREATE INDEX log_totals ON log(pilot, planned, actual, done_minute, started_minute);",
   };
 }
 
@@ -461,7 +463,7 @@ Opened Book::open(const std::string& path) {
     bool read = false;
     const long long version = pragma(m_db, "user_version", read);
     Statement tables(m_db, "SELECT count(*) FROM sqlite_master WHERE name NOT IN ('facts','pilots','avoid','log')"
-                           " AND name NOT LIKE 'sqlite_%' AND name NOT LIKE 'log_of_%'");
+                           " AND name NOT LIKE 'sqlite_%' AND name NOT IN ('log_of_pilot', 'log_totals')");
     const bool strangers = tables.step() && tables.wholeAt(0) > 0;
     newer = read && version > kBookVersion;
     damaged = !read || strangers || (version == 0 && [&] {
@@ -720,6 +722,10 @@ LogTotals Book::logTotals(long long pilot) {
   t.hours = static_cast<double>(s.wholeAt(4)) / 60.0;
   if (t.hours > 0) t.perHour = static_cast<double>(s.wholeAt(5)) / t.hours;
   return t;
+}
+
+void Book::setBusyTimeout(int milliseconds) {
+  if (m_db) sqlite3_busy_timeout(m_db, milliseconds);
 }
 
 long long Book::dataVersion() {

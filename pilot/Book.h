@@ -91,6 +91,9 @@ class Book {
   Opened open(const std::string& path);
   void close();
   bool isOpen() const { return m_db != nullptr; }
+  // How long a change waits for another copy's transaction before it is
+  // refused with words (5 s unless set).
+  void setBusyTimeout(int milliseconds);
   bool writable() const { return m_writable; }
   const std::string& path() const { return m_path; }
 

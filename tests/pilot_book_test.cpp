@@ -181,6 +181,25 @@ TEST(Book, KeepsEveryFieldAndTwoConnectionsNeverUndoEachOther) {
   EXPECT_EQ(b.readPilots().list.size(), 1u);
 }
 
+TEST(Book, ACopyHoldingTheBookTooLongIsWaitedForThenSaid) {
+  Folder folder;
+  Book a, b;
+  a.open(folder / "pilots.sqlite");
+  b.open(folder / "pilots.sqlite");
+  const Pilots before = b.readPilots();
+  Pilots after = before;
+  after.now().credits = 7777;
+  ASSERT_EQ(sqlite3_exec(a.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  b.setBusyTimeout(200);
+  const auto started = std::chrono::steady_clock::now();
+  const std::string words = b.apply(before, after);
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(150)) << "waited first";
+  EXPECT_EQ(words, "Not kept: another copy of the program kept the book busy too long (" + (folder / "pilots.sqlite") + ").");
+  EXPECT_NE(b.appendLog(before.now().id, run("", "2026-12-13 14:10", 1, std::nullopt)), "");
+  sqlite3_exec(a.handle(), "COMMIT", nullptr, nullptr, nullptr);
+  EXPECT_EQ(b.apply(before, after), "") << "kept once the other copy is done";
+}
+
 TEST(Book, TheLogKeepsEveryRunPagedAndTotalledAsTheLogRulesSay) {
   Folder folder;
   Book book;

@@ -14,6 +14,7 @@
 
 #include "kit/Actions.h"
 #include "kit/Pilot.h"
+#include "pilot/Book.h"
 #include "kit/Windows.h"
 #include "pilot/Log.h"
 #include "tests/TestSupport.h"

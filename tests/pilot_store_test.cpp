@@ -25,6 +25,7 @@
 
 #include "kit/Pilot.h"
 #include "kit/Settings.h"
+#include "pilot/Book.h"
 
 namespace tarnwick {
 namespace {
