@@ -448,8 +448,8 @@ def settings_file_a_fifo(w):
     os.mkfifo(path)
     w.restart()
     runs = WAYS["trade runs"](w)
-    hint = w.need(runs, role="label", contains="pipe")
-    check("is a pipe, not a file" in (hint.name or ""), f"the hint reads {hint.name!r}")
+    w.wait_for(lambda: any("is a pipe, not a file" in (n.name or "") + (w.text(n) or "") for n in w.walk(runs)),
+               "Trade Runs to say the settings file is a pipe")
     typed = tab_to(w, runs, "text", "credits")
     w.keys("ctrl+a")
     w.type("7777")
