@@ -55,14 +55,15 @@ void PilotsLogOfAMillionRuns(benchmark::State& state) {
     const Stopwatch watch;
     auto& log = form<PilotsLog>();
     showPainted(log);
+    while (!log.totals()) QApplication::processEvents(QEventLoop::AllEvents, 5);
     wall.push_back(watch.wallMs());
     cpu.push_back(watch.cpuMs());
     state.SetIterationTime(watch.wallMs() / 1000);
-    if (log.logModel().runs() != kRuns) return state.SkipWithError("the log does not count every run");
+    if (log.totals()->runs != kRuns) return state.SkipWithError("the totals do not count every run");
   }
   destroyWindows();
   state.counters["wall_ms"] = median(wall);
-  addSummaryRow({"Pilot's Log of 1,000,000 runs: first rows and totals painted, wall ms", format(median(wall), 1), "",
+  addSummaryRow({"Pilot's Log of 1,000,000 runs: first rows painted and totals summed, wall ms", format(median(wall), 1), "",
                  "", "under 1000 ms"});
 }
 BENCHMARK(PilotsLogOfAMillionRuns)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);

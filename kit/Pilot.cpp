@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QMessageBox>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <limits>
 
 #include "kit/Settings.h"
 #include "pilot/Book.h"
@@ -44,8 +47,10 @@ void SharedPilot::load() {
   m_book = std::make_unique<pilot::Book>();
   const QString path = bookPath();
   QDir().mkpath(QFileInfo(path).absolutePath());
-  const pilot::Opened opened = m_book->open(QFile::encodeName(path).toStdString());
+  const std::string file = QFile::encodeName(path).toStdString();
+  const pilot::Opened opened = m_book->open(file);
   tell(QString::fromStdString(opened.words));
+  if (opened.checkLater) checkWhole(file);
   movePilotsInto(*m_book);
   m_pilots = m_book->readPilots();
   m_version = m_book->dataVersion();
@@ -55,6 +60,25 @@ void SharedPilot::load() {
     connect(m_follow, &QTimer::timeout, this, [this] { follow(); });
     m_follow->start();
   }
+}
+
+void SharedPilot::checkWhole(const std::string& file) {
+  auto* watcher = new QFutureWatcher<std::string>(this);
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, file, generation = m_generation] {
+    const std::string damage = watcher->result();
+    watcher->deleteLater();
+    if (damage.empty() || generation != m_generation) return;
+    // Damaged after all: opened again and checked whole, which keeps it
+    // beside and moves what can be read into a new book.
+    m_book = std::make_unique<pilot::Book>();
+    const pilot::Opened again = m_book->open(file, std::numeric_limits<std::uintmax_t>::max());
+    m_pilots = m_book->readPilots();
+    m_version = m_book->dataVersion();
+    if (!again.words.empty()) sayInWindow(nullptr, QString::fromStdString(again.words));
+    emit changed(nullptr);
+    emit logChanged(nullptr);
+  });
+  watcher->setFuture(QtConcurrent::run([file] { return pilot::damageOf(file); }));
 }
 
 const pilot::Pilot& SharedPilot::pilot() {
@@ -151,6 +175,7 @@ bool SharedPilot::follow() {
 }
 
 void SharedPilot::reload() {
+  ++m_generation;
   m_loaded = false;
   m_book.reset();
   m_lastSaid.clear();

@@ -20,6 +20,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "pilot/Pilot.h"
 
@@ -74,6 +75,8 @@ class SharedPilot : public QObject {
 
  private:
   void load();
+  // Checks a large book whole off the window's thread.
+  void checkWhole(const std::string& file);
   QString kept(const std::string& failure, const QObject* from);
   bool m_loaded = false;
   pilot::Pilots m_pilots;
@@ -81,6 +84,7 @@ class SharedPilot : public QObject {
   long long m_version = 0;
   QTimer* m_follow = nullptr;
   QString m_lastSaid;  // a failure said, not said again until a change is kept
+  int m_generation = 0;  // which opening of the book a check off the window's thread belongs to
 };
 
 // The one shared pilot.

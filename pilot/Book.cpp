@@ -413,7 +413,22 @@ std::string Book::failure(const char* doing) {
   return std::string(doing) + ": " + why + " (" + m_path + ").";
 }
 
-Opened Book::open(const std::string& path) {
+std::string damageOf(const std::string& path) {
+  sqlite3* db = nullptr;
+  std::string words;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
+    words = "cannot be opened";
+  } else {
+    sqlite3_busy_timeout(db, 5000);
+    Statement check(db, "PRAGMA quick_check");
+    if (!check.step()) words = sqlite3_errmsg(db);
+    else if (check.textAt(0) != "ok") words = check.textAt(0);
+  }
+  sqlite3_close_v2(db);
+  return words;
+}
+
+Opened Book::open(const std::string& path, std::uintmax_t checkUpTo) {
   close();
   m_path = path;
   std::string real;
@@ -455,7 +470,9 @@ Opened Book::open(const std::string& path) {
   // Is it ours, and whole?
   bool damaged = !m_db || !ok;
   bool newer = false;
-  if (!damaged) {
+  std::error_code error;
+  const bool checkLater = existed && std::filesystem::file_size(real, error) > checkUpTo && !error;
+  if (!damaged && !checkLater) {
     Statement check(m_db, "PRAGMA quick_check");
     damaged = !check.step() || check.textAt(0) != "ok";
   }
@@ -481,7 +498,8 @@ Opened Book::open(const std::string& path) {
   }
   if (damaged && existed) {
     close();
-    return {salvage(real), m_writable};
+    std::string words = salvage(real);
+    return {std::move(words), m_writable};
   }
   if (!m_writable) {
     return {"Your book of pilots " + path + " cannot be written (the file or its folder is read-only): the program "
@@ -494,7 +512,7 @@ Opened Book::open(const std::string& path) {
     m_writable = false;
     return {why + " The program works on, but changes are not kept.", false};
   }
-  return {word, m_writable};
+  return {word, m_writable, checkLater};
 }
 
 // Brings the layout up to kBookVersion, one step per version, each in the
@@ -502,6 +520,8 @@ Opened Book::open(const std::string& path) {
 // time waits and then finds it done.
 std::string Book::prepareLayout() {
   const auto all = steps();
+  bool current = false;
+  if (pragma(m_db, "user_version", current) >= kBookVersion && current) return {};
   for (;;) {
     if (!exec(m_db, "BEGIN IMMEDIATE")) return failure("Your book of pilots could not be prepared");
     bool ok = false;

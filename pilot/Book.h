@@ -19,6 +19,7 @@
 // written; what can be read from it is kept.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,12 +70,22 @@ struct LogRow {
   bool operator==(const LogRow&) const = default;
 };
 
+// A book larger than this is checked whole (PRAGMA quick_check) after it
+// opens, off the window's thread (damageOf), not before: a log of millions
+// of runs opens at once.
+inline constexpr std::uintmax_t kCheckedAtOpen = 32u << 20;
+
 // Where the book stands: the words of what went wrong, and whether changes
 // can be kept at all.
 struct Opened {
-  std::string words;     // told once: empty when all is well
-  bool writable = false; // false: read (or defaults) only, changes are refused with words
+  std::string words;      // told once: empty when all is well
+  bool writable = false;  // false: read (or defaults) only, changes are refused with words
+  bool checkLater = false;  // too large to check whole at once: damageOf it, and open it again if damaged
 };
+
+// What is wrong with the book at `path` as a whole (PRAGMA quick_check),
+// read on a connection of its own; empty when it is whole.
+std::string damageOf(const std::string& path);
 
 // ---- The book ----------------------------------------------------------------
 
@@ -88,7 +99,9 @@ class Book {
   // Opens the book at `path`, making it (and its layout) when absent. Never
   // blocks on a pipe or device. A damaged file is copied beside first and
   // what can be read of it kept in a new book at `path`.
-  Opened open(const std::string& path);
+  // A file larger than `checkUpTo` bytes is checked only in its layout,
+  // and checked whole later (Opened::checkLater).
+  Opened open(const std::string& path, std::uintmax_t checkUpTo = kCheckedAtOpen);
   void close();
   bool isOpen() const { return m_db != nullptr; }
   // How long a change waits for another copy's transaction before it is

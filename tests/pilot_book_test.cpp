@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -436,6 +437,37 @@ TEST(Book, WhateverIsInItsPlaceNothingIsLostSilentlyAndNothingBlocks) {
   book.open(link);
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// A large book opens at once and is checked whole afterwards, off the
+// window's thread: damage found then is mended as at opening.
+TEST(Book, ALargeBookIsCheckedWholeAfterItOpens) {
+  Folder folder;
+  const std::string path = folder / "pilots.sqlite";
+  {
+    Book book;
+    book.open(path);
+    const long long id = book.readPilots().now().id;
+    sqlite3_exec(book.handle(), "BEGIN", nullptr, nullptr, nullptr);
+    for (int n = 0; n < 400; ++n) book.appendLog(id, run("", "2026-12-13 14:10", n, std::nullopt));
+    sqlite3_exec(book.handle(), "COMMIT", nullptr, nullptr, nullptr);
+  }
+  EXPECT_EQ(damageOf(path), "");
+  {
+    const auto size = fs::file_size(path);
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(size - 4096));
+    for (int n = 0; n < 4096; ++n) f.put('\x5a');
+  }
+  Book book;
+  const Opened opened = book.open(path, 4096);  // "large"
+  EXPECT_TRUE(opened.checkLater);
+  EXPECT_EQ(opened.words, "");
+  EXPECT_NE(damageOf(path), "");
+  book.close();
+  const Opened again = book.open(path, std::numeric_limits<std::uintmax_t>::max());
+  EXPECT_NE(again.words.find("kept as pilots.sqlite.bad"), std::string::npos) << again.words;
+  EXPECT_EQ(damageOf(path), "");
 }
 
 // A read-only folder, as an ordinary user (a root test run drops to nobody

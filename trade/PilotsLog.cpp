@@ -1,8 +1,10 @@
 #include "trade/PilotsLog.h"
 
+#include <QFutureWatcher>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableView>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
 #include "kit/Accessible.h"
@@ -114,22 +116,20 @@ void PilotsLog::openFrom(kit::Form& screen) {
   activateWindow();
 }
 
-void PilotsLog::LogModel::restart(long long pilot, long long runs) {
+void PilotsLog::LogModel::restart(long long pilot) {
   m_pilot = pilot;
-  m_runs = runs;
+  m_whole = false;
   setRows({});
   fetchMore({});
 }
 
-bool PilotsLog::LogModel::canFetchMore(const QModelIndex& parent) const {
-  return !parent.isValid() && rowCount() < m_runs;
-}
+bool PilotsLog::LogModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && !m_whole; }
 
 void PilotsLog::LogModel::fetchMore(const QModelIndex& parent) {
   if (!canFetchMore(parent)) return;
   const long long after = rows().empty() ? 0 : rows().back().id;
   auto page = kit::sharedPilot().book().logRows(m_pilot, after, kPage);
-  if (page.empty()) m_runs = rowCount();  // fewer than counted: another copy took some out
+  m_whole = static_cast<long long>(page.size()) < kPage;
   appendRows(std::move(page));
 }
 
@@ -139,12 +139,35 @@ void PilotsLog::refresh() {
   m_name = now.name;
   pilot::Book& book = kit::sharedPilot().book();
   const int row = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : -1;
-  m_model->restart(now.id, book.logCount(now.id));
+  m_model->restart(now.id);
   while (row >= m_model->rowCount() && m_model->canFetchMore({})) m_model->fetchMore({});
   if (row >= 0 && m_model->rowCount() > 0) m_view->selectRow(std::min(row, m_model->rowCount() - 1));
   kit::setText(control("pilotName"), QStringLiteral("Runs flown by %1").arg(qs(now.name)));
-  kit::announce(control("totals"), qs(pilot::totalsLine(book.logTotals(now.id))));
-  control("remove")->setEnabled(m_model->runs() > 0);
+  control("remove")->setEnabled(m_model->rowCount() > 0);
+  const int summing = ++m_summing;
+  if (m_model->whole()) {
+    showTotals(book.logTotals(now.id));
+    return;
+  }
+  // A long log is summed on a connection of its own, off the window's thread.
+  m_totals.reset();
+  kit::setText(control("totals"), QStringLiteral("Adding up the runs…"));
+  auto* watcher = new QFutureWatcher<pilot::LogTotals>(this);
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, summing] {
+    watcher->deleteLater();
+    if (summing == m_summing) showTotals(watcher->result());
+  });
+  const std::string path = book.path();
+  watcher->setFuture(QtConcurrent::run([path, pilot = now.id] {
+    pilot::Book reader;
+    reader.open(path, 0);
+    return reader.logTotals(pilot);
+  }));
+}
+
+void PilotsLog::showTotals(const pilot::LogTotals& totals) {
+  m_totals = totals;
+  kit::announce(control("totals"), qs(pilot::totalsLine(totals)));
 }
 
 void PilotsLog::removeRow(int row) {

@@ -10,6 +10,8 @@
 
 #include "kit/FormKit.h"
 #include "kit/ResultModel.h"
+#include <optional>
+
 #include "pilot/Book.h"
 
 class QTableView;
@@ -23,14 +25,20 @@ class PilotsLog : public kit::Form {
   class LogModel : public ResultModel<pilot::LogRow> {
    public:
     using ResultModel::ResultModel;
-    void restart(long long pilot, long long runs);
+    void restart(long long pilot);
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
-    long long runs() const { return m_runs; }
+    // Whether every run is read.
+    bool whole() const { return m_whole; }
 
    private:
-    long long m_pilot = 0, m_runs = 0;
+    long long m_pilot = 0;
+    bool m_whole = true;
   };
+
+  // The totals as shown under the rows (summed off the window's thread for a
+  // long log); none while they are summed.
+  const std::optional<pilot::LogTotals>& totals() const { return m_totals; }
 
   PilotsLog();
 
@@ -50,8 +58,12 @@ class PilotsLog : public kit::Form {
 
   QTableView* m_view;
   LogModel* m_model;
+  void showTotals(const pilot::LogTotals& totals);
+
   long long m_pilot = 0;  // whose log is shown
   std::string m_name;
+  std::optional<pilot::LogTotals> m_totals;
+  int m_summing = 0;  // which refresh the totals being summed belong to
 };
 
 }  // namespace tarnwick
