@@ -246,6 +246,18 @@ TEST_F(PilotStore, EveryDamagedOrOddSettingsFileKeepsWhatCanBeReadAndSaysWhatWas
     if (c.keptBeside && !before.isEmpty()) EXPECT_EQ(readFile(path + c.keptBeside), before) << "never written over";
     TearDown();
   }
+  // A file in the place of the settings folder: nothing can be made there,
+  // whoever runs the program, and the file is left as it is.
+  const QString folder = QFileInfo(path).absolutePath();
+  QDir(folder).removeRecursively();
+  writeFile(folder, "not a folder");
+  restart();
+  kit::remember("written", "now");
+  EXPECT_EQ(kit::rememberedText("written", "default"), "default");
+  EXPECT_TRUE(kit::settingsWord().endsWith("changes are not kept."));
+  EXPECT_EQ(readFile(folder), "not a folder");
+  QFile::remove(folder);
+  QDir().mkpath(folder);
   // What is not a file is never replaced.
   ASSERT_TRUE(QFile::link("/dev/null", path));
   restart();
@@ -274,6 +286,15 @@ TEST_F(PilotStore, AReadOnlyFolderOrFileNeverCostsTheFile) {
   EXPECT_TRUE(kit::settingsWord().endsWith("changes are not kept."));
   EXPECT_EQ(readFile(kit::settingsPath()), before) << "the old file is whole";
   EXPECT_FALSE(QFile::exists(kit::settingsPath() + ".bad"));
+  // An unreadable file in a folder that can be written: never written over.
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QFile::setPermissions(kit::settingsPath(), QFile::WriteOwner);
+  restart();
+  EXPECT_EQ(kit::rememberedText("kept", "default"), "default");
+  kit::remember("kept", "after");
+  QFile::setPermissions(kit::settingsPath(), QFile::ReadOwner | QFile::WriteOwner);
+  EXPECT_TRUE(readFile(kit::settingsPath()) == before || readFile(kit::settingsPath() + ".bad") == before)
+      << "kept, in its place or beside";
 }
 
 // A child run of this test program: writes 200 keys of its own to the

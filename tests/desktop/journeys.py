@@ -457,6 +457,36 @@ def settings_file_a_fifo(w):
     check(stat.S_ISFIFO(os.lstat(path).st_mode), "the pipe is still a pipe")
 
 
+def read_only_folders(w):
+    """As an ordinary user whose data and config folders and the files in
+    them are read-only: the program starts with what was kept and plans, and
+    a change typed is said at once not to be kept, in a window of its own
+    over Trade Runs, with why."""
+    runs = WAYS["trade runs"](w)
+    typed = tab_to(w, runs, "text", "credits")
+    w.keys("ctrl+a")
+    w.type("3000")
+    w.wait_for(lambda: (w.text(typed) or "").replace(",", "").strip() == "3000", "the credits typed")
+    w.keys("ctrl+q")
+    w.wait_for(lambda: not w.running(), "the program to end")
+    for folder in (os.path.join(w.env["XDG_DATA_HOME"], "tarnwick"), os.path.join(w.env["XDG_CONFIG_HOME"], "tarnwick")):
+        for name in os.listdir(folder):
+            os.chmod(os.path.join(folder, name), 0o444)
+        os.chmod(folder, 0o555)
+    w.restart()
+    runs = WAYS["trade runs"](w)
+    typed = tab_to(w, runs, "text", "credits")
+    check((w.text(typed) or "").replace(",", "").strip() == "3000", f"the credits kept read {w.text(typed)!r}")
+    w.keys("ctrl+a")
+    w.type("7777")
+    box = w.wait_frame("Not kept", "a change not kept to be said at once")
+    words = " ".join((n.name or "") + " " + (w.text(n) or "") for n in w.walk(box))
+    check("Not kept" in words, f"the box says {words!r}")
+    w.keys("Return")
+    w.wait_gone("Not kept")
+    w.wait_for(lambda: (w.text(typed) or "").replace(",", "").strip() == "7777", "the program to work on")
+
+
 def responsive_while_planning(w):
     """While the slowest plans are computed, the window answers the reader."""
     runs = WAYS["trade runs"](w)
@@ -506,3 +536,4 @@ journey("responsive_while_planning", responsive_while_planning)
 journey("pilot_survives_restart", pilot_survives_restart)
 journey("two_copies_follow_each_other", two_copies_follow_each_other)
 journey("settings_file_a_fifo", settings_file_a_fifo)
+journey("read_only_folders", read_only_folders, as_user=True)

@@ -21,6 +21,8 @@ def main(argv):
         return 0
     program_dir, artifacts, wanted = argv[1:4]
     name, run, args, xfail = next(j for j in JOURNEYS if j[0] == wanted)
+    if args.pop("as_user", False) and os.geteuid() == 0:
+        return as_ordinary_user(argv)
     from rig import World
     failure = None
     with World(program_dir, name, artifacts) as world:
@@ -45,6 +47,32 @@ def main(argv):
         return 0
     print(f"{name}: FAILED\n{failure}")
     return 1
+
+
+def as_ordinary_user(argv):
+    """Runs the journey again as an ordinary user (nobody), for what root
+    would not meet: root writes wherever the permissions say it may not. Its
+    world lives in a folder of its own, the failure's pictures copied back."""
+    import shutil
+    import subprocess
+    import tempfile
+    home = tempfile.mkdtemp(prefix="tarnwick-user-")
+    os.chmod(home, 0o777)
+    artifacts = os.path.join(home, "artifacts")
+    os.makedirs(artifacts)
+    os.chmod(artifacts, 0o777)
+    env = {k: v for k, v in os.environ.items() if not k.startswith(("XDG_", "HOME", "TMPDIR"))}
+    env.update(HOME=home, TMPDIR=home)
+    try:
+        done = subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "/usr/bin/python3",
+                               os.path.abspath(__file__), argv[1], artifacts, argv[3]], env=env)
+        if os.listdir(artifacts):
+            os.makedirs(argv[2], exist_ok=True)
+            for name in os.listdir(artifacts):
+                shutil.copy(os.path.join(artifacts, name), argv[2])
+        return done.returncode
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
 
 
 if __name__ == "__main__":
