@@ -14,6 +14,7 @@
 #include "maps/Details.h"
 #include "data/Colours.h"
 #include "universe/MapLabels.h"
+#include "universe/StarChart.h"
 
 namespace tarnwick {
 namespace {
@@ -25,23 +26,7 @@ using data::kBlue, data::kCyan, data::kDarkRed, data::kGreen, data::kLightPink, 
     data::kRed, data::kWhite, data::kYellow;
 
 // Each system's square: its place and its region's colour, by system index.
-struct Square {
-  int left, top, colour;
-};
-constexpr std::array<Square, maps::kSystemCount> kSquares = {{
-    {1800, 4560, kBlue},    {2880, 4200, kBlue},    {2160, 4920, kBlue},    {1800, 3840, kBlue},
-    {1440, 5280, kBlue},    {1080, 4200, kBlue},    {3240, 4920, kGreen},   {3240, 5640, kGreen},
-    {3960, 4920, kGreen},   {4320, 5280, kGreen},   {5400, 2760, kGreen},   {5760, 2760, kGreen},
-    {5400, 2040, kGreen},   {1800, 2400, kGreen},   {2160, 2760, kGreen},   {1800, 3120, kGreen},
-    {2880, 960, kOrange},   {5040, 960, kOrange},   {5040, 5640, kOrange},  {6840, 4920, kOrange},
-    {6840, 3840, kDarkRed}, {4320, 600, kOrange},   {6120, 5640, kOrange},  {4680, 3840, kCyan},
-    {4680, 4200, kCyan},    {3240, 4200, kCyan},    {3240, 3840, kCyan},    {3600, 2760, kCyan},
-    {4320, 2760, kCyan},    {3960, 2040, kPalePink},  {3960, 2400, kPalePink},  {3600, 2040, kPalePink},
-    {4320, 2040, kPalePink},  {3960, 1680, kPalePink},  {3960, 1320, kPalePink},  {4680, 1320, kWhite},
-    {3960, 3480, kYellow},  {3600, 3840, kYellow},  {3960, 3120, kYellow},  {4320, 3840, kYellow},
-    {4680, 3120, kWhite},   {5400, 4560, kRed},     {5040, 4200, kRed},     {5040, 4560, kRed},
-    {5760, 4200, kRed},     {5400, 4920, kRed},     {6840, 600, kDarkRed},
-}};
+const auto& kSquares = maps::kSystemSquares;
 
 // The connections Line1 to Line83, end points on the squares' edges.
 struct Connection {

@@ -33,6 +33,14 @@ Universe avoiding(const Universe& universe, const Avoid& avoid) {
   return left;
 }
 
+std::vector<int> wayAvoiding(const JumpGraph& graph, const Avoid& avoid, int from, int to) {
+  if (avoidsSystem(avoid, from) || avoidsSystem(avoid, to)) return {};
+  std::array<bool, kSystemCount> left{};
+  for (const int s : avoid.systems)
+    if (s >= 0 && s < kSystemCount) left[s] = true;
+  return graph.without(left).path(from, to);
+}
+
 int basesLeftOut(const Universe& universe, const Avoid& avoid) {
   int count = 0;
   for (int b = 0; b < kBaseCount; ++b)

@@ -32,6 +32,12 @@ bool avoidsBase(const Avoid& avoid, const Market& market, int base);
 // nothing are passed over.
 Universe avoiding(const Universe& universe, const Avoid& avoid);
 
+// The way of fewest jumps from one system to another that neither passes
+// through nor ends in an avoided system (the jump graph's own way round
+// them), both ends included; empty when there is none, or when either end is
+// avoided (a way within one system is that system alone).
+std::vector<int> wayAvoiding(const JumpGraph& graph, const Avoid& avoid, int from, int to);
+
 // How many bases that could trade the list leaves out.
 int basesLeftOut(const Universe& universe, const Avoid& avoid);
 
