@@ -6,7 +6,7 @@
 #            at a time (most of a journey is waiting for the program).
 .PHONY: all deps build run test builder bench clean
 
-DEBS := cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev googletest \
+DEBS := cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev googletest \
         clang libclang-rt-14-dev libbenchmark-dev fonts-liberation fonts-liberation2 xvfb xauth \
         desktop-file-utils appstream dpkg-dev file lintian \
         openbox xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi \

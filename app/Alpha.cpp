@@ -16,6 +16,8 @@
 #include "equipment/Ships2.h"
 #include "equipment/Weapons.h"
 #include "maps/Mapper.h"
+#include "maps/StarMap.h"
+#include "trade/TradeRuns.h"
 #include "secrets/Surprise.h"
 #include "trade/Coms.h"
 #include "trade/Factions2.h"
@@ -234,10 +236,14 @@ void registerPlaces() {
     return &map;
   };
   places.showRun = [](kit::Form& beside, const kit::RunOnMap& run) {
-    leaveToMainMenu([&beside](const kit::Form& window) { return &window == &beside; });
-    form<Alpha>().control<QPushButton>("Map")->click();
-    auto& map = form<Mapper>();
-    map.showRun(run);
+    // The star map shows the run at once, in front; the universe map draws
+    // it too whenever it is opened.
+    form<Mapper>().showRun(run);
+    std::vector<long long> profits;
+    if (auto* runs = qobject_cast<TradeRuns*>(&beside); runs && runs->shown())
+      for (const auto& hop : runs->shown()->run.hops) profits.push_back(hop.load.profit);
+    auto& map = form<StarMap>();
+    map.showRun(run, profits);
     // The map comes to the front with the focus, over the window beside it,
     // which has it back when the map goes.
     static QPointer<BackBeside> back;  // made again with the map
@@ -246,11 +252,11 @@ void registerPlaces() {
       map.installEventFilter(back);
     }
     back->beside = &beside;
-    map.raise();
-    map.activateWindow();
+    map.open();
   };
   places.clearRun = [] {
     if (formExists<Mapper>()) form<Mapper>().clearRun();
+    if (formExists<StarMap>()) form<StarMap>().clearRun();
   };
   places.priceTable = [](int commodity, const QString& caption) { form<Allprice>().showCommodity(commodity, caption); };
   places.secretItems = [](const QString& location) { ShowSecretItems(location); };

@@ -20,6 +20,7 @@
 #include "maps/Details.h"
 #include "routes/Trades.h"
 #include "maps/Mapper.h"
+#include "maps/StarMap.h"
 #include "trade/Coms.h"
 #include "trade/Routes.h"
 #include "equipment/Outfitting.h"
@@ -152,6 +153,26 @@ void registerWindowActions() {
                        QStringLiteral("Draw the trade run on the map"),
                        [](kit::Form& form) { return qobject_cast<TradeRuns*>(&form) != nullptr; },
                        [](kit::Form& form) { static_cast<TradeRuns&>(form).showOnMap(); }});
+  // Ctrl+G: the universe drawn large ("galaxy"), with the way between two
+  // systems and the picture out.
+  kit::registerAction({QStringLiteral("Star Map"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                       QStringLiteral("The universe drawn large: zoom, pan, every name, a system's map and prices"),
+                       notOn<StarMap>(), [](kit::Form& screen) {
+                         auto& map = form<StarMap>();
+                         if (auto* details = qobject_cast<Details*>(&screen); details && details->systemShown() >= 0)
+                           map.chooseSystem(details->systemShown());
+                         map.open();
+                       }});
+  const auto onStarMap = [](kit::Form& form) { return qobject_cast<StarMap*>(&form) != nullptr; };
+  kit::registerAction({QStringLiteral("Way from here"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+                       QStringLiteral("On the star map: the fewest jumps from here, round avoided systems"),
+                       onStarMap, [](kit::Form& form) { static_cast<StarMap&>(form).wayFromHere(); }});
+  kit::registerAction({QStringLiteral("Way to here"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
+                       QStringLiteral("On the star map: the fewest jumps to here, round avoided systems"),
+                       onStarMap, [](kit::Form& form) { static_cast<StarMap&>(form).wayToHere(); }});
+  kit::registerAction({QStringLiteral("Save Picture"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                       QStringLiteral("On the star map: save the view as a PNG picture or an SVG drawing"), onStarMap,
+                       [](kit::Form& form) { static_cast<StarMap&>(form).savePictureAs(); }});
   // Ctrl+I: who is flying: the pilots kept, to choose, add, rename or remove.
   kit::registerAction({QStringLiteral("Pilot"), QKeySequence(Qt::CTRL | Qt::Key_I),
                        QStringLiteral("Choose, add, rename or remove pilots; set the credit reserve"),
@@ -161,9 +182,12 @@ void registerWindowActions() {
                        QStringLiteral("Find a base, commodity, system, faction, ship or piece of equipment by name"),
                        notOn<Find>(), [](kit::Form&) { openFind(); }});
   kit::registerAction({QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                       QStringLiteral("Copy the table this window shows, as tab-separated lines"),
-                       [](kit::Form& form) { return static_cast<bool>(form.copier()); },
-                       [](kit::Form& form) { QGuiApplication::clipboard()->setText(kit::copyText(form)); }});
+                       QStringLiteral("Copy the table as tab-separated lines, the star map as a picture"),
+                       [](kit::Form& form) { return static_cast<bool>(form.copier()) || qobject_cast<StarMap*>(&form); },
+                       [](kit::Form& form) {
+                         if (auto* map = qobject_cast<StarMap*>(&form)) map->copyPicture();
+                         else QGuiApplication::clipboard()->setText(kit::copyText(form));
+                       }});
   kit::letCopyPassEmptyBoxes();
   kit::registerAction({QStringLiteral("Keys"), QKeySequence(Qt::Key_F1), QStringLiteral("List every key and what it does"),
                        notOn<Keys>(), [](kit::Form& from) { form<Keys>().open(&from); }});
@@ -195,6 +219,12 @@ void registerWindowActions() {
                    QStringLiteral("On this page: run the chosen action on the window the page was opened from")});
   kit::addKeyNote({QStringLiteral("Delete"), QStringLiteral("Remove a run"),
                    QStringLiteral("In the pilot's log: take the chosen run out")});
+  kit::addKeyNote({QStringLiteral("+, \u2212, Ctrl+0"), QStringLiteral("Zoom"),
+                   QStringLiteral("On the star map: zoom in, out, or show it all")});
+  kit::addKeyNote({QStringLiteral("Shift+Arrows"), QStringLiteral("Pan"),
+                   QStringLiteral("On the star map: move the view (or drag it)")});
+  kit::addKeyNote({QStringLiteral("Enter, Backspace"), QStringLiteral("System map"),
+                   QStringLiteral("On the star map: show the chosen system's own map, and back to the universe")});
   kit::addKeyNote({QStringLiteral("Arrows"), QStringLiteral("Nearest object"),
                    QStringLiteral("On a system map: move to the nearest object or price in that direction")});
 }

@@ -49,8 +49,9 @@ struct Places {
   // The pop-up of a secret location's items, and hiding it again.
   std::function<void(const QString& location)> secretItems;
   std::function<void()> hideSecretItems;
-  // The universe map with a trade run drawn over it, the window beside
-  // staying open; and the run taken off the map again.
+  // A trade run drawn on the star map, which comes in front, and on the
+  // universe map whenever it is opened, the window beside staying open; and
+  // the run taken off both again.
   std::function<void(Form& beside, const RunOnMap& run)> showRun;
   std::function<void()> clearRun;
 };

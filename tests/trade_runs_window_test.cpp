@@ -20,6 +20,7 @@
 #include "kit/Actions.h"
 #include "kit/Quit.h"
 #include "kit/Windows.h"
+#include "maps/StarMap.h"
 #include "routes/RunWords.h"
 #include "routes/TradeRuns.h"
 #include "tests/TestSupport.h"
@@ -194,10 +195,13 @@ TEST_F(TradeRunsWindow, ShowsTheRunOnTheUniverseMapUntilItCloses) {
   runs.plan()->setFocus();
   runs.plan()->setCurrentIndex(runs.plan()->model()->index(0, 0));
   QTest::keyClick(runs.plan(), Qt::Key_Return);
-  EXPECT_TRUE(map.isVisible());
+  // The star map comes in front with the run; the universe map draws it too
+  // whenever it is opened.
+  EXPECT_TRUE(form<StarMap>().isVisible());
+  EXPECT_EQ(form<StarMap>().run().stops, map.run().stops);
   EXPECT_TRUE(runs.isVisible()) << "the run window stays beside the map";
   ASSERT_NE(map.runOverlay(), nullptr);
-  EXPECT_TRUE(map.runOverlay()->isVisible());
+  EXPECT_TRUE(map.runOverlay()->isVisibleTo(&map));
   const routes::Universe universe = routes::readUniverse();
   const auto& hops = runs.run()->hops;
   ASSERT_EQ(map.run().stops.size(), hops.size() + 1);

@@ -162,11 +162,67 @@ def plan_row_puts_map_on_top(w, how):
     cell = w.wait_for(lambda: next((c for c in w.children(plan) if w.role(c) == "table cell"), None), "a plan row")
     w.click(cell)
     w.keys(how)
-    w.wait_frame("Map", f"{how} on a plan row to show the map")
-    w.wait_for(lambda: w.top() == "Map", "the map at the top of the window stack")
-    w.wait_for(lambda: w.active() == "Map", "the map to be the active window")
+    w.wait_frame("Star Map", f"{how} on a plan row to show the star map")
+    w.wait_for(lambda: w.top() == "Star Map", "the star map at the top of the window stack")
+    w.wait_for(lambda: w.active() == "Star Map", "the star map to be the active window")
     w.keys("Escape")
     w.wait_for(lambda: w.active() == "Trade Runs", "Esc on the map to return to Trade Runs")
+
+
+def star_map(w):
+    """Ctrl+G: the 47 systems, each heard by name and none over another; +
+    zooms; Ctrl+M from a plan shows the run's stops."""
+    to_menu(w)
+    w.keys("ctrl+g")
+    chart = w.wait_frame("Star Map")
+    w.wait_for(lambda: w.active() == "Star Map", "the star map to be the active window")
+    names = [m.name for m in MAP_SYSTEMS]
+
+    def systems():
+        found = {}
+        for node in w.walk(chart):
+            if w.role(node) == "push button":
+                first = node.name.split(",")[0].strip()
+                if first in names:
+                    found[first] = w.extents(node)
+        return found if len(found) == len(names) else None
+    seen = w.wait_for(systems, "all 47 systems heard on the star map")
+    boxes = list(seen.items())
+    for i, (a, (ax, ay, aw, ah)) in enumerate(boxes):
+        for b, (bx, by, bw, bh) in boxes[i + 1:]:
+            check(ax + aw <= bx or bx + bw <= ax or ay + ah <= by or by + bh <= ay, f"{a} and {b} overlap")
+    (x, y, width, _) = seen["New London"]
+    (x2, _, _, _) = seen["Manchester"]
+    apart = x2 - x
+    w.keys("plus")
+    w.wait_for(lambda: (lambda s: s is not None and s["Manchester"][0] - s["New London"][0] > apart)(systems()),
+               "+ to zoom in")
+    w.keys("Escape")
+    w.wait_gone("Star Map")
+    w.wait_for(lambda: w.active() == MENU, "the main menu to be active again")
+    w.keys("ctrl+r")
+    runs = w.wait_frame("Trade Runs")
+    plan = w.need(runs, role="table", what="the plan")
+    cell = w.wait_for(lambda: next((c for c in w.children(plan) if w.role(c) == "table cell"), None), "a plan row")
+    w.click(cell)
+    w.keys("ctrl+m")
+    chart = w.wait_frame("Star Map", "Ctrl+M on a plan row to show the star map")
+    w.wait_for(lambda: w.find(chart, role="push button", contains="origin of the run"), "the run's origin heard")
+    w.wait_for(lambda: w.find(chart, role="push button", contains="stop 1 of the run"), "the run's first stop heard")
+
+
+class _System:
+    def __init__(self, name):
+        self.name = name
+
+
+MAP_SYSTEMS = [_System(n) for n in [
+    "New London", "Manchester", "Cambridge", "Leeds", "Dublin", "Edinburgh", "Omega-3", "Omega-5", "Omega-7",
+    "Omega-11", "Sigma-13", "Sigma-17", "Sigma-19", "Tau-23", "Tau-29", "Tau-31", "Tau-37", "Omicron Beta",
+    "Omega-41", "Omicron Theta", "Unknown1", "Omicron Alpha", "Omicron Gamma", "Bering", "Hudson", "Magellan",
+    "Cortez", "Kepler", "Galileo", "New Tokyo", "Shikoku", "Kyushu", "Honshu", "Hokkaido", "Chugoku", "Tohoku",
+    "New York", "California", "Colorado", "Texas", "Alaska", "New Berlin", "Hamburg", "Stuttgart", "Frankfurt",
+    "Dresden", "Unknown2"]]
 
 
 def tab_to(w, window, role, name=None, limit=40):
@@ -222,7 +278,7 @@ def keys_trade_run(w):
     status = w.wait_for(new_plan, "a plan for the typed hold")
     check("profit" in status.name, f"the plan says {status.name!r}")
     w.keys("ctrl+m")
-    w.wait_frame("Map", "Ctrl+M to draw the run on the map")
+    w.wait_frame("Star Map", "Ctrl+M to draw the run on the star map")
     w.keys("Escape")
     w.wait_for(lambda: w.active() == "Trade Runs", "Esc on the map to return to Trade Runs")
     tab_to(w, runs, "push button", "Checklist")
@@ -524,6 +580,7 @@ for way, index in [("base prices", 0), ("sell prices", 0), ("factions", 0), ("sh
     journey(f"esc_on_open_list_{way.replace(' ', '_')}_{index + 1}", esc_on_open_list, way=way, index=index)
 journey("plan_row_enter_puts_map_on_top", plan_row_puts_map_on_top, how="Return")
 journey("plan_row_ctrl_m_puts_map_on_top", plan_row_puts_map_on_top, how="ctrl+m")
+journey("star_map_systems_zoom_and_run", star_map)
 journey("keys_base_prices", keys_base_prices)
 journey("keys_trade_run_map_checklist", keys_trade_run)
 journey("keys_outfitting_fit_for_me", keys_outfitting)
