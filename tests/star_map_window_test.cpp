@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QMenu>
+#include <memory>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +50,13 @@ int spotSaid(const StarMap& map, const QString& said) {
 }
 
 TEST_F(StarMapWindow, ShowsEveryNameClearOfTheSquaresAtEachZoom) {
+  // Listed under More… (the menu's actions) with its key.
+  form<Alpha>().show();
+  std::unique_ptr<QMenu> more(form<Alpha>().actionMenu());
+  QStringList entries;
+  for (QAction* entry : more->actions()) entries << entry->text() + "=" + entry->shortcut().toString();
+  EXPECT_TRUE(entries.contains("Star Map=Ctrl+G")) << entries.join(", ").toStdString();
+  more.reset();
   auto& map = opened();
   EXPECT_TRUE(map.isVisible());
   EXPECT_EQ(map.objectName(), "StarMap");

@@ -39,7 +39,7 @@ TEST(TourAtScale2, SomeWindowsRenderSharpAtTheirLayoutSizes) {
   const QString dir = QStringLiteral(TARNWICK_TOUR_DIR "/scale2");
   QDir().mkpath(dir);
   const QStringList names = {"frmSplash2", "Alpha-focus", "Mapper-focus-NewLondon", "Details-NewLondon",
-                             "Ships2-Anubis", "Coms-Aberdeen"};
+                             "Ships2-Anubis", "Coms-Aberdeen", "StarMap-with-trade-run", "StarMap-system-NewYork"};
   int rendered = 0;
   for (const auto* stop : tarnwick::tour::stops()) {
     if (!names.contains(stop->name)) continue;
