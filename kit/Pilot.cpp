@@ -116,10 +116,11 @@ QString SharedPilot::modify(const std::function<void(pilot::Pilot&)>& change, co
   pilot::Pilots after = m_pilots;
   change(after.now());
   if (after == m_pilots) return {};
+  const bool moved = m_book->dataVersion() != m_version;  // another copy wrote meanwhile
   const std::string failure = m_book->apply(m_pilots, after);
   // Kept: read back with whatever another copy changed meanwhile. Not kept:
   // the change holds while the program runs.
-  pilot::Pilots now = failure.empty() ? m_book->readPilots() : after;
+  pilot::Pilots now = failure.empty() && moved ? m_book->readPilots() : after;
   if (failure.empty()) m_version = m_book->dataVersion();
   const bool others = failure.empty() && now != after;
   m_pilots = std::move(now);

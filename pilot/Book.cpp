@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 namespace tarnwick::pilot {
 namespace {
@@ -337,12 +338,13 @@ std::vector<Change> changes(const Pilots& before, const Pilots& after) {
     for (const AvoidList& l : kAvoidLists) {
       const auto& then = was.*l.list;
       const auto& now = p.*l.list;
+      if (then == now) continue;
+      // As sets: a list of many names is compared without a scan per name.
+      const std::unordered_set<std::string> thenSet(then.begin(), then.end()), nowSet(now.begin(), now.end());
       for (const std::string& name : then)
-        if (std::find(now.begin(), now.end(), name) == now.end())
-          out.push_back({Change::Kind::Unavoid, p.id, l.name, name, -1});
+        if (!nowSet.count(name)) out.push_back({Change::Kind::Unavoid, p.id, l.name, name, -1});
       for (const std::string& name : now)
-        if (std::find(then.begin(), then.end(), name) == then.end())
-          out.push_back({Change::Kind::Avoid, p.id, l.name, name, -1});
+        if (!thenSet.count(name)) out.push_back({Change::Kind::Avoid, p.id, l.name, name, -1});
     }
   }
   if (!after.list.empty()) {
@@ -616,6 +618,10 @@ std::string Book::apply(const Pilots& before, const Pilots& after) {
   if (!exec(m_db, "BEGIN IMMEDIATE")) return failure("Not kept");
   std::map<int, long long> added;  // after.list index → its new id
   bool ok = true;
+  // Not for a pilot another copy removed meanwhile.
+  Statement avoid(m_db, "INSERT OR IGNORE INTO avoid(pilot, list, name) SELECT ?1, ?2, ?3"
+                        " WHERE EXISTS(SELECT 1 FROM pilots WHERE id = ?1)");
+  Statement unavoid(m_db, "DELETE FROM avoid WHERE pilot = ? AND list = ? AND name = ?");
   for (const Change& c : edits) {
     switch (c.kind) {
       case Change::Kind::Field:
@@ -634,20 +640,12 @@ std::string Book::apply(const Pilots& before, const Pilots& after) {
         ok = Statement(m_db, "DELETE FROM pilots WHERE id = ?").bind(1, c.pilot).run();
         break;
       case Change::Kind::Avoid:
-        // Not for a pilot another copy removed meanwhile.
-        ok = Statement(m_db, "INSERT OR IGNORE INTO avoid(pilot, list, name) SELECT ?1, ?2, ?3"
-                             " WHERE EXISTS(SELECT 1 FROM pilots WHERE id = ?1)")
-                 .bind(1, c.pilot)
-                 .bind(2, c.field)
-                 .bind(3, c.value)
-                 .run();
+        avoid.reset();
+        ok = avoid.bind(1, c.pilot).bind(2, c.field).bind(3, c.value).run();
         break;
       case Change::Kind::Unavoid:
-        ok = Statement(m_db, "DELETE FROM avoid WHERE pilot = ? AND list = ? AND name = ?")
-                 .bind(1, c.pilot)
-                 .bind(2, c.field)
-                 .bind(3, c.value)
-                 .run();
+        unavoid.reset();
+        ok = unavoid.bind(1, c.pilot).bind(2, c.field).bind(3, c.value).run();
         break;
       case Change::Kind::Current:
         ok = setCurrent(m_db, c.pilot != 0 ? c.pilot : added[c.added]);
