@@ -452,6 +452,8 @@ void StarMap::place() {
       const QPointF p = toView(m_spots[static_cast<std::size_t>(a)].at), q = toView(m_spots[static_cast<std::size_t>(b)].at);
       request.lines.push_back({p.x(), p.y(), q.x(), q.y()});
     }
+  for (const RunMark& mark : runMarks())
+    request.marks.push_back({mark.box.left(), mark.box.top(), mark.box.width(), mark.box.height()});
   const auto places = maps::placeNames(request);
   m_names.assign(m_spots.size(), QRectF());
   for (std::size_t k = 0; k < places.size(); ++k)
@@ -909,45 +911,59 @@ void StarMap::paintChart(QPainter& painter, QSize size) const {
     if (!m_names[k].isEmpty())
       haloText(m_names[k].topLeft(), m_spots[k].name, m_spots[k].avoided ? kAvoidedColour : kNameColour, font);
 
-  if (m_system < 0 && !m_run.stops.empty()) {
-    // Each hop's profit on its leg, between its two stops.
-    QFont bold = kit::font(kit::Face::SansSerif, 10, true);
-    const QFontMetricsF boldMetrics(bold);
-    painter.setFont(bold);
-    for (std::size_t n = 0; n + 1 < m_run.stops.size() && n < m_profits.size(); ++n) {
-      if (!isSystem(m_run.stops[n]) || !isSystem(m_run.stops[n + 1])) continue;
-      QPointF middle = (centreOf(m_run.stops[n]) + centreOf(m_run.stops[n + 1])) / 2;
-      if (m_run.stops[n] == m_run.stops[n + 1]) middle += QPointF(0, side + 14);  // within one system
-      const QString text = QStringLiteral("+%1").arg(money(m_profits[n]));
-      const QRectF box(middle - QPointF(boldMetrics.horizontalAdvance(text) / 2 + 4, boldMetrics.height() / 2),
-                       QSizeF(boldMetrics.horizontalAdvance(text) + 8, boldMetrics.height()));
-      painter.setPen(QPen(kRunColour, 1.5));
-      painter.setBrush(QColor(30, 10, 30, 235));
-      painter.drawRoundedRect(box, 4, 4);
-      painter.setPen(QColor(255, 220, 245));
-      painter.drawText(box, Qt::AlignCenter, text);
-    }
-    // Numbered stops, the origin marked: stops in one system share a badge ("1, 3").
-    std::map<int, QStringList> numbers;
-    for (std::size_t n = 0; n < m_run.stops.size(); ++n)
-      if (isSystem(m_run.stops[n])) numbers[m_run.stops[n]] << (n == 0 ? QStringLiteral("Start") : QString::number(n));
-    for (const auto& [system, list] : numbers) {
-      const QString text = list.join(QStringLiteral(", "));
-      const QPointF p = centreOf(system);
-      const double w = boldMetrics.horizontalAdvance(text) + 12, h = boldMetrics.height() + 6;
-      const QRectF badge(p + QPointF(-w / 2, -side / 2 - h - 6), QSizeF(w, h));
+  // The run's numbers: the profit of each leg, and each stop's badge, the
+  // origin ringed.
+  QFont bold = kit::font(kit::Face::SansSerif, 10, true);
+  painter.setFont(bold);
+  for (const RunMark& mark : runMarks()) {
+    if (mark.badge) {
       painter.setPen(QPen(Qt::white, 1.5));
       painter.setBrush(kRunColour);
-      painter.drawRoundedRect(badge, h / 2, h / 2);
+      painter.drawRoundedRect(mark.box, mark.box.height() / 2, mark.box.height() / 2);
       painter.setPen(Qt::white);
-      painter.drawText(badge, Qt::AlignCenter, text);
-      if (system == m_run.stops.front()) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(kRunColour, 3));
-        painter.drawEllipse(p, side, side);
-      }
+    } else {
+      painter.setPen(QPen(kRunColour, 1.5));
+      painter.setBrush(QColor(30, 10, 30, 235));
+      painter.drawRoundedRect(mark.box, 4, 4);
+      painter.setPen(QColor(255, 220, 245));
+    }
+    painter.drawText(mark.box, Qt::AlignCenter, mark.text);
+    if (mark.badge && mark.system == m_run.stops.front()) {
+      painter.setBrush(Qt::NoBrush);
+      painter.setPen(QPen(kRunColour, 3));
+      painter.drawEllipse(centreOf(mark.system), side, side);
     }
   }
+}
+
+std::vector<StarMap::RunMark> StarMap::runMarks() const {
+  std::vector<RunMark> marks;
+  if (m_system >= 0 || m_run.stops.empty() || m_spots.size() != static_cast<std::size_t>(maps::kSystemCount))
+    return marks;
+  const auto isSystem = [](int s) { return s >= 0 && s < maps::kSystemCount; };
+  const auto centreOf = [&](int system) { return toView(m_spots[static_cast<std::size_t>(system)].at); };
+  const double side = squareSide();
+  const QFontMetricsF metrics(kit::font(kit::Face::SansSerif, 10, true));
+  // Each hop's profit on its leg, between its two stops.
+  for (std::size_t n = 0; n + 1 < m_run.stops.size() && n < m_profits.size(); ++n) {
+    if (!isSystem(m_run.stops[n]) || !isSystem(m_run.stops[n + 1])) continue;
+    QPointF middle = (centreOf(m_run.stops[n]) + centreOf(m_run.stops[n + 1])) / 2;
+    if (m_run.stops[n] == m_run.stops[n + 1]) middle += QPointF(0, side + 14);  // within one system
+    const QString text = QStringLiteral("+%1").arg(money(m_profits[n]));
+    const double w = metrics.horizontalAdvance(text) + 8, h = metrics.height();
+    marks.push_back({QRectF(middle - QPointF(w / 2, h / 2), QSizeF(w, h)), text, false, -1});
+  }
+  // Numbered stops above their squares: stops in one system share a badge ("1, 3").
+  std::map<int, QStringList> numbers;
+  for (std::size_t n = 0; n < m_run.stops.size(); ++n)
+    if (isSystem(m_run.stops[n])) numbers[m_run.stops[n]] << (n == 0 ? QStringLiteral("Start") : QString::number(n));
+  for (const auto& [system, list] : numbers) {
+    const QString text = list.join(QStringLiteral(", "));
+    const QPointF p = centreOf(system);
+    const double w = metrics.horizontalAdvance(text) + 12, h = metrics.height() + 6;
+    marks.push_back({QRectF(p + QPointF(-w / 2, -side / 2 - h - 6), QSizeF(w, h)), text, true, system});
+  }
+  return marks;
 }
 
 // --- pictures out -------------------------------------------------------------------

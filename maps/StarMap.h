@@ -106,6 +106,15 @@ class StarMap : public kit::Form {
     QString icon;
     QAbstractButton* control = nullptr;
   };
+  // The run's marks at this view: each stop's number badge and each hop's
+  // profit on its leg, where they are drawn; names keep clear of them.
+  struct RunMark {
+    QRectF box;
+    QString text;
+    bool badge = false;
+    int system = -1;
+  };
+  std::vector<RunMark> runMarks() const;
   void rebuildSpots();
   void place();  // the controls and the names for the view
   QPointF toView(QPointF chart) const;

@@ -103,6 +103,12 @@ TEST(StarChart, NamesStayInsideTheViewAtItsEdge) {
   ASSERT_TRUE(places[0].shown);
   EXPECT_LE(places[0].left + places[0].width, 200);
   EXPECT_EQ(places[0].side, maps::NameSide::Left);
+  // A mark of the run where the name would go sends it to another side.
+  r.marks = {{100, 45, 80, 10}};
+  const auto aside = maps::placeNames(r);
+  ASSERT_TRUE(aside[0].shown);
+  EXPECT_FALSE(maps::rectanglesMeet(aside[0].left, aside[0].top, aside[0].width, aside[0].height, 100, 45, 80, 10));
+  r.marks.clear();
   // A view too small for the name writes none rather than a cut one.
   r.right = 60;
   r.points = {{30, 50, 80, 15}};

@@ -130,6 +130,8 @@ std::vector<NamePlace> placeNames(const NameRequest& r) {
     for (const auto& q : r.points)
       if (rectanglesMeet(p.left, p.top, p.width, p.height, q.x - r.halfSquare, q.y - r.halfSquare, side, side))
         return true;
+    for (const auto& m : r.marks)
+      if (rectanglesMeet(p.left, p.top, p.width, p.height, m.left, m.top, m.width, m.height)) return true;
     return false;
   };
   // What a place costs: each name it covers weighs more than every line it

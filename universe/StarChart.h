@@ -56,6 +56,11 @@ struct NameRequest {
     double x1, y1, x2, y2;
   };
   std::vector<Line> lines;
+  // Other marks names keep clear of, as of the squares (a run's numbers).
+  struct Mark {
+    double left, top, width, height;
+  };
+  std::vector<Mark> marks;
 };
 
 // Eight places round a square, the first the most natural.
