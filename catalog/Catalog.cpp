@@ -19,15 +19,26 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
+// The largest figure a field may hold; beyond it the field is damaged.
+constexpr long long kMostNumber = 1'000'000'000'000LL;
+
 // Reads fields as numbers, noting the first that is none.
 class NumberReader {
  public:
   explicit NumberReader(std::string& damage) : m_damage(damage) {}
 
+  // A number from 0 to kMostNumber, whole or not.
   double decimal(const std::string& field, const char* what) {
     const auto value = storedNumber(field);
-    if (!value) note(field, what, "is not a number");
-    return value.value_or(0);
+    if (!value) {
+      note(field, what, "is not a number");
+      return 0;
+    }
+    if (*value > static_cast<double>(kMostNumber)) {
+      note(field, what, ("is more than " + std::to_string(kMostNumber)).c_str());
+      return 0;
+    }
+    return *value;
   }
   // A whole number from 0 to most.
   long long whole(const std::string& field, const char* what, long long most) {
@@ -50,8 +61,6 @@ class NumberReader {
   std::string& m_damage;
 };
 
-constexpr long long kMostNumber = 1'000'000'000'000LL;
-
 void readFigures(Weapon& w, const data::FieldList& f, std::size_t firstFigure) {
   NumberReader read(w.damage);
   w.hull = read.decimal(f[firstFigure], "hull damage");
@@ -63,6 +72,8 @@ void readFigures(Weapon& w, const data::FieldList& f, std::size_t firstFigure) {
 }
 
 void price(Weapon& w) {
+  // A level that cannot be read prices nothing: level 0 is no level.
+  if (!w.levelKnown) return;
   w.price = weaponPrice(w.level, w.maker);
   if (!w.price.listed && w.damage.empty()) w.damage = "level " + std::to_string(w.level) + " has no price";
 }
@@ -118,6 +129,10 @@ Ship shipFrom(int record, std::string_view text) {
   s.nanobots = static_cast<int>(read.whole(f[10], "nanobots and batteries", 1'000'000));
   s.price = read.whole(f[11], "price", kMostNumber);
   s.requiredLevel = static_cast<int>(read.whole(f[12], "required level", 1000));
+  // No weapon fits above the maximum, none is at its best above the
+  // optimum: a maximum below the optimum is a damaged record.
+  if (s.sound() && s.maximum < s.optimum)
+    s.damage = "maximum level \"" + f[9] + "\" is below its optimum level " + std::to_string(s.optimum);
   std::string rest = f[13];
   while (!rest.empty()) {
     std::string base = data::TakeField(rest, '_');
@@ -136,6 +151,7 @@ Weapon gunFrom(int record, std::string_view text) {
   w.type = f[2];
   NumberReader read(w.damage);
   w.level = static_cast<int>(read.whole(f[3], "level", 1000));
+  w.levelKnown = w.sound();
   readFigures(w, f, 4);
   price(w);
   return w;

@@ -6,7 +6,8 @@
 // they lie in, as the turrets screen lists them. Where a stored number cannot
 // be read as a number the ship or weapon is still listed, with a word saying
 // which field is damaged, and sound() is false: no figure may be computed
-// from it. Every read is bounded by the records the screens know; the files
+// from it. A figure above 10^12 is damaged as one that is no number is; so is
+// a ship whose maximum weapon level is below its optimum. Every read is bounded by the records the screens know; the files
 // are opened and closed within one call. Plain C++, no Qt.
 #pragma once
 
@@ -64,6 +65,7 @@ struct Weapon {
   int record = 0;
   std::string name, maker, type;
   int level = 0;
+  bool levelKnown = true;  // false: the level field is damaged, and the weapon has no level nor price
   double hull = 0, shield = 0, range = 0, speed = 0, refire = 0, drain = 0;
   WeaponPrice price;
   std::string damage;  // what cannot be read, empty when sound

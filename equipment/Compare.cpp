@@ -106,25 +106,29 @@ void Compare::fillItems() {
   m_catalog = catalog::readCatalog();
   const auto subject = static_cast<Subject>(m_subject->currentIndex());
   QStringList names;
+  m_listed.clear();
   switch (subject) {
     case Subject::Ships:
       for (const auto& s : m_catalog.ships) names << qs(s.name);
       break;
     case Subject::Guns:
-    case Subject::Turrets:
-      for (const auto& w : m_catalog.weapons(subject == Subject::Guns ? Kind::Gun : Kind::Turret))
-        names << QStringLiteral("%1 (level %2)").arg(qs(w.name)).arg(w.level);
-      break;
-    case Subject::Loadouts:
-      for (std::size_t i = 0; i < m_loadouts.size(); ++i) {
-        const int ship = m_loadouts[i].ship;
-        names << QStringLiteral("Loadout %1: %2")
-                     .arg(i + 1)
-                     .arg(ship >= 0 && ship < static_cast<int>(m_catalog.ships.size()) ? qs(m_catalog.ships[ship].name)
-                                                                                        : QString());
+    case Subject::Turrets: {
+      // A weapon whose level cannot be read has no place among the levels.
+      const auto& weapons = m_catalog.weapons(subject == Subject::Guns ? Kind::Gun : Kind::Turret);
+      for (std::size_t k = 0; k < weapons.size(); ++k) {
+        if (!weapons[k].levelKnown) continue;
+        names << QStringLiteral("%1 (level %2)").arg(qs(weapons[k].name)).arg(weapons[k].level);
+        m_listed.push_back(static_cast<int>(k));
       }
       break;
+    }
+    case Subject::Loadouts:
+      for (std::size_t i = 0; i < m_loadouts.size(); ++i)
+        names << qs(outfit::loadoutTitle(m_catalog, m_loadouts[i], static_cast<int>(i) + 1));
+      break;
   }
+  if (m_listed.empty())
+    for (int k = 0; k < names.size(); ++k) m_listed.push_back(k);
   m_filling = true;
   for (int i = 0; i < kMostColumns; ++i) {
     m_items[i]->clear();
@@ -145,7 +149,8 @@ void Compare::refresh() {
   const auto subject = static_cast<Subject>(m_subject->currentIndex());
   std::vector<int> chosen;
   for (QComboBox* item : m_items)
-    if (item->currentIndex() > 0) chosen.push_back(item->currentIndex() - 1);
+    if (item->currentIndex() > 0 && item->currentIndex() <= static_cast<int>(m_listed.size()))
+      chosen.push_back(m_listed[static_cast<std::size_t>(item->currentIndex() - 1)]);
   switch (subject) {
     case Subject::Ships: m_comparison = outfit::compareShips(m_catalog, chosen); break;
     case Subject::Guns: m_comparison = outfit::compareWeapons(m_catalog, Kind::Gun, chosen); break;

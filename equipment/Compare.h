@@ -45,6 +45,7 @@ class Compare : public kit::Form {
   QTableWidget* m_shopping = nullptr;
   catalog::Catalog m_catalog;
   std::vector<outfit::Loadout> m_loadouts;
+  std::vector<int> m_listed;  // per item of a column's list after "(none)": its index in the catalog
   outfit::Comparison m_comparison;
   bool m_filling = false;
 };

@@ -20,6 +20,7 @@
 #include "kit/TableText.h"
 #include "kit/Tables.h"
 #include "data/Amounts.h"
+#include "data/Colours.h"
 #include "outfit/Fit.h"
 
 namespace tarnwick {
@@ -36,6 +37,7 @@ constexpr int kMargin = 120;
 constexpr int kTotalsTop = 4560;
 constexpr int kMountTop = 2040;
 constexpr int kMountStep = 360;
+constexpr int kErrorColour = 0x0000C0;  // red
 
 const char* const kObjectives[] = {"Hull damage per second", "Shield damage per second",
                                    "Hull and shield damage per second"};
@@ -64,7 +66,7 @@ std::vector<Control> layoutTable() {
               "Damage and energy per second read the refire rate as shots per second."),
       Control("found", kit::Kind::CheckBox, 6600, 930, 3720, 315, "Include found weapons")
           .tip("Let Fit for me choose weapons no level table sells, which you can only find or be given"),
-      Control("Message", kit::Kind::Label, 120, 1260, kClientWidth - 2040, 495).fore(0x0000C0).wrapped(),
+      Control("Message", kit::Kind::Label, 120, 1260, kClientWidth - 2040, 495).fore(kErrorColour).wrapped(),
       Control("searchLonger", kit::Kind::Button, kClientWidth - 1800, 1260, 1680, 315, "Search longer")
           .tip("Look five times as long for a better fit, or to prove this one best"),
       Control("GunsCaption", kit::Kind::Label, 120, 1800, 1815, 255, "Gun/missile mounts"),
@@ -128,10 +130,15 @@ QString mountWords(const catalog::Ship& ship, const catalog::Weapon& w) {
   return words.join(' ');
 }
 
-std::vector<Outfitting::Figure> figuresOf(const outfit::Totals& t) {
+std::vector<Outfitting::Figure> figuresOf(const outfit::Totals& t, outfit::Objective objective) {
   std::vector<Outfitting::Figure> rows = {
       {"Hull damage per second", number(t.hullPerSecond)},
       {"Shield damage per second", number(t.shieldPerSecond)},
+  };
+  // Fit for both: the figure it ranks by, beside its two parts.
+  if (objective == outfit::Objective::Both)
+    rows.push_back({kObjectives[2], number(outfit::objectiveValue(t, objective))});
+  std::vector<Outfitting::Figure> rest = {
       {"Energy per second", number(t.energyPerSecond)},
       {"Ship price", credits(t.shipPrice)},
       {"Weapons bought", credits(t.weaponsCost)},
@@ -141,6 +148,7 @@ std::vector<Outfitting::Figure> figuresOf(const outfit::Totals& t) {
       {"Weapons found, not bought", QString::number(t.found)},
       {"Weapons above optimum level", QString::number(t.aboveOptimum)},
   };
+  rows.insert(rows.end(), rest.begin(), rest.end());
   for (const auto& type : t.types) {
     QString value = QStringLiteral("%1 %").arg(std::lround(type.share * 100));
     if (!type.advice.empty()) value += QStringLiteral(", works best against ") + qs(type.advice);
@@ -356,18 +364,22 @@ outfit::Loadout Outfitting::loadout() const {
   return l;
 }
 
-void Outfitting::say(const QString& message) { kit::announce(control("Message"), message); }
+void Outfitting::say(const QString& message, bool error) {
+  // An error in red; what was found in the window's own text colour.
+  kit::setForeColor(control("Message"), error ? kErrorColour : data::kBlack);
+  kit::announce(control("Message"), message);
+}
 
 void Outfitting::refresh() {
   if (m_filling) return;
   if (m_ship->currentIndex() < 0) {
     m_figures->setRows({});
-    say("Choose a ship, then a weapon for each mount, or press Fit for me.");
+    say("Choose a ship, then a weapon for each mount, or press Fit for me.", false);
     return;
   }
   const auto shown = loadout();
   const auto totals = outfit::totals(m_catalog, shown);
-  auto rows = figuresOf(totals);
+  auto rows = figuresOf(totals, static_cast<outfit::Objective>(m_objective->currentIndex()));
   // The found weapons by name, with who makes them where the files say.
   QStringList found;
   for (Kind kind : {Kind::Gun, Kind::Turret})
@@ -404,8 +416,9 @@ void Outfitting::refresh() {
   if (budget.value)
     rows.push_back({"Budget left", credits(*budget.value - totals.weaponsCost)});
   m_figures->setRows(std::move(rows));
+  const bool error = !messages.isEmpty();
   if (!m_fitWords.isEmpty()) messages << m_fitWords;
-  say(messages.join(' '));
+  say(messages.join(' '), error);
 }
 
 void Outfitting::stopFitting() {
@@ -467,16 +480,21 @@ void Outfitting::fitForMe(int milliseconds) {
 void Outfitting::showAnswer(const Answer& answer) {
   if (answer.request.ship != m_ship->currentIndex() || !answer.fit.fitted) return;
   const QString closeness = qs(outfit::closeness(answer.fit));
+  // The figure the fit is for, as the totals show it: "1,234.5 hull and
+  // shield damage per second".
+  const QString figure = QStringLiteral("%1 %2")
+                             .arg(number(answer.fit.value))
+                             .arg(QString::fromUtf8(kObjectives[static_cast<int>(answer.request.objective)]).toLower());
   if (!answer.final)
     m_fitWords = QStringLiteral("Planning… this fit is %1.").arg(closeness);
   else if (!answer.fit.complete)
-    m_fitWords = QStringLiteral("The search stopped after %1 s: this fit is %2. Search longer may find a better one.")
+    m_fitWords = QStringLiteral("The search stopped after %1 s: this fit gives %2, %3. Search longer may find a better one.")
                      .arg(m_searchTime / 1000.0, 0, 'g', 3)
-                     .arg(closeness);
+                     .arg(figure, closeness);
   else if (!answer.fit.words.empty())  // a limit left every mount empty
     m_fitWords = qs(answer.fit.words);
   else
-    m_fitWords = QStringLiteral("This fit is the best possible.");
+    m_fitWords = QStringLiteral("This fit is the best possible: %1.").arg(figure);
   m_filling = true;
   for (Kind kind : {Kind::Gun, Kind::Turret}) {
     const auto& mounts = answer.fit.loadout.mounts(kind);

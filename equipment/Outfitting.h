@@ -81,7 +81,8 @@ class Outfitting : public kit::Form {
   void fitForMe(int milliseconds);
   void showAnswer(const Answer& answer);
   void stopFitting();
-  void say(const QString& message);
+  // Shows and announces a message: an error in red, else in plain text.
+  void say(const QString& message, bool error = true);
 
   QComboBox* m_ship = nullptr;
   std::array<QComboBox*, catalog::kMostGuns> m_guns{};

@@ -77,7 +77,10 @@ void fitColumns(QTableView* table) {
     if (!isNumberColumn(table, c)) text.push_back(c);
   }
   if (shown.empty()) return;
-  if (text.empty()) text = shown;
+  // A table of figures only (a comparison, its names in the row headings)
+  // keeps each figure beside its name: no room to spare goes to it.
+  const bool figuresOnly = text.empty();
+  if (figuresOnly) text = shown;
   std::vector<int> width = wanted;
   if (used > room) {
     // Too wide: the widest text columns give way first, none below its
@@ -95,7 +98,7 @@ void fitColumns(QTableView* table) {
       else high = cap - 1;
     }
     for (int c : text) width[c] = std::max(std::min(wanted[c], low), least[c]);
-  } else {
+  } else if (!figuresOnly) {
     // Room to spare: it goes to the columns of text, shared alike.
     const int extra = room - used;
     const int each = extra / static_cast<int>(text.size());

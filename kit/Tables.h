@@ -1,6 +1,7 @@
 // The tables of our own windows, made readable: each column as wide as its
 // widest cell (heading included) on each new result, the width left over
-// shared among the columns of text, and a cell too narrow for its text
+// shared among the columns of text (a table of figures only keeps each
+// column as wide as its figures), and a cell too narrow for its text
 // showing the whole text as its tool tip. Where the table is too narrow for
 // all, the widest columns of text give way first (none below its heading),
 // so that one long cell cannot push the others out of sight.

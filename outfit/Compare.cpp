@@ -40,6 +40,30 @@ Comparison compare(const std::vector<Item>& items, const std::function<std::stri
 
 }  // namespace
 
+std::string loadoutTitle(const Catalog& catalog, const Loadout& loadout, int number) {
+  std::string title = "Loadout " + std::to_string(number);
+  const bool known = loadout.ship >= 0 && loadout.ship < static_cast<int>(catalog.ships.size());
+  if (!known) return title;
+  title += ": " + catalog.ships[loadout.ship].name;
+  // Each weapon once, with how many of it, in the order of the mounts.
+  std::vector<std::pair<std::string, int>> mounted;
+  for (Kind kind : {Kind::Gun, Kind::Turret}) {
+    const auto& weapons = catalog.weapons(kind);
+    for (int w : loadout.mounts(kind)) {
+      if (w < 0 || w >= static_cast<int>(weapons.size())) continue;
+      const std::string& name = weapons[w].name;
+      auto at = std::find_if(mounted.begin(), mounted.end(), [&](const auto& m) { return m.first == name; });
+      if (at == mounted.end()) mounted.emplace_back(name, 1);
+      else ++at->second;
+    }
+  }
+  if (mounted.empty()) return title + ", nothing mounted";
+  for (std::size_t k = 0; k < mounted.size(); ++k)
+    title += (k ? ", " : " with ") + (mounted[k].second > 1 ? std::to_string(mounted[k].second) + " " : "") +
+             mounted[k].first;
+  return title;
+}
+
 Comparison compareShips(const Catalog& catalog, const std::vector<int>& ships) {
   std::vector<const Ship*> items;
   for (int s : ships)
@@ -82,8 +106,7 @@ Comparison compareLoadouts(const Catalog& catalog, const std::vector<Loadout>& l
   for (std::size_t i = 0; i < loadouts.size(); ++i) {
     const Loadout& l = loadouts[i];
     const bool known = l.ship >= 0 && l.ship < static_cast<int>(catalog.ships.size());
-    Item item{"Loadout " + std::to_string(i + 1) + (known ? ": " + catalog.ships[l.ship].name : ""),
-              totals(catalog, l), {}};
+    Item item{loadoutTitle(catalog, l, static_cast<int>(i) + 1), totals(catalog, l), {}};
     if (!known) item.damage = "it has no ship";
     else if (!catalog.ships[l.ship].sound()) item.damage = "its ship's " + catalog.ships[l.ship].damage;
     items.push_back(std::move(item));
@@ -123,14 +146,17 @@ ShoppingList shoppingList(const Catalog& catalog, const Loadout& from, const Loa
         Purchase p;
         p.buy = n > 0;
         p.what = w.name;
-        if (!w.sound()) {
+        if (!w.levelKnown) {
+          // No level, no price: the weapon is left out as it is of Compare.
+          p.word = "left out: its " + w.damage;
+        } else if (!w.sound()) {
           p.word = "no price: its " + w.damage;
         } else if (p.buy) {
           if (w.price.found) p.word = "found, not bought (" + w.price.word + ")";
           else p.credits = w.price.buy;
         } else {
           if (w.price.sell) p.credits = *w.price.sell;
-          else p.word = "no sale price in the level table";
+          else p.word = "no sale price listed for its level";
         }
         list.net += p.buy ? p.credits : -p.credits;
         list.lines.push_back(std::move(p));

@@ -85,6 +85,48 @@ TEST(Catalog, StoredNumbersAreDigitsOrNothing) {
     EXPECT_FALSE(catalog::storedNumber(bad).has_value()) << bad;
 }
 
+// Damaged records name the field at fault and give no figure: a level that is
+// no number, a maximum weapon level below the optimum, a figure beyond 10^12.
+TEST(Catalog, DamagedFiguresAreNamedNotShown) {
+  struct Case {
+    const char* what;
+    Kind kind;
+    bool ship;
+    const char* record;
+    const char* damage;  // empty: sound
+  };
+  const Case cases[] = {
+      {"a gun's level in words", Kind::Gun, false, "Starbeam,Civilian,Laser,ten,14,7,600,750,8.33,4,",
+       "level \"ten\" is not a whole number"},
+      {"a sound gun", Kind::Gun, false, "Starbeam,Civilian,Laser,1,14,7,600,750,8.33,4,", ""},
+      {"a refire past 10^12", Kind::Gun, false, "Starbeam,Civilian,Laser,1,14,7,600,750,999999999999999,4,",
+       "refire rate \"999999999999999\" is more than 1000000000000"},
+      {"a hull figure of 10^12 is still a figure", Kind::Gun, false, "Big,Civilian,Laser,1,1000000000000,7,600,750,1,4,",
+       ""},
+      {"a turret's damage past 10^12", Kind::Turret, false, "Pop,Civilian,Laser,6,3000000000000.5,700,700,2,2,",
+       "shield damage \"3000000000000.5\" is more than 1000000000000"},
+      {"a maximum level below the optimum", Kind::Gun, true, "Lightling,Civilian,L1,Light Fighter,1000,20,2,1,5,0,29,1500,0,Base A",
+       "maximum level \"0\" is below its optimum level 5"},
+      {"a maximum level at the optimum", Kind::Gun, true, "Lightling,Civilian,L1,Light Fighter,1000,20,2,1,5,5,29,1500,0,Base A",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.ship) {
+      EXPECT_EQ(catalog::shipFrom(1, c.record).damage, c.damage);
+      continue;
+    }
+    const auto w = c.kind == Kind::Gun ? catalog::gunFrom(1, c.record) : catalog::turretFrom(1, c.record);
+    EXPECT_EQ(w.damage, c.damage);
+  }
+  // A level that cannot be read prices nothing: level 0 is no level.
+  const auto wordy = catalog::gunFrom(1, cases[0].record);
+  EXPECT_FALSE(wordy.levelKnown);
+  EXPECT_FALSE(wordy.price.listed);
+  EXPECT_EQ(wordy.price.buy, 0);
+  EXPECT_TRUE(catalog::gunFrom(1, cases[1].record).levelKnown);
+}
+
 TEST(Catalog, TheDataSetReadsWholeAndSound) {
   tarnwick::testing::ProgramFolder folder;
   folder.writeDataSet();
@@ -376,6 +418,58 @@ TEST(Compare, BestPerRowAndTheShoppingListBetweenTwoLoadouts) {
   EXPECT_EQ(outfit::shoppingList(c, a, {Hauler, {Zap, Bolt}, {kEmpty, kEmpty}}).net, 20000);
 }
 
+// Loadouts are named apart by what they mount; the shopping list leaves out
+// a weapon whose level cannot be read and says why a sale brings nothing.
+TEST(Compare, LoadoutNamesAndShoppingWords) {
+  tarnwick::testing::ProgramFolder folder;
+  writeFixture(folder);
+  folder.writeRows("Guns.dll", 80,
+                   {"Zap,Civilian,Laser,1,10,5,600,750,2,3,", "Bolt,Civilian,Neutron,2,20,10,600,750,1.5,4,",
+                    "Big,Civilian,Plasma,3,40,30,600,750,1,10,", "Cross,Order,Photon,2,8,8,600,750,2,1,",
+                    "Wordy,Civilian,Laser,ten,10,5,600,750,2,3,", "Heavy,Civilian,Tachyon,4,90,90,600,750,1,20,"});
+  const auto c = catalog::readCatalog();
+  const int wordy = 4;
+  struct Case {
+    outfit::Loadout loadout;
+    int number;
+    const char* title;
+  };
+  const Case titles[] = {
+      {{Hauler, {Zap, Zap}, {Pop, kEmpty}}, 1, "Loadout 1: Hauler with 2 Zap, Pop"},
+      {{Hauler, {Zap, Bolt}, {kEmpty, kEmpty}}, 2, "Loadout 2: Hauler with Zap, Bolt"},
+      {{Hauler, {kEmpty, kEmpty}, {kEmpty, kEmpty}}, 3, "Loadout 3: Hauler, nothing mounted"},
+      {{kEmpty, {}, {}}, 4, "Loadout 4"},
+  };
+  for (const Case& t : titles) EXPECT_EQ(outfit::loadoutTitle(c, t.loadout, t.number), t.title);
+  const auto columns = outfit::compareLoadouts(c, {titles[0].loadout, titles[1].loadout}).columns;
+  EXPECT_NE(columns[0].substr(columns[0].find(':')), columns[1].substr(columns[1].find(':')));
+
+  struct Line {
+    outfit::Loadout from, to;
+    const char* what;
+    bool buy;
+    long long credits;
+    const char* word;
+  };
+  const Line lines[] = {
+      {{Lightling, {Zap, kEmpty}, {}}, {Lightling, {Zap, wordy}, {}}, "Wordy", true, 0,
+       "left out: its level \"ten\" is not a whole number"},
+      {{Lightling, {Zap, Cross}, {}}, {Lightling, {Zap, kEmpty}, {}}, "Cross", false, 0,
+       "no sale price listed for its level"},
+      {{Lightling, {Zap, Bolt}, {}}, {Lightling, {Zap, kEmpty}, {}}, "Bolt", false, 258, ""},
+  };
+  for (const Line& l : lines) {
+    SCOPED_TRACE(l.what);
+    const auto list = outfit::shoppingList(c, l.from, l.to);
+    ASSERT_EQ(list.lines.size(), 1u);
+    EXPECT_EQ(list.lines[0].what, l.what);
+    EXPECT_EQ(list.lines[0].buy, l.buy);
+    EXPECT_EQ(list.lines[0].credits, l.credits);
+    EXPECT_EQ(list.lines[0].word, l.word);
+    EXPECT_EQ(list.net, l.buy ? l.credits : -l.credits);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -442,6 +536,31 @@ TEST(ShipsForTraders, TheLevelChoosesTheShipsAndARunPaysByHoldAndCredits) {
     }
   }
   EXPECT_GE(less, 6) << "every list and reserve but the empty one should cost the two ships something";
+
+  // Where a ship is sold at a base the lists keep the pilot from, it says
+  // so: every base of an avoided faction, and no other.
+  const auto& market = universe.market;
+  for (const auto& ship : outfit::shipsForTraders(c, universe, kPlanetNewLondon, 99, 10'000, {}, 0))
+    EXPECT_TRUE(ship.avoidedBases.empty()) << "nothing avoided, nothing marked";
+  int faction = -1;  // the faction of a base some ship is sold at
+  for (const auto& ship : c.ships)
+    for (const auto& name : ship.bases) {
+      const auto at = std::find(trade::kBaseList.begin(), trade::kBaseList.end(), name);
+      if (faction < 0 && at != trade::kBaseList.end()) faction = market.faction[static_cast<std::size_t>(at - trade::kBaseList.begin())];
+    }
+  ASSERT_GE(faction, 0);
+  int marked = 0;
+  for (const auto& ship : outfit::shipsForTraders(c, universe, kPlanetNewLondon, 99, 10'000, {{faction}, {}, {}}, 0)) {
+    ASSERT_EQ(ship.avoidedBases.size(), ship.bases.size()) << ship.name;
+    for (std::size_t b = 0; b < ship.bases.size(); ++b) {
+      const auto base = std::find(trade::kBaseList.begin(), trade::kBaseList.end(), ship.bases[b]);
+      const bool ofFaction = base != trade::kBaseList.end() &&
+                             market.faction[static_cast<std::size_t>(base - trade::kBaseList.begin())] == faction;
+      EXPECT_EQ(ship.avoidedBases[b], ofFaction) << ship.name << " at " << ship.bases[b];
+      marked += ship.avoidedBases[b];
+    }
+  }
+  EXPECT_GT(marked, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "app/Alpha.h"
 #include "app/Find.h"
 #include "data/Amounts.h"
+#include "data/Colours.h"
 #include "equipment/Compare.h"
 #include "equipment/Outfitting.h"
 #include "equipment/ShipsForTraders.h"
@@ -141,10 +143,13 @@ TEST_F(OutfittingWindow, FitForMeFillsTheMountsWithTheBestLoadout) {
   window.control<QComboBox>("objective")->setCurrentIndex(0);
   window.control<QPushButton>("fit")->click();
   ASSERT_TRUE(settle(window));
-  EXPECT_EQ(kit::text(window.control("Message")), "This fit is the best possible.");
   const outfit::FitRequest request{window.ship()->currentIndex(), 0, 4000, outfit::Objective::Hull, std::nullopt};
   const auto fit = outfit::fitForMe(window.catalogShown(), request);
   ASSERT_TRUE(fit.fitted);
+  // Good news with its figure, as the totals show it, and not in red.
+  EXPECT_EQ(kit::text(window.control("Message")),
+            "This fit is the best possible: " + figure(window, "Hull damage per second") + " hull damage per second.");
+  EXPECT_EQ(kit::foreColor(window.control("Message")), data::kBlack);
   EXPECT_EQ(window.loadout(), fit.loadout);
   EXPECT_NE(figure(window, "Hull damage per second"), "0.0");
 
@@ -215,7 +220,10 @@ TEST_F(OutfittingWindow, FitForMeWorksOffTheWindowsThreadAndANewInputOrClosingCa
     longer->click();
     ASSERT_TRUE(settle(window));
   }
-  EXPECT_EQ(kit::text(window.control("Message")), "This fit is the best possible.");
+  // Fit for both: their sum is a figure of the totals, and the one heard.
+  EXPECT_EQ(kit::text(window.control("Message")), "This fit is the best possible: " +
+                                                      figure(window, "Hull and shield damage per second") +
+                                                      " hull and shield damage per second.");
   const auto best = outfit::fitForMe(window.catalogShown(), request);
   EXPECT_NEAR(outfit::objectiveValue(outfit::totals(window.catalogShown(), window.loadout()), request.objective),
               best.value, 1e-6);
@@ -227,6 +235,21 @@ TEST_F(OutfittingWindow, CompareMarksTheBestAndListsWhatToBuyAndSell) {
   window.ship()->setCurrentIndex(shipIndex(window, "Starflier"));
   window.mount(Kind::Gun, 0)->setCurrentIndex(1);  // Starbeam
   window.control<QPushButton>("compare")->click();
+  {
+    // One loadout: its figures show and sit beside their names, the column
+    // as wide as they are, not spread over the table.
+    auto& compare = form<Compare>();
+    const auto* table = compare.table();
+    ASSERT_EQ(table->columnCount(), 1);
+    QCoreApplication::processEvents();
+    const int wanted = std::max(static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(0),
+                                table->horizontalHeader()->sectionSizeHint(0));
+    EXPECT_EQ(table->columnWidth(0), wanted);
+    for (int r = 0; r < static_cast<int>(compare.comparison().rows.size()); ++r) {
+      EXPECT_FALSE(table->item(r, 0)->text().isEmpty()) << r;
+      EXPECT_TRUE(table->viewport()->rect().contains(table->visualItemRect(table->item(r, 0)))) << r;
+    }
+  }
   window.mount(Kind::Gun, 0)->setCurrentIndex(0);
   window.mount(Kind::Gun, 1)->setCurrentIndex(2);  // the second gun of level 1
   window.control<QPushButton>("compare")->click();
@@ -235,6 +258,10 @@ TEST_F(OutfittingWindow, CompareMarksTheBestAndListsWhatToBuyAndSell) {
   EXPECT_EQ(compare.subject()->currentText(), "Loadouts");
   const auto* table = compare.table();
   ASSERT_EQ(table->columnCount(), 2);
+  // Two loadouts of one ship are told apart by what they mount.
+  EXPECT_NE(compare.item(0)->currentText().section(':', 1), compare.item(1)->currentText().section(':', 1));
+  EXPECT_TRUE(compare.item(0)->currentText().startsWith("Loadout 1: Starflier with Starbeam"))
+      << compare.item(0)->currentText().toStdString();
   // Both loadouts cost the same and need the same level: both best there.
   for (int r = 0; r < table->rowCount(); ++r) {
     const QString figure = table->verticalHeaderItem(r)->text();
@@ -279,6 +306,10 @@ TEST_F(OutfittingWindow, ShipsForTradersListsWhatTheLevelAllowsAndSorts) {
   auto& window = form<ShipsForTraders>();
   window.show();
   window.control<QComboBox>("base")->setCurrentIndex(126);
+  // A pilot who has given no level is asked for one, not told off in red.
+  typeAndEnter(window, "level", "");
+  EXPECT_EQ(kit::text(window.control("Message")), "Type your level to list the ships it lets you buy.");
+  EXPECT_EQ(kit::foreColor(window.control("Message")), data::kBlack);
   typeAndEnter(window, "level", "0");
   typeAndEnter(window, "credits", "10 000");
   // Worked out off the window's thread.
