@@ -705,9 +705,15 @@ std::vector<QWidget*> Form::tabStops() const {
 }
 
 QWidget* Form::firstInput() const {
-  for (QWidget* stop : tabStops())
-    if (stop->isVisibleTo(this) && stop->isEnabled()) return stop;
-  return nullptr;
+  // A list or box the player chooses or types in comes before any button, so
+  // that typing at once goes somewhere (the system list under Get Info).
+  QWidget* first = nullptr;
+  for (QWidget* stop : tabStops()) {
+    if (!stop->isVisibleTo(this) || !stop->isEnabled()) continue;
+    if (takesInput(stop)) return stop;
+    if (!first) first = stop;
+  }
+  return first;
 }
 
 void Form::prepareKeyboard() {
@@ -1038,6 +1044,7 @@ QMenu* Form::actionMenu() {
   const auto last = std::stable_partition(actions.begin(), actions.end(), [](const WindowAction* a) { return !a->endsMenu; });
   for (auto it = actions.begin(); it != actions.end(); ++it) {
     const WindowAction* action = *it;
+    if (!action->inMenu) continue;
     if (it == last && it != actions.begin()) menu->addSeparator();
     QAction* entry = menu->addAction(action->name);
     entry->setShortcut(action->key);
@@ -1210,6 +1217,43 @@ class ArrowsMove : public QObject {
 
 void arrowsMoveAmong(const std::vector<QWidget*>& controls) {
   if (!controls.empty()) new ArrowsMove(controls.front()->parent(), controls);
+}
+
+namespace {
+
+// The member that took the focus last is the group's one Tab stop; it takes
+// the place in the Tab order of the one before it.
+class OneTabStop : public QObject {
+ public:
+  OneTabStop(QObject* parent, std::vector<QWidget*> controls) : QObject(parent), m_controls(std::move(controls)) {
+    for (QWidget* control : m_controls) {
+      control->setFocusPolicy(control == m_controls.front() ? Qt::StrongFocus : Qt::ClickFocus);
+      control->installEventFilter(this);
+    }
+    m_stop = m_controls.front();
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::FocusIn || watched == m_stop) return false;
+    auto* control = static_cast<QWidget*>(watched);
+    control->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(m_stop, control);
+    m_stop->setFocusPolicy(Qt::ClickFocus);
+    m_stop = control;
+    return false;
+  }
+
+ private:
+  std::vector<QWidget*> m_controls;
+  QWidget* m_stop;
+};
+
+}  // namespace
+
+void oneTabStopAmong(const std::vector<QWidget*>& controls) {
+  if (controls.empty()) return;
+  new OneTabStop(controls.front()->parent(), controls);
+  arrowsMoveAmong(controls);
 }
 
 void onEnter(QComboBox* list, QAbstractButton* button) { new EnterPresses(list, button); }

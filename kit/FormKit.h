@@ -279,7 +279,8 @@ class Form : public QWidget {
 
   // The controls Tab stops at, in reading order (kit::readingOrder): every
   // control that takes input, a table or list once. The kit orders them each
-  // time the window shows, and gives the focus to the first that can take it.
+  // time the window shows, and gives the focus to the first list, box or
+  // table that can take it, else to the first button.
   std::vector<QWidget*> tabStops() const;
   QWidget* firstInput() const;
 
@@ -378,6 +379,10 @@ void markFound(QWidget* control);
 // the others in that direction (within a quarter turn of it), as the eye
 // reads a map, not in the order of the list. Nothing nearer: the focus stays.
 void arrowsMoveAmong(const std::vector<QWidget*>& controls);
+// A group of controls that is one Tab stop, as a table is: Tab reaches the
+// member that had the focus last (the first at the start), the arrows move
+// among them as arrowsMoveAmong, and Tab from any member leaves the group.
+void oneTabStopAmong(const std::vector<QWidget*>& controls);
 // The control an arrow key leads to from one of them; null when none.
 QWidget* nearestInDirection(const std::vector<QWidget*>& controls, const QWidget* from, Qt::Key arrow);
 

@@ -4,14 +4,19 @@
 
 #include <QComboBox>
 #include "kit/TextBox.h"
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
+#include <algorithm>
 
 #include "app/Alpha.h"
 #include "kit/Windows.h"
 #include "app/program.h"
 #include "data/Colours.h"
+#include "kit/Accessible.h"
 #include "tests/TestSupport.h"
 #include "trade/Allprice.h"
+#include "trade/Coms.h"
 #include "trade/Factions2.h"
 #include "trade/SellPrice.h"
 
@@ -302,4 +307,32 @@ TEST_F(TradeScreensDataSet, EveryCommodityListsBasesWithPrices) {
     EXPECT_EQ(screen.bases()->findText(""), -1) << name.toStdString();
     EXPECT_EQ(screen.prices()->findText(""), -1) << name.toStdString();
   }
+}
+
+// Base prices: each box is heard with the base it was filled for, whatever
+// the list shows since; the prices are one Tab stop the arrows move within.
+TEST_F(TradeScreensDataSet, BasePricesAreHeardWithTheirBaseAndAreOneTabStop) {
+  auto& coms = form<Coms>();
+  coms.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&coms));
+  coms.baseList()->setCurrentIndex(coms.baseList()->findText("Planet New London"));
+  coms.getInfo();
+  const struct {
+    int k;
+    const char* name;
+  } boxes[] = {{0, "alien artifacts price at Planet New London"}, {13, "food price at Planet New London"},
+               {37, "water price at Planet New London"}};
+  coms.baseList()->setCurrentIndex(coms.baseList()->findText("Planet New Tokyo"));
+  for (const auto& b : boxes) EXPECT_EQ(kit::spokenName(coms.price(b.k)), b.name);
+  EXPECT_EQ(kit::spokenName(coms.control("Text1")), "system of Planet New London");
+  int stops = 0;
+  for (QWidget* stop : coms.tabStops()) stops += stop->objectName().startsWith("Text3(");
+  EXPECT_EQ(stops, 1);
+  // The stop is the box last reached.
+  coms.price(13)->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(coms.price(13), Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), coms.price(14));
+  const auto stopsNow = coms.tabStops();
+  EXPECT_NE(std::find(stopsNow.begin(), stopsNow.end(), coms.price(14)), stopsNow.end());
+  EXPECT_EQ(std::find(stopsNow.begin(), stopsNow.end(), coms.price(0)), stopsNow.end());
 }

@@ -73,6 +73,9 @@ Coms::Coms() : kit::Form("Coms", "Commodity Prices and Sellers", 4110, 495, 6015
   for (auto name : trade::kBaseList) m_combo1->addItem(QString::fromUtf8(name.data(), name.size()));
   m_combo1->setCurrentIndex(-1);
   for (int k = 0; k < trade::kCommodityCount; ++k) m_text3[k] = control<kit::TextBox>("Text3", k);
+  // The prices are one Tab stop, the arrows move among them as the eye reads
+  // the two columns; each is heard with its base (named at Get Info).
+  kit::oneTabStopAmong(std::vector<QWidget*>(m_text3.begin(), m_text3.end()));
 
   kit::onClick(control("Command1"), this, [this] { getInfo(); });
   kit::onClick(control("Back1"), this, [this] { kit::goToMenu(*this); });
@@ -98,6 +101,17 @@ void Coms::getInfo() {
   const routes::Universe universe = routes::readUniverse();
   stripper(universe.records[i]);
   kit::setToolTips(m_text3, routes::priceHints(universe, i));
+  nameShownBase(QString::fromUtf8(trade::kBaseList[i].data(), static_cast<int>(trade::kBaseList[i].size())));
+}
+
+void Coms::nameShownBase(const QString& base) {
+  // The list may move on to another base before the next Get Info: what the
+  // boxes show is heard with the base it belongs to, never the one chosen.
+  for (const auto& [name, spoken] : {std::pair{"Text1", "system"}, std::pair{"Text2", "faction"}, std::pair{"Text4", "house"}})
+    control(name)->setAccessibleName(QStringLiteral("%1 of %2").arg(QLatin1String(spoken), base));
+  for (int k = 0; k < trade::kCommodityCount; ++k)
+    m_text3[k]->setAccessibleName(
+        QStringLiteral("%1 price at %2").arg(kit::text(control("Label3", k)), base));
 }
 
 void Coms::stripper(const std::string& record) {

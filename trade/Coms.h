@@ -1,5 +1,7 @@
 // The base prices screen: one chosen base's system, faction, house and the
 // price of each commodity there, the commodities it sells in light green.
+// A screen reader hears each box with the base it was filled for ("food
+// price at Planet New London, 56, sold here"); the prices are one Tab stop.
 #pragma once
 
 #include <array>
@@ -28,6 +30,9 @@ class Coms : public kit::Form {
   void stripper(const std::string& record);
 
  private:
+  // Names the boxes after the base whose figures they show.
+  void nameShownBase(const QString& base);
+
   QComboBox* m_combo1;
   std::array<kit::TextBox*, trade::kCommodityCount> m_text3{};
 };
