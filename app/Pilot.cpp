@@ -49,11 +49,12 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 // What the current pilot flies, in one sentence.
 QString summaryOf(const pilot::Pilot& p) {
   const QLocale english(QLocale::English);
-  QString ship = p.ship.empty() ? QStringLiteral("no ship chosen yet")
+  QString ship = p.ship.empty() ? QString()
                  : p.ship == pilot::kOtherShip
                      ? (p.hold ? QStringLiteral("a ship of hold %1").arg(english.toString(*p.hold)) : QStringLiteral("another ship"))
                      : QStringLiteral("the %1").arg(qs(p.ship));
-  QString words = QStringLiteral("%1 flies %2").arg(qs(p.name), ship);
+  QString words = ship.isEmpty() ? QStringLiteral("%1 has chosen no ship yet and sets out").arg(qs(p.name))
+                                 : QStringLiteral("%1 flies %2").arg(qs(p.name), ship);
   if (!p.base.empty()) words += QStringLiteral(" from %1").arg(qs(p.base));
   words += QStringLiteral(" with %1 credits").arg(english.toString(p.credits));
   if (p.level) words += QStringLiteral(", level %1").arg(*p.level);
@@ -61,14 +62,17 @@ QString summaryOf(const pilot::Pilot& p) {
   if (p.reserve > 0) words += QStringLiteral(" %1 credits are kept in reserve.").arg(english.toString(p.reserve));
   // Where the pilot will not go; Allow this… on the factions screen or in
   // Find takes one off.
-  const auto avoided = [](const char* what, const std::vector<std::string>& names) {
+  const auto avoided = [](const char* one, const char* many, const std::vector<std::string>& names) {
     QStringList list;
     for (const auto& name : names) list << qs(name);
-    return list.isEmpty() ? QString() : QStringLiteral("%1 %2").arg(QLatin1String(what), list.join(QStringLiteral(", ")));
+    return list.isEmpty() ? QString()
+                          : QStringLiteral("%1 %2").arg(QLatin1String(list.size() == 1 ? one : many),
+                                                        list.join(QStringLiteral(", ")));
   };
   QStringList lists;
-  for (const QString& list : {avoided("the factions", p.avoidFactions), avoided("the bases", p.avoidBases),
-                              avoided("the systems", p.avoidSystems)})
+  for (const QString& list : {avoided("the faction", "the factions", p.avoidFactions),
+                              avoided("the base", "the bases", p.avoidBases),
+                              avoided("the system", "the systems", p.avoidSystems)})
     if (!list.isEmpty()) lists << list;
   if (!lists.isEmpty()) words += QStringLiteral(" Avoids %1.").arg(lists.join(QStringLiteral("; ")));
   return words;
@@ -118,20 +122,29 @@ void Pilot::showEvent(QShowEvent* event) {
 void Pilot::fill() {
   const pilot::Pilots& pilots = kit::sharedPilot().pilots();
   const QString chosen = m_list->currentItem() ? m_list->currentItem()->data(Qt::UserRole).toString() : QString();
-  {
+  QStringList shown;
+  for (int i = 0; i < static_cast<int>(pilots.list.size()); ++i) {
+    const QString name = qs(pilots.list[static_cast<std::size_t>(i)].name);
+    shown << (i == pilots.current ? QStringLiteral("%1 (flying now)").arg(name) : name);
+  }
+  QStringList before;
+  for (int i = 0; i < m_list->count(); ++i) before << m_list->item(i)->text();
+  // Filled again only when the pilots changed: a change of one pilot's
+  // inputs made in another window moves nothing here, and tells a reader
+  // nothing of this list.
+  if (shown != before) {
     const QSignalBlocker quiet(m_list);
     m_list->clear();
-    for (int i = 0; i < static_cast<int>(pilots.list.size()); ++i) {
-      const QString name = qs(pilots.list[static_cast<std::size_t>(i)].name);
-      auto* item = new QListWidgetItem(i == pilots.current ? QStringLiteral("%1 (flying now)").arg(name) : name, m_list);
-      item->setData(Qt::UserRole, name);
+    for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
+      auto* item = new QListWidgetItem(shown[i], m_list);
+      item->setData(Qt::UserRole, qs(pilots.list[static_cast<std::size_t>(i)].name));
     }
   }
   // The pilot chosen before stays chosen where it is still kept; the current one otherwise.
   int row = pilots.current;
   for (int i = 0; i < m_list->count(); ++i)
     if (!chosen.isEmpty() && m_list->item(i)->data(Qt::UserRole).toString() == chosen) row = i;
-  m_list->setCurrentRow(row);
+  if (m_list->currentRow() != row) m_list->setCurrentRow(row);
   kit::setText(control("summary"), summaryOf(pilots.now()));
   // The box shows the pilot's reserve, save while the player is typing in it.
   if (!m_reserve->hasFocus()) m_reserve->setText(QLocale(QLocale::English).toString(pilots.now().reserve));

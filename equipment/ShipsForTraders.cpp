@@ -20,6 +20,7 @@
 #include "kit/TypeAhead.h"
 #include "market/TradeLists.h"
 #include "data/Amounts.h"
+#include "data/Colours.h"
 #include "pilot/Limits.h"
 #include "routes/RunPlan.h"
 
@@ -36,6 +37,7 @@ constexpr int kClientHeight = 7200;
 constexpr int kMargin = 120;
 constexpr int kTableTop = 1320;
 constexpr int kNoteColumn = 7;
+constexpr int kErrorColour = 0x0000C0;  // red
 
 std::vector<Control> layoutTable() {
   return {
@@ -48,7 +50,7 @@ std::vector<Control> layoutTable() {
       Control("Back", Kind::Button, 8400, 120, 975, 315, "Back"),
       Control("Explain", Kind::Label, 120, 540, 9360, 255,
               "One run: the best trade run of up to four hops, three jumps each, for the hold and the credits."),
-      Control("Message", Kind::Label, 120, 840, 9360, 255).fore(0x0000C0),
+      Control("Message", Kind::Label, 120, 840, 9360, 255).fore(kErrorColour),
   };
 }
 
@@ -70,6 +72,7 @@ ShipsForTraders::ShipsForTraders()
         m_view->setColumnHidden(kNoteColumn, !noted);
         kit::fitColumns(m_view);
         m_settled = true;
+        kit::setForeColor(control("Message"), m_saidIsError ? kErrorColour : data::kBlack);
         kit::setText(control("Message"), (m_said + ' ' + qs(figures.avoiding)).trimmed());
         kit::announce(control("Message"));
       }) {
@@ -101,7 +104,9 @@ ShipsForTraders::ShipsForTraders()
           {"Sold at", 3000,
            [](const TraderShip& s) {
              QStringList bases;
-             for (const auto& base : s.bases) bases << qs(base);
+             for (std::size_t k = 0; k < s.bases.size(); ++k)
+               bases << (k < s.avoidedBases.size() && s.avoidedBases[k] ? qs(s.bases[k]) + QStringLiteral(" (avoided)")
+                                                                        : qs(s.bases[k]));
              return QVariant(bases.isEmpty() ? QStringLiteral("no base listed") : bases.join(QStringLiteral("; ")));
            }},
           {"Note", 2000, [](const TraderShip& s) { return QVariant(s.damage.empty() ? QString() : "left out: " + qs(s.damage)); }},
@@ -120,6 +125,10 @@ ShipsForTraders::ShipsForTraders()
   m_view->setAlternatingRowColors(true);
   m_view->verticalHeader()->hide();
   m_view->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_view->font()).height() + 3);
+  // Where a column must give way (the bases a ship is sold at), its text
+  // goes on over more lines rather than being cut.
+  m_view->setWordWrap(true);
+  m_view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   m_view->sortByColumn(4, Qt::DescendingOrder);
   m_view->setSortingEnabled(true);
   kit::place(m_view, kMargin, kTableTop, kClientWidth - 2 * kMargin, kClientHeight - kTableTop - kMargin);
@@ -234,20 +243,24 @@ void ShipsForTraders::refresh() {
   const auto level = data::readRequired(m_level->text().toStdString(), data::Amount::Level);
   const auto credits = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
   QString message;
+  bool error = true;
   if (m_base->currentIndex() < 0) {
     message = "Choose the base the runs start from.";
     m_view->setColumnHidden(kNoteColumn, true);
   }
+  // A pilot who has given no level yet is asked for one, not told off.
+  else if (m_level->text().trimmed().isEmpty()) message = "Type your level to list the ships it lets you buy.", error = false;
   else if (!level.ok()) message = qs(level.message);
   else if (!credits.ok()) message = qs(credits.message);
   if (!message.isEmpty()) {
+    kit::setForeColor(control("Message"), error ? kErrorColour : data::kBlack);
     kit::announce(control("Message"), message);
     m_settled = true;
     return;
   }
   // A hidden window works the figures out when it shows.
   if (!isVisible()) {
-    kit::setText(control("Message"), QString());
+    kit::announce(control("Message"), QString());
     return;
   }
   auto universe = std::make_shared<const routes::Universe>(routes::readUniverse());
@@ -267,10 +280,12 @@ void ShipsForTraders::refresh() {
   else if (*credits.value <= reserve)
     message = QStringLiteral("Your reserve of %1 credits leaves nothing to spend: no ship earns on a run.")
                   .arg(qs(routes::withCommas(reserve)));
-  else if (reserve > 0)
+  m_saidIsError = !message.isEmpty();
+  if (message.isEmpty() && reserve > 0)
     message = QStringLiteral("%1 credits kept in reserve.").arg(qs(routes::withCommas(reserve)));
   m_said = message;
   m_limits = {avoid, reserve};
+  kit::setForeColor(control("Message"), data::kBlack);
   kit::setText(control("Message"), QStringLiteral("Planning…"));
   kit::announce(control("Message"));
   auto ships = std::make_shared<const catalog::Catalog>(catalog::readCatalog());
@@ -290,7 +305,7 @@ void ShipsForTraders::refresh() {
         const long long free =
             outfit::runProfit(*universe, base, largest->cargo, std::max(0LL, money - std::max(0LL, reserve)), stopped);
         if (free > largest->profit)
-          figures.avoiding += "; the run of the " + largest->name + "'s hold without them earns " +
+          figures.avoiding += "; the run of the " + largest->name + "'s hold without the avoid lists earns " +
                               routes::withCommas(free - largest->profit) + " more";
       }
       figures.avoiding += ".";

@@ -59,6 +59,7 @@ class ShipsForTraders : public kit::Form {
   int m_computed = 0;
   std::pair<routes::Avoid, long long> m_limits;  // the pilot's avoid lists and reserve of the figures
   QString m_said;           // what the message says once the figures are in
+  bool m_saidIsError = false;  // and whether that is why no ship earns
   bool m_settled = false;  // the table shows the inputs' figures
   // What the work gives: the rows and, under the pilot's avoid lists, what
   // they cost.

@@ -19,8 +19,12 @@ bool clickable(const Label* label) { return label->isClickable(); }
 // A label that shows nothing: no caption, no picture, no tool tip (an empty
 // slot of a list of names, a square of colour).
 bool blank(const Label* label) {
-  return label->text().isEmpty() && label->pixmap().isNull() && label->toolTip().isEmpty() &&
-         label->accessibleName().isEmpty();
+  // A status line with nothing said is blank whatever its tool tip.
+  if (label->property("announces").toBool()) return label->property("said").toString().isEmpty();
+  // A line of text showing none is blank: its tool tip says what it would
+  // show, not what it is (an empty totals line). A clickable one is named by it.
+  return label->text().isEmpty() && label->pixmap().isNull() &&
+         (label->toolTip().isEmpty() || !clickable(label)) && label->accessibleName().isEmpty();
 }
 
 // A description of its own, or else the tool tip where the tool tip is not
@@ -282,6 +286,10 @@ void installAccessibility() {
 
 QString spokenName(const QWidget* control) {
   if (!control) return {};
+  // A line that announces is heard by what it said last, not by each text it
+  // shows on the way (a search's progress), nor by its tool tip.
+  if (control->property("announces").toBool() && qobject_cast<const QLabel*>(control))
+    return control->property("said").toString();
   if (!control->accessibleName().isEmpty()) return control->accessibleName();
   if (auto* form = qobject_cast<const Form*>(control->window())) {
     const QString cell = form->cellName(*control);
@@ -302,26 +310,35 @@ QString captionOf(const QWidget* control) {
 }
 
 void announce(QWidget* control) {
+  if (control) tell(control, text(control));
+}
+
+void tell(QWidget* control, const QString& message) {
   if (!control) return;
+  const bool first = !control->property("announces").toBool();
   control->setProperty("announces", true);
-  const QString message = text(control);
-  if (control->property("said").toString() == message) return;
+  if (!first && control->property("said").toString() == message) return;
   control->setProperty("said", message);
-  if (message.isEmpty()) return;
-  // A label's new text is already a change of its name; any other control's
-  // is told as one. The alert is for the platforms that take it.
-  if (!qobject_cast<QLabel*>(control)) {
+  if (qobject_cast<QLabel*>(control)) {
+    // A name of its own keeps the label's new texts from being sent as
+    // changes of its name: only what is said here is. Its name is what it
+    // said (spokenName); a blank keeps the name its own while nothing is.
+    control->setAccessibleName(message.isEmpty() ? QStringLiteral(" ") : message);
+  } else if (!message.isEmpty()) {
     QAccessibleEvent changed(control, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
   }
+  if (message.isEmpty()) return;
+  // The alert is for the platforms that take it.
   QAccessibleEvent alert(control, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
 }
 
 void announce(QWidget* control, const QString& message) {
   if (!control) return;
+  // Told first: the line's name is its own before its text changes.
+  tell(control, message);
   setText(control, message);
-  announce(control);
 }
 
 void describe(QWidget* control, const QString& description) {

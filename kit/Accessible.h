@@ -45,6 +45,10 @@ void describe(QWidget* control, const QString& description);
 void announce(QWidget* control, const QString& message);
 // The same for the text the control shows now.
 void announce(QWidget* control);
+// Sends a message to a screen reader through a status line without showing
+// it there: the line's texts between two messages (a search's progress) are
+// shown, not heard, and what the reader hears of the line is its message.
+void tell(QWidget* control, const QString& message);
 
 // Whether a control is a decoration only, which a screen reader passes by.
 bool isDecoration(const QWidget* control);

@@ -59,7 +59,16 @@ std::vector<TraderShip> shipsForTraders(const catalog::Catalog& catalog, const r
   // it earned: a run with only those credits to start with.
   const long long spendable = std::max(0LL, credits - std::max(0LL, reserve));
   if (avoid.empty()) return shipsForTraders(catalog, universe, base, playerLevel, spendable, stopped);
-  return shipsForTraders(catalog, routes::avoiding(universe, avoid), base, playerLevel, spendable, stopped);
+  auto rows = shipsForTraders(catalog, routes::avoiding(universe, avoid), base, playerLevel, spendable, stopped);
+  // Where a ship is sold at a base the lists keep the pilot from, that says so.
+  for (TraderShip& row : rows)
+    for (const std::string& name : row.bases) {
+      const auto found = std::find(trade::kBaseList.begin(), trade::kBaseList.end(), name);
+      row.avoidedBases.push_back(found != trade::kBaseList.end() &&
+                                 routes::avoidsBase(avoid, universe.market,
+                                                    static_cast<int>(found - trade::kBaseList.begin())));
+    }
+  return rows;
 }
 
 }  // namespace tarnwick::outfit

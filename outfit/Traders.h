@@ -35,6 +35,7 @@ struct TraderShip {
   long long profit = 0;               // of one run
   std::optional<long long> payback;   // runs that pay for the ship; none where a run earns nothing
   std::vector<std::string> bases;      // where it is sold, as the ship file lists them
+  std::vector<bool> avoidedBases;      // per base: the pilot's avoid lists keep them from it
   std::string damage;                 // a damaged ship: shown, left out of the figures
 };
 

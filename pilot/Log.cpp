@@ -45,6 +45,12 @@ std::optional<double> hoursOf(const LogEntry& entry) {
   return static_cast<double>(*last - *first) / 60.0;
 }
 
+std::string noHoursWord(const LogEntry& entry) {
+  if (hoursOf(entry)) return {};
+  const auto first = minutesOf(entry.started), last = minutesOf(entry.when);
+  return first && last && *last == *first ? "within a minute" : "not timed";
+}
+
 long long earned(const LogEntry& entry) { return entry.actual ? *entry.actual : entry.planned; }
 
 LogTotals totals(const std::vector<LogEntry>& log) {

@@ -19,6 +19,10 @@ std::optional<long long> minutesOf(std::string_view when);
 // The hours between a run's first step and its last; none when either time
 // is not known or the last is not after the first.
 std::optional<double> hoursOf(const LogEntry& entry);
+// Why a run has no hours, for the log's Hours and Per hour: "within a
+// minute" (its first step and its Done in the same minute), "not timed";
+// empty when it has hours.
+std::string noHoursWord(const LogEntry& entry);
 
 // What a run earned: the profit reported, else the profit planned.
 long long earned(const LogEntry& entry);

@@ -69,7 +69,7 @@ std::string tradesAvoidingCost(const Universe& universe, const Avoid& avoid, int
     return trades.empty() ? 0 : trades.front().profit();
   };
   const int more = best(universe) - best(avoiding(universe, avoid));
-  if (more > 0) line += "; the best trade without them earns " + std::to_string(more) + " more per unit";
+  if (more > 0) line += "; the best trade without the avoid lists earns " + std::to_string(more) + " more per unit";
   return line + ".";
 }
 

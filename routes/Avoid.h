@@ -47,7 +47,7 @@ std::string avoidingWords(const Avoid& avoid);
 
 // What the list costs the trades from an origin within a jump limit: what it
 // leaves out and, when the best trade without it pays more per unit, how
-// much ("Avoiding 1 faction: 6 bases left out; the best trade without them
+// much ("Avoiding 1 faction: 6 bases left out; the best trade without the avoid lists
 // earns 120 more per unit."). Empty with no list.
 std::string tradesAvoidingCost(const Universe& universe, const Avoid& avoid, int origin, int jumpLimit);
 

@@ -57,7 +57,7 @@ std::string avoidingCost(const Universe& universe, const RunRequest& request, co
     }
     // Of runs not proved best the difference is of the runs found.
     line += std::string("; the best run ") + (avoided.complete && free.complete ? "" : "found ") +
-            "without them earns " + more;
+            "without the avoid lists earns " + more;
   }
   return line + ".";
 }
@@ -115,7 +115,7 @@ RunPlan planOf(const Universe& universe, const RunRequest& request, Run run) {
   const std::int64_t tenths = std::llround(best.profitPerJump() * 10);
   plan.totals = std::string(best.complete ? "Best run" : "Best run found") + ": profit " + withCommas(best.profit) + " in " +
                 jumps + ", " + withCommas(tenths / 10) + "." + std::to_string(tenths % 10) + " per jump" +
-                (best.complete ? "" : ", " + close);
+                ", " + close;  // "best possible" once proved
   return plan;
 }
 

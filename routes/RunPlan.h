@@ -32,7 +32,8 @@ struct RunPlan {
   // where the run buys or sells.
   std::vector<int> way, stops, bases;
   // "Best run: profit 12,345 in 7 jumps (8 counting a hop within one system
-  // as one jump), 1,543.1 per jump"; empty with no hops.
+  // as one jump), 1,543.1 per jump, best possible" (or how far below the
+  // best possible a run not proved best may be); empty with no hops.
   std::string totals;
   // Why there is no run, or of a run not proved best how close it is ("this
   // run is at most 3 % below the best possible"); empty otherwise.
@@ -65,7 +66,7 @@ RunPlan planOf(const Universe& universe, const RunRequest& request, Run run);
 // best run of the same request without it: what the list leaves out and,
 // when it changed the answer, how much more the run without it earns
 // ("Avoiding 2 factions and 1 system: 14 bases left out; the best run
-// without them earns 1,230 more."). Empty with no list.
+// without the avoid lists earns 1,230 more."). Empty with no list.
 std::string avoidingCost(const Universe& universe, const RunRequest& request, const Run& avoided, const Run& free);
 
 }  // namespace tarnwick::routes

@@ -44,17 +44,21 @@ TEST(PilotsLog, HoursAndTotals) {
   struct Case {
     const char *started, *when;
     std::optional<double> hours;
+    const char* noHours;  // the word the log shows instead
   } const cases[] = {
-      {"2026-12-13 13:40", "2026-12-13 14:10", 0.5},
-      {"2026-12-31 23:30", "2027-01-01 00:30", 1.0},  // over a year's end
-      {"2024-02-28 23:00", "2024-03-01 01:00", 26.0},  // a leap day between
-      {"2026-12-13 14:10", "2026-12-13 14:10", std::nullopt},  // no time at all
-      {"2026-12-13 14:10", "2026-12-13 13:40", std::nullopt},  // backwards
-      {"", "2026-12-13 14:10", std::nullopt},                  // not known
-      {"2026-13-13 14:10", "2026-12-13 14:10", std::nullopt},  // no such month
-      {"2026-12-13 14:1x", "2026-12-13 14:10", std::nullopt},
+      {"2026-12-13 13:40", "2026-12-13 14:10", 0.5, ""},
+      {"2026-12-31 23:30", "2027-01-01 00:30", 1.0, ""},  // over a year's end
+      {"2024-02-28 23:00", "2024-03-01 01:00", 26.0, ""},  // a leap day between
+      {"2026-12-13 14:10", "2026-12-13 14:10", std::nullopt, "within a minute"},  // no time at all
+      {"2026-12-13 14:10", "2026-12-13 13:40", std::nullopt, "not timed"},        // backwards
+      {"", "2026-12-13 14:10", std::nullopt, "not timed"},                        // not known
+      {"2026-13-13 14:10", "2026-12-13 14:10", std::nullopt, "not timed"},        // no such month
+      {"2026-12-13 14:1x", "2026-12-13 14:10", std::nullopt, "not timed"},
   };
-  for (const Case& c : cases) EXPECT_EQ(pilot::hoursOf(entry(c.started, c.when, 0, {})), c.hours) << c.started;
+  for (const Case& c : cases) {
+    EXPECT_EQ(pilot::hoursOf(entry(c.started, c.when, 0, {})), c.hours) << c.started;
+    EXPECT_EQ(pilot::noHoursWord(entry(c.started, c.when, 0, {})), c.noHours) << c.started;
+  }
 
   const std::vector<pilot::LogEntry> log = {
       entry("2026-12-13 13:00", "2026-12-13 13:30", 1'000, 900),

@@ -281,7 +281,7 @@ TEST_F(PilotWindows, ThePilotWindowSetsTheReserveAndSaysWhereThePilotWillNotGo) 
     p.avoidSystems = {"Omega-3", "Omega-7"};
   });
   EXPECT_EQ(str(kit::text(window.control("summary"))),
-            "Pilot flies no ship chosen yet with 1,000 credits. 5,000 credits are kept in reserve. Avoids the factions Outcasts; the systems Omega-3, Omega-7.");
+            "Pilot has chosen no ship yet and sets out with 1,000 credits. 5,000 credits are kept in reserve. Avoids the faction Outcasts; the systems Omega-3, Omega-7.");
   window.reserve()->clear();
   QTest::keyClick(window.reserve(), Qt::Key_Return);
   EXPECT_EQ(kit::sharedPilot().pilot().reserve, 0) << "an empty box keeps nothing back";

@@ -413,7 +413,7 @@ TEST(BestRun, AvoidingSaysWhatItCostAndWhatItRulesOut) {
   const routes::Run best = routes::bestRun(universe, free);
   ASSERT_GT(best.profit, avoided.profit) << "the fixture must make avoiding cost something";
   EXPECT_EQ(routes::avoidingCost(universe, request, avoided, best),
-            "Avoiding 1 system: 1 base left out; the best run without them earns " +
+            "Avoiding 1 system: 1 base left out; the best run without the avoid lists earns " +
                 routes::withCommas(best.profit - avoided.profit) + " more.");
   EXPECT_EQ(routes::avoidingCost(universe, request, avoided, avoided), "Avoiding 1 system: 1 base left out.")
       << "no cost when it did not change the answer";
@@ -432,7 +432,7 @@ TEST(BestRun, AvoidingSaysWhatItCostAndWhatItRulesOut) {
   request.objective = routes::Objective::ProfitPerJump;
   request.avoid = {{0, 1}, {}, {}};
   EXPECT_EQ(routes::avoidingCost(universe, request, slow, fast),
-            "Avoiding 2 factions: 4 bases left out; the best run found without them earns 50.0 more per jump.");
+            "Avoiding 2 factions: 4 bases left out; the best run found without the avoid lists earns 50.0 more per jump.");
 
   request = {0, 3, 1000, 2, 2};
   request.avoid = {{0}, {}, {}};

@@ -17,7 +17,9 @@
 
 #include "app/Alpha.h"
 #include "equipment/Ships2.h"
+#include "kit/Accessible.h"
 #include "kit/Actions.h"
+#include "kit/Pilot.h"
 #include "kit/Quit.h"
 #include "kit/Windows.h"
 #include "maps/StarMap.h"
@@ -135,6 +137,12 @@ TEST_F(TradeRunsWindow, RecomputesOnEveryInputAndCopiesThePlan) {
     runs.control<QCheckBox>("unique")->setChecked(true);
     ASSERT_TRUE(settle(runs));
     EXPECT_TRUE(runs.run()->complete);
+    // Proved best: the totals say so and keep saying it; a reader is told
+    // the answer once the inputs are quiet, the totals with it.
+    EXPECT_TRUE(text(runs, "totals").endsWith(", best possible")) << text(runs, "totals").toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kit::spokenName(runs.control("status")) == text(runs, "totals") + "."; }, 3000))
+        << kit::spokenName(runs.control("status")).toStdString();
+    EXPECT_TRUE(text(runs, "totals").endsWith(", best possible"));
   }
   runs.control<QComboBox>("objective")->setCurrentIndex(1);
   runs.control<QComboBox>("jumps")->setCurrentIndex(1);
@@ -158,6 +166,10 @@ TEST_F(TradeRunsWindow, RecomputesOnEveryInputAndCopiesThePlan) {
             QLocale(QLocale::English).toString(qlonglong(runs.run()->hops.front().creditsAfter)))
       << "on screen, with them";
   EXPECT_TRUE(lines.back().startsWith("Best run: profit "));
+  // Whose inputs these are.
+  EXPECT_TRUE(text(runs, "hint").startsWith(
+      QStringLiteral("The inputs of %1. ").arg(QString::fromStdString(kit::sharedPilot().pilot().name))))
+      << text(runs, "hint").toStdString();
 }
 
 TEST_F(TradeRunsWindow, ThePlanGrowsWithTheWindow) {
@@ -375,6 +387,15 @@ TEST_F(TradeRunsWindow, OutOfTimeItShowsTheRunFoundHowCloseItIsAndSearchesLonger
   EXPECT_TRUE(runs.run()) << "searching longer keeps the run shown";
   ASSERT_TRUE(settle(runs));
   EXPECT_GE(routes::objectiveValue(*runs.run(), routes::Objective::TotalProfit), before);
+  // Proved best at last: the totals say so, and keep saying it.
+  if (runs.run()->complete) {
+    EXPECT_TRUE(text(runs, "totals").startsWith("Best run: ")) << text(runs, "totals").toStdString();
+    EXPECT_TRUE(text(runs, "totals").endsWith(", best possible")) << text(runs, "totals").toStdString();
+    QTest::qWait(800);
+    EXPECT_TRUE(text(runs, "totals").endsWith(", best possible"));
+    // A reader is told the answer once, the totals with it.
+    EXPECT_EQ(kit::spokenName(runs.control("status")), text(runs, "totals") + ".");
+  }
 }
 
 TEST_F(TradeRunsWindow, ClosingCancelsTheSearchAndLeavesNoResult) {
@@ -426,7 +447,7 @@ TEST_F(TradeRunsWindow, KeepsToTheAvoidListsAndTheReserveAndSaysWhatAvoidingCost
   EXPECT_LE(runs.run()->hops.front().load.cost, 5'000) << "the reserve is never spent";
   const QString line = text(runs, "avoiding");
   EXPECT_TRUE(line.startsWith("15,000 credits kept in reserve. Avoiding 1 system: ")) << line.toStdString();
-  EXPECT_TRUE(line.contains("; the best run without them earns ")) << line.toStdString();
+  EXPECT_TRUE(line.contains("; the best run without the avoid lists earns ")) << line.toStdString();
   ASSERT_TRUE(kit::runAction(runs, "Copy"));
   const QString copied = QGuiApplication::clipboard()->text();
   EXPECT_TRUE(copied.contains("\nReserve\t15000\n"));

@@ -62,14 +62,14 @@ PilotsLog::PilotsLog() : kit::Form("PilotsLog", "Pilot's Log", 900, 900, kClient
           {"Hours", 720,
            [](const pilot::LogRow& r) {
              const auto hours = pilot::hoursOf(r.entry);
-             return hours ? QVariant(std::round(*hours * 10) / 10) : QVariant(QString());
+             return hours ? QVariant(std::round(*hours * 10) / 10) : QVariant(qs(pilot::noHoursWord(r.entry)));
            },
            Qt::AscendingOrder, {}, QStringLiteral("From the run's first step to its Done")},
           {"Per hour", 960,
            [](const pilot::LogRow& r) {
              const auto hours = pilot::hoursOf(r.entry);
              return hours ? QVariant(qlonglong(std::llround(static_cast<double>(pilot::earned(r.entry)) / *hours)))
-                          : QVariant(QString());
+                          : QVariant(qs(pilot::noHoursWord(r.entry)));
            },
            Qt::DescendingOrder, {}, QStringLiteral("The actual profit (the planned where none was given) an hour")},
       },

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "data/Amounts.h"
 #include "kit/Accessible.h"
@@ -38,8 +39,12 @@ std::vector<Control> layoutTable() {
 
 }  // namespace
 
-RunChecklist::RunChecklist() : kit::Form("RunChecklist", "Run Checklist", 600, 600, 5880, kClientHeight) {
+// Opened under the maps, so that neither map's Back (at their tops) is under
+// it; on a short screen it is kept on the screen, still below the Backs.
+RunChecklist::RunChecklist() : kit::Form("RunChecklist", "Run Checklist", 600, 10080, 5880, kClientHeight) {
   build(layoutTable());
+  // Room between the focus ring and the step's first letter.
+  control<QLabel>("step")->setMargin(4);
   setCloseHides(true);
   setStandsBeside(true);
   kit::onClick(control("previous"), this, [this] { previous(); });
@@ -63,7 +68,7 @@ void RunChecklist::showSteps(const QStringList& steps, std::optional<pilot::LogE
   m_creditsBefore = creditsBefore;
   m_started = QDateTime::currentDateTime();
   kit::setText(control("creditsNow"), QString());
-  kit::setText(control("doneMessage"), QString());
+  kit::announce(control("doneMessage"), QString());
   showCurrent();
   show();
   raise();
@@ -85,8 +90,10 @@ void RunChecklist::showCurrent() {
                m_steps.isEmpty() ? QString() : QStringLiteral("step %1 of %2").arg(m_current + 1).arg(m_steps.size()));
   // Said to a reader whichever control has the focus: Next, Previous or the step itself.
   const QString step = m_steps.isEmpty() ? QStringLiteral("No run to follow.") : m_steps[m_current];
-  kit::announce(control("step"), step);
-  control("step")->setAccessibleDescription(kit::text(control("count")));
+  // Heard with its number: "step 2 of 5: Buy …".
+  const QString count = kit::text(control("count"));
+  kit::tell(control("step"), count.isEmpty() ? step : QStringLiteral("%1: %2").arg(count, step));
+  kit::setText(control("step"), step);
   // Done is offered on a run's last step (and says so once it has recorded it).
   const bool last = !m_steps.isEmpty() && m_current + 1 == m_steps.size();
   const bool offered = last && (m_run || !kit::text(control("doneMessage")).isEmpty());

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTableView>
+#include <QTimer>
 
 #include "data/Amounts.h"
 #include "data/Fields.h"
@@ -82,6 +83,18 @@ const QString kJumpsTip = QStringLiteral(
     "for the profit per jump it counts as one.");
 
 int g_searchTime = 4000;
+// How long the inputs stay as they are before the reader is told the answer
+// for them: a number typed digit by digit is told once, when typed.
+constexpr int kQuietTime = 700;
+// How long a search may go on, once the inputs are quiet, before the reader
+// is told that it is planning.
+constexpr int kSlowTime = 2000;
+
+// The hint under the plan, naming the pilot whose inputs are shown.
+QString hintLine() {
+  const QString name = QString::fromStdString(kit::sharedPilot().pilot().name);
+  return name.isEmpty() ? QString::fromUtf8(kHint) : QStringLiteral("The inputs of %1. %2").arg(name, QString::fromUtf8(kHint));
+}
 
 // The ships and their holds, read from the ship file: name field 0, cargo 5.
 std::vector<std::pair<QString, int>> readShips() {
@@ -166,7 +179,22 @@ TradeRuns::TradeRuns()
   kit::place(m_view, kPlanLeft, kPlanTop, kClientWidth - 2 * kPlanLeft, kClientHeight - kPlanTop - kBelowPlan);
   kit::makeReadable(m_view);
   control("totals")->setToolTip(kJumpsTip);
+  kit::setText(control("hint"), hintLine());
+  kit::tell(control("status"), QString());  // a status line, heard only when it tells
   setOwnWindow();
+  m_quiet = new QTimer(this);
+  m_quiet->setSingleShot(true);
+  m_quiet->setInterval(kQuietTime);
+  connect(m_quiet, &QTimer::timeout, this, [this] {
+    tellAnswer();
+    if (!m_told && m_work.busy()) m_slow->start();
+  });
+  m_slow = new QTimer(this);
+  m_slow->setSingleShot(true);
+  m_slow->setInterval(kSlowTime);
+  connect(m_slow, &QTimer::timeout, this, [this] {
+    if (!m_told && !m_settled && m_work.busy() && isVisible()) kit::tell(control("status"), QStringLiteral("Planning…"));
+  });
 
   // The pilot's inputs, as they were left; each change of the player's is
   // the pilot's at once, and a change made elsewhere shows here.
@@ -183,6 +211,10 @@ TradeRuns::TradeRuns()
     m_reserve = now.reserve;
     const bool shown = from != this && fromPilot();
     if (limits && !shown) refresh();
+    // The hint names the pilot, unless it shows a word about the settings.
+    const QString hint = kit::text(control("hint"));
+    if (hint == QString::fromUtf8(kHint) || hint.startsWith(QStringLiteral("The inputs of ")))
+      kit::setText(control("hint"), hintLine());
   });
   connect(m_ship, &QComboBox::currentIndexChanged, this, [this] {
     toPilot();
@@ -213,7 +245,9 @@ TradeRuns::TradeRuns()
   kit::onClick(control("Back"), this, [this] { hide(); });
   kit::onClick(control("checklist"), this, [this] { showChecklist(); });
   kit::onClick(control("searchLonger"), this, [this] {
-    if (m_settled && m_shown && !m_shown->run.complete) plan(m_searchTime * 5);
+    if (!m_settled || !m_shown || m_shown->run.complete) return;
+    m_told = false;
+    plan(m_searchTime * 5);
   });
   control("searchLonger")->hide();
   connect(m_view, &QAbstractItemView::doubleClicked, this, [this] { showOnMap(); });
@@ -319,7 +353,7 @@ bool TradeRuns::fromPilot() {
 }
 
 void TradeRuns::toPilot() {
-  kit::setText(control("hint"), kHint);
+  kit::setText(control("hint"), hintLine());
   const int base = m_origin->currentIndex();
   const int ship = m_ship->currentIndex();
   const bool other = ship == m_ship->count() - 1;
@@ -381,8 +415,9 @@ std::optional<routes::RunRequest> TradeRuns::request() {
   const auto credits = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
   const auto capacity = data::readRequired(m_capacity->text().toStdString(), data::Amount::Hold);
   // The message as a tool tip too: the line under a narrow box may cut it.
+  // Said with the answer, once the inputs are quiet (tellAnswer).
   for (const auto& [name, message] : {std::pair{"creditsError", credits.message}, std::pair{"capacityError", capacity.message}}) {
-    kit::announce(control(name), qs(message));
+    kit::setText(control(name), qs(message));
     control(name)->setToolTip(qs(message));
   }
   if (!credits.value || !capacity.value || m_origin->currentIndex() < 0) return std::nullopt;
@@ -400,7 +435,12 @@ std::optional<routes::RunRequest> TradeRuns::request() {
 }
 
 void TradeRuns::refresh() {
-  // What was shown belongs to the old inputs: it goes at once.
+  // What was shown belongs to the old inputs: it goes at once. The answer
+  // for the new ones is told when they have been quiet a moment.
+  m_told = false;
+  m_slow->stop();
+  m_quiet->start();
+  kit::tell(control("status"), QString());  // an answer like the last is told again
   m_work.cancel();
   if (m_onMap) kit::clearRunOnMap();
   m_onMap = false;
@@ -415,7 +455,7 @@ void TradeRuns::refresh() {
     QString status;
     if (m_origin->currentIndex() < 0) status = QStringLiteral("Choose an origin base.");
     else if (m_capacity->text().trimmed().isEmpty()) status = m_shipTrouble;
-    kit::announce(control("status"), status);
+    kit::setText(control("status"), status);
     m_settled = true;
     return;
   }
@@ -440,7 +480,6 @@ void TradeRuns::plan(int milliseconds) {
     return;
   }
   kit::setText(control("status"), QStringLiteral("Planning…"));
-  kit::announce(control("status"));
   m_work.start([universe, request = *asked, milliseconds](QPromise<Answer>& promise) {
     kit::SearchTime time(promise, milliseconds);
     routes::SearchWatch watch;
@@ -490,8 +529,24 @@ void TradeRuns::showAnswer(const Answer& answer) {
                  .arg(status);
   showPlan(answer.plan);
   kit::setText(control("status"), status);
-  kit::announce(control("status"));
   control("searchLonger")->setVisible(answer.final && !run.complete && !run.hops.empty());
+  if (answer.final) tellAnswer();
+}
+
+void TradeRuns::tellAnswer() {
+  // Once for each change of the inputs, the search over and the inputs quiet:
+  // what is wrong with them, or the answer with what the lists cost.
+  if (m_told || m_quiet->isActive() || !m_settled) return;
+  m_told = true;
+  m_slow->stop();
+  QStringList said;
+  for (const char* line : {"capacityError", "creditsError", "status", "totals", "avoiding"}) {
+    QString text = kit::text(control(line)).trimmed();
+    if (text.isEmpty()) continue;
+    if (!text.endsWith('.')) text += '.';
+    said << text;
+  }
+  kit::tell(control("status"), said.join(' '));
 }
 
 void TradeRuns::showPlan(routes::RunPlan plan) {
@@ -503,13 +558,13 @@ void TradeRuns::showPlan(routes::RunPlan plan) {
                      qs(hop.sellAt)});
   m_plan->setRows(std::move(steps));
   kit::setText(control("status"), qs(plan.status));  // said as the answer's status
-  kit::announce(control("totals"), qs(plan.totals));
+  kit::setText(control("totals"), qs(plan.totals));
   QString limits = qs(plan.avoiding);
   if (plan.request.reserve > 0 && !plan.run.hops.empty())
     limits = QStringLiteral("%1 credits kept in reserve. %2")
                  .arg(qs(routes::withCommas(plan.request.reserve)), limits)
                  .trimmed();
-  kit::announce(control("avoiding"), limits);
+  kit::setText(control("avoiding"), limits);
   m_shown = std::move(plan);
 }
 

@@ -11,7 +11,8 @@
 // found with how far below the best possible it may be, and improves it for
 // a few seconds; a run the search could not prove best says so, and Search
 // longer carries on. A new input or closing the window cancels the search
-// under way, and a plan for inputs no longer shown is never shown.
+// under way, and a plan for inputs no longer shown is never shown. A screen
+// reader hears each answer once, when the inputs have been quiet a moment.
 #pragma once
 
 #include <QPointer>
@@ -26,6 +27,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QTableView;
+class QTimer;
 
 namespace tarnwick {
 
@@ -97,6 +99,8 @@ class TradeRuns : public kit::Form {
   void refresh();
   void plan(int milliseconds);
   void showAnswer(const Answer& answer);
+  // Tells a screen reader the answer shown, once per change of the inputs.
+  void tellAnswer();
   void chooseShip();
   // Shows the current pilot's inputs (whether any changed, and the window
   // planned again); writes the inputs shown to the pilot.
@@ -122,6 +126,9 @@ class TradeRuns : public kit::Form {
   int m_searchTime = 0;    // of the search under way or last made
   routes::Avoid m_avoid;
   std::int64_t m_reserve = 0;
+  QTimer* m_quiet = nullptr;  // runs while the inputs have just changed
+  QTimer* m_slow = nullptr;   // runs while a search is young
+  bool m_told = true;         // the reader has been told the answer for the inputs shown
   kit::Work<Answer> m_work;
 };
 
