@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QScreen>
 
+#include "kit/Accessible.h"
 #include "kit/Actions.h"
 #include "kit/TableText.h"
 
@@ -25,6 +26,7 @@ std::vector<Control> layoutTable() {
       Control("Label3", Kind::Label, 120 + kDescriptionStop, 120, 2535, 255, "What it does")
           .font(kit::Face::SansSerif, 8.25, true),
       Control("List1", Kind::ListBox, 120, 420, 7200, 2160).speaks("keys"),
+      Control("Message", Kind::Label, 120, 2730, 6000, 255),
       Control("Command1", Kind::Button, 6240, 2700, 1080, 315, "Close"),
   };
 }
@@ -54,7 +56,11 @@ void Keys::open(kit::Form* from) {
   };
   const auto& actions = kit::windowActions();
   m_actions = static_cast<int>(actions.size());
-  for (const auto& action : actions) add(action.key.toString(QKeySequence::NativeText), action.name, action.description);
+  for (const auto& action : actions) {
+    QString key = action.key.toString(QKeySequence::NativeText);
+    if (!action.otherKey.isEmpty()) key += QStringLiteral(", ") + action.otherKey.toString(QKeySequence::NativeText);
+    add(key, action.name, action.description);
+  }
   for (const auto& note : kit::keyNotes()) add(note.key, note.name, note.description);
   list->setCurrentRow(0);
   // Tall enough for every entry, within the screen.
@@ -83,9 +89,12 @@ void Keys::runChosen(int row) {
   if (!on) return;
   const auto here = kit::actionsFor(*on);
   if (std::none_of(here.begin(), here.end(), [&](const kit::WindowAction* a) { return a->name == name; })) {
-    QApplication::beep();  // not an action of that window
+    // Not an action of that window: said, not only rung.
+    QApplication::beep();
+    kit::announce(control("Message"), QStringLiteral("%1 does nothing on %2.").arg(name, on->windowTitle()));
     return;
   }
+  kit::announce(control("Message"), QString());
   hide();
   kit::runAction(*on, name);
 }

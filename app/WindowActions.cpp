@@ -3,10 +3,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QToolTip>
 
 #include "app/Find.h"
 #include "app/Keys.h"
 #include "app/Pilot.h"
+#include "kit/Accessible.h"
 #include "kit/TableText.h"
 #include "kit/Windows.h"
 #include "kit/Actions.h"
@@ -18,6 +20,7 @@
 #include "trade/PilotsLog.h"
 #include "app/Alpha.h"
 #include "maps/Details.h"
+#include "routes/Avoid.h"
 #include "routes/Trades.h"
 #include "maps/Mapper.h"
 #include "maps/StarMap.h"
@@ -82,6 +85,29 @@ std::vector<std::string>& avoidList(pilot::Pilot& pilot, const QString& kind) {
   return pilot.avoidSystems;
 }
 
+// What Avoid this… or Allow this… did, in words: "Zoners avoided: 12 bases
+// left out." Said where the window has a line of ours (Find), else shown as
+// a tip beside the control with the focus and given to a reader with it.
+void tellAvoiding(kit::Form& window, const QString& kind, const QString& name, bool avoided) {
+  pilot::Pilot alone;
+  avoidList(alone, kind) = {name.toStdString()};
+  const int left = routes::basesLeftOut(routes::readUniverse(), pilot::avoidOf(alone));
+  const QString bases = QStringLiteral("%1 %2").arg(left).arg(left == 1 ? QStringLiteral("base") : QStringLiteral("bases"));
+  QString words = avoided ? QStringLiteral("%1 avoided: %2 left out").arg(name, bases)
+                          : QStringLiteral("%1 allowed again: %2 back in the plans").arg(name, bases);
+  if (kind == QLatin1String("system"))
+    words += avoided ? QStringLiteral(", and no run flies through it.") : QStringLiteral(", and runs may fly through it.");
+  else
+    words += '.';
+  if (auto* find = qobject_cast<Find*>(&window)) {
+    kit::announce(find->control("Label2"), words);
+    return;
+  }
+  QWidget* at = window.focusWidget() ? window.focusWidget() : &window;
+  at->setAccessibleDescription(words);
+  QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())), words, at);
+}
+
 // "Avoid this base" and "Allow this base", and the same of systems
 // and factions: the pilot's avoid lists, which every plan keeps to.
 void registerAvoiding(const QString& kind) {
@@ -98,6 +124,7 @@ void registerAvoiding(const QString& kind) {
     const QString name = avoidableOn(window).second;
     kit::sharedPilot().modify(
         [&](pilot::Pilot& now) { pilot::setAvoided(avoidList(now, kind), name.toStdString(), avoided); });
+    tellAvoiding(window, kind, name, avoided);
   };
   kit::registerAction({QStringLiteral("Avoid this %1").arg(kind), {},
                        kind == QLatin1String("system")
@@ -191,6 +218,11 @@ void registerWindowActions() {
   kit::letCopyPassEmptyBoxes();
   kit::registerAction({QStringLiteral("Keys"), QKeySequence(Qt::Key_F1), QStringLiteral("List every key and what it does"),
                        notOn<Keys>(), [](kit::Form& from) { form<Keys>().open(&from); }});
+  // Shift+F10 or the Menu key: the right-click menu of the window, by keys.
+  kit::registerAction({QStringLiteral("Actions Menu"), QKeySequence(Qt::SHIFT | Qt::Key_F10),
+                       QStringLiteral("Open this window's menu of actions, as a right-click on its background does"),
+                       {}, [](kit::Form& form) { kit::popUpActionMenu(form); }, false, QKeySequence(Qt::Key_Menu),
+                       false});
   // Ctrl+H: the history of runs flown.
   kit::registerAction({QStringLiteral("Pilot's Log"), QKeySequence(Qt::CTRL | Qt::Key_H),
                        QStringLiteral("The runs you have flown, planned and actual profit, and profit an hour"),

@@ -142,6 +142,28 @@ bool holdsWithinOneLetter(std::string_view text, std::string_view wanted) {
   return false;
 }
 
+bool beginsWithinOneLetter(std::string_view text, std::string_view wanted) {
+  // Edit distance of wanted against each beginning of text; one column of
+  // the table at a time, stopped once no beginning can come within one.
+  std::vector<int> column(wanted.size() + 1);
+  for (std::size_t i = 0; i <= wanted.size(); ++i) column[i] = static_cast<int>(i);
+  if (column.back() <= 1) return true;
+  for (const char c : text) {
+    int diagonal = column[0];
+    column[0] += 1;  // the beginning is fixed: a letter of text passed over counts
+    int least = column[0];
+    for (std::size_t i = 1; i <= wanted.size(); ++i) {
+      const int above = column[i];
+      column[i] = std::min({above + 1, column[i - 1] + 1, diagonal + (wanted[i - 1] == c ? 0 : 1)});
+      diagonal = above;
+      least = std::min(least, column[i]);
+    }
+    if (column.back() <= 1) return true;
+    if (least > 1) return false;
+  }
+  return false;
+}
+
 Matcher::Matcher(const std::vector<std::string>& names) {
   m_names.reserve(names.size());
   for (const auto& name : names) {
@@ -159,8 +181,14 @@ std::vector<Matcher::Match> Matcher::match(std::string_view text) const {
     const Folded& name = m_names[n];
     std::size_t at = name.text.find(wanted);
     if (at == std::string::npos) {
-      if (wanted.size() >= kLeastForOneLetterOff && holdsWithinOneLetter(name.text, wanted))
-        found.push_back({static_cast<int>(n), Rank::OneLetterOff});
+      if (wanted.size() < kLeastForOneLetterOff) continue;
+      // One letter off from where a word of the name begins: "manchestr"
+      // finds Manchester, not a name that merely ends alike (Winchester).
+      for (std::size_t start = 0; start < name.text.size(); ++start)
+        if (name.wordStart[start] && beginsWithinOneLetter(std::string_view(name.text).substr(start), wanted)) {
+          found.push_back({static_cast<int>(n), Rank::OneLetterOff});
+          break;
+        }
       continue;
     }
     Rank rank = Rank::Inside;

@@ -7,8 +7,10 @@
 // holds the folded text; an exact match ranks first, then a match at the
 // start of the name, then one at the start of a later word, then any other.
 // Players type fast: text of four or more folded letters also finds a name
-// that holds it with one letter wrong, missing or extra ("lubek" finds
-// "Lübeck"), ranked after every name that holds it as typed.
+// one of whose words begins with it, give or take one letter wrong, missing
+// or extra ("lubek" finds "Lübeck", "manchestr" "Manchester", and
+// "manchester" not "Winchester"), ranked after every name that holds it as
+// typed.
 // Plain C++, no Qt; knows nothing of where the names come from.
 #pragma once
 
@@ -26,6 +28,9 @@ enum class Rank { Exact, NameStart, WordStart, Inside, OneLetterOff };
 // Whether some part of text is wanted with at most one letter changed,
 // left out or added.
 bool holdsWithinOneLetter(std::string_view text, std::string_view wanted);
+// Whether text begins with wanted with at most one letter changed, left out
+// or added.
+bool beginsWithinOneLetter(std::string_view text, std::string_view wanted);
 
 // Type-ahead in a list: whether every word of the typed text begins some
 // word of the name, in any order, folded as above ("new london" finds

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -63,15 +64,17 @@ void letEscReachPopups() {
 void attach(Form& form, const WindowAction& action) {
   if (action.key.isEmpty()) return;
   letEscReachPopups();
+  QList<QKeySequence> keys{action.key};
+  if (!action.otherKey.isEmpty()) keys << action.otherKey;
   for (QAction* existing : form.actions()) {
     if (existing->property(kActionProperty).toString() == action.name) {
-      existing->setShortcut(action.key);
+      existing->setShortcuts(keys);
       return;
     }
   }
   auto* shortcut = new QAction(action.name, &form);
   shortcut->setProperty(kActionProperty, action.name);
-  shortcut->setShortcut(action.key);
+  shortcut->setShortcuts(keys);
   shortcut->setShortcutContext(Qt::WindowShortcut);
   const QString name = action.name;
   QObject::connect(shortcut, &QAction::triggered, &form, [&form, name, shortcut] {
@@ -152,6 +155,25 @@ bool runAction(Form& form, const QString& name) {
     return true;
   }
   return false;
+}
+
+void popUpActionMenu(Form& form) {
+  QMenu* menu = form.actionMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (menu->isEmpty()) {
+    delete menu;
+    return;
+  }
+  // Under the control with the focus, else at the window's top left.
+  QWidget* focus = form.focusWidget();
+  const QPoint at = focus && focus->isVisible() ? focus->mapToGlobal(QPoint(0, focus->height()))
+                                                : form.mapToGlobal(QPoint(0, 0));
+  menu->popup(at);
+  for (QAction* entry : menu->actions())
+    if (!entry->isSeparator()) {
+      menu->setActiveAction(entry);
+      break;
+    }
 }
 
 void attachActions(Form& form) {

@@ -23,7 +23,16 @@ struct WindowAction {
   std::function<void(Form&)> run;
   // Shown last in the right-click menu, behind a separator (Quit).
   bool endsMenu = false;
+  // A second key that does the same (the Menu key beside Shift+F10).
+  QKeySequence otherKey = {};
+  // Whether the right-click menu lists it (not the key that opens the menu).
+  bool inMenu = true;
 };
+
+// The window's menu of actions, opened by keys (Shift+F10, the Menu key) as
+// a right-click on its background opens it: under the control with the
+// focus, its first entry chosen, so the arrows and Enter work at once.
+void popUpActionMenu(Form& form);
 
 // A key the program answers outside the registry (the kit's own keys, a
 // screen's own): listed on the keys page beside the window actions.

@@ -82,11 +82,26 @@ TEST_F(AvoidWindows, TheFactionsScreenAndFindPutFactionsBasesAndSystemsOnTheList
     EXPECT_EQ(menuOf(find).contains(stop), already) << c.typed;
     for (const char* other : {"base", "system", "faction"})
       if (std::string(other) != c.kind) EXPECT_FALSE(menuOf(find).contains(QStringLiteral("Avoid this %1").arg(other)));
-    if (!already) ASSERT_TRUE(kit::runAction(find, avoid));
+    if (!already) {
+      ASSERT_TRUE(kit::runAction(find, avoid));
+      // Said what it did, in Find's own line.
+      const QString said = kit::text(find.control("Label2"));
+      EXPECT_TRUE(said.startsWith(QStringLiteral("%1 avoided: ").arg(c.name))) << said.toStdString();
+      EXPECT_TRUE(said.contains(std::string(c.kind) == "base" ? " 1 base left out" : " left out")) << said.toStdString();
+    }
     EXPECT_EQ(kit::sharedPilot().pilot().*c.list, std::vector<std::string>{c.name}) << c.typed;
   }
   ASSERT_TRUE(kit::runAction(find, "Allow this faction"));
   EXPECT_TRUE(kit::sharedPilot().pilot().avoidFactions.empty());
+  EXPECT_TRUE(kit::text(find.control("Label2")).startsWith("Navy allowed again: ")) << kit::text(find.control("Label2")).toStdString();
+  // On the factions screen, which has no line of ours, the words come as a tip
+  // and are what a reader hears of the control with the focus.
+  factions.activateWindow();
+  factions.factions()->setFocus();
+  ASSERT_TRUE(kit::runAction(factions, "Avoid this faction"));
+  EXPECT_TRUE(factions.factions()->accessibleDescription().startsWith("Navy avoided: "))
+      << factions.factions()->accessibleDescription().toStdString();
+  kit::runAction(factions, "Allow this faction");
   find.hide();
   factions.hide();
 }

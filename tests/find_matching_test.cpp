@@ -22,7 +22,8 @@ TEST(FindMatching, TypedTextGivesTheFirstMatchesInRankOrder) {
   const std::vector<std::string> names = {
       "Bedrock",       "Big Rock",           "Rockford",    "Rock",        "Lübeck Border Station",
       "Planet Baden-Baden", "Planet Baden - Baden", "Planet Baden Baden", "Planet Kyushu", "Kyushu",
-      "Freeport 10",   "Freeport 1",         "Tau-23",      "Omicron Gamma", "Rhino",  "Rheinland"};
+      "Freeport 10",   "Freeport 1",         "Tau-23",      "Omicron Gamma", "Rhino",  "Rheinland",
+      "Winchester Mk I", "Manchester"};
   const Matcher matcher(names);
   struct Case {
     const char* name;
@@ -49,6 +50,9 @@ TEST(FindMatching, TypedTextGivesTheFirstMatchesInRankOrder) {
       {"as typed before one letter off", "rhin", {"Rhino", "Rheinland"}},
       {"two letters off finds nothing", "xubek", {}},
       {"short text takes no letter off", "rck", {}},
+      {"a word begun one letter off", "manchestr", {"Manchester"}},
+      {"a later word begun one letter off", "bordr station", {"Lübeck Border Station"}},
+      {"a word that only ends alike is two letters off", "winchestr", {"Winchester Mk I"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> found;
@@ -75,6 +79,16 @@ TEST(FindMatching, OneLetterOffRanksAfterEveryMatchAsTyped) {
   EXPECT_TRUE(holdsWithinOneLetter("planetlubeck", "lubxck"));
   EXPECT_FALSE(holdsWithinOneLetter("lubeck", "lbek"));
   EXPECT_FALSE(holdsWithinOneLetter("", "lube"));
+  // A name that only ends as typed is not one letter off: the letters off
+  // are counted from where a word begins.
+  found.clear();
+  const Matcher guns({"Winchester Mk I", "Manchester"});
+  const auto manchester = guns.match("manchester");
+  ASSERT_EQ(manchester.size(), 1u);
+  EXPECT_EQ(manchester[0].name, 1);
+  EXPECT_TRUE(beginsWithinOneLetter("manchesterstation", "manchestr"));
+  EXPECT_FALSE(beginsWithinOneLetter("winchester", "manchester"));
+  EXPECT_FALSE(beginsWithinOneLetter("xxlubeck", "lubeck"));
 }
 
 }  // namespace

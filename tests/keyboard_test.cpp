@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -30,6 +31,8 @@
 #include "kit/FormKit.h"
 #include "kit/Windows.h"
 #include "maps/Details.h"
+#include "maps/Mapper.h"
+#include "secrets/Surprise.h"
 #include "tests/TestSupport.h"
 #include "tests/Tour.h"
 #include "trade/Allprice.h"
@@ -323,10 +326,36 @@ TEST_F(KeyboardWindows, TheKeysPageRunsTheChosenActionCopiesAndShowsEveryEntry) 
   list->setCurrentRow(rowOf("Type to find"));
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_TRUE(keys.isVisible());
+  // An action that does nothing on that window says so.
+  list->setCurrentRow(rowOf("Run on Map"));
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_TRUE(keys.isVisible());
+  EXPECT_EQ(kit::text(keys.control("Message")), "Run on Map does nothing on " + menu.windowTitle() + ".");
   list->setCurrentRow(rowOf("Trade Runs"));
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_FALSE(keys.isVisible());
   EXPECT_TRUE(form<TradeRuns>().isVisible());
+}
+
+// Shift+F10 and the Menu key open the right-click menu of the window, its
+// first entry chosen for the arrows and Enter.
+TEST_F(KeyboardWindows, ShiftF10AndTheMenuKeyOpenTheWindowsActions) {
+  auto& menu = form<Alpha>();
+  menu.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+  for (const QKeyCombination key : {QKeyCombination(Qt::ShiftModifier, Qt::Key_F10), QKeyCombination(Qt::Key_Menu)}) {
+    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr) << key.toCombined();
+    EXPECT_EQ(popup->objectName(), "actionMenu");
+    ASSERT_NE(popup->activeAction(), nullptr);
+    QStringList entries;
+    for (QAction* entry : popup->actions()) entries << entry->text();
+    EXPECT_TRUE(entries.contains("Find")) << entries.join(", ").toStdString();
+    EXPECT_FALSE(entries.contains("Actions Menu")) << "the menu does not list the key that opens it";
+    popup->close();
+    QCoreApplication::processEvents();
+  }
 }
 
 TEST_F(KeyboardWindows, NewWindowsHaveKeysInTheRegistryAndTheRightClickMenus) {
@@ -351,9 +380,10 @@ TEST_F(KeyboardWindows, TheChecklistsStepIsItsFocusedTextWithButtonsThatTakeFocu
   EXPECT_EQ(names(checklist.tabStops()), QStringList({"step", "previous", "next", "keepOnTop", "creditsNow", "done"}));
   QWidget* step = checklist.control("step");
   EXPECT_EQ(QApplication::focusWidget(), step);
-  EXPECT_EQ(reader(step)->text(QAccessible::Name), "Buy 55 water at Aberdeen Border Station");
-  EXPECT_EQ(reader(step)->text(QAccessible::Description), "step 1 of 3");
+  // Heard with its number; shown without it, which the line under it shows.
+  EXPECT_EQ(reader(step)->text(QAccessible::Name), "step 1 of 3: Buy 55 water at Aberdeen Border Station");
   EXPECT_EQ(shownText(step), "Buy 55 water at Aberdeen Border Station");
+  EXPECT_GE(static_cast<QLabel*>(step)->margin(), 3) << "the focus ring clears the first letter";
   QTest::keyClick(step, Qt::Key_Space);  // the window's own key, from the step
   EXPECT_EQ(checklist.current(), 1);
   QTest::keyClick(step, Qt::Key_Tab);
@@ -361,8 +391,25 @@ TEST_F(KeyboardWindows, TheChecklistsStepIsItsFocusedTextWithButtonsThatTakeFocu
   ASSERT_EQ(QApplication::focusWidget(), checklist.control("next"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(checklist.current(), 2);
-  EXPECT_EQ(reader(step)->text(QAccessible::Name), "Sell 55 water");
-  EXPECT_EQ(reader(step)->text(QAccessible::Description), "step 3 of 3");
+  EXPECT_EQ(reader(step)->text(QAccessible::Name), "step 3 of 3: Sell 55 water");
+  // Opened where neither map's Back is under it.
+  auto& map = form<Mapper>();
+  map.show();
+  QWidget* back = map.control("Command1");
+  EXPECT_FALSE(checklist.frameGeometry().intersects(QRect(back->mapToGlobal(QPoint(0, 0)), back->size())));
+  map.hide();
+}
+
+// A window whose buttons stand above its list opens on the list, so that
+// typed letters choose in it at once (the secret items' system list).
+TEST_F(KeyboardWindows, AWindowOpensOnItsListBeforeItsButtons) {
+  auto& secrets = form<Surprise>();
+  secrets.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&secrets));
+  auto* systems = secrets.control<QComboBox>("Combo1");
+  ASSERT_EQ(QApplication::focusWidget(), systems);
+  QTest::keyClicks(systems, "n");
+  EXPECT_TRUE(systems->currentText().startsWith("N")) << systems->currentText().toStdString();
 }
 
 TEST_F(KeyboardWindows, TheMenuTakesEnterOnItsButtonsAndOnMoreAndTheSplashSaysWhatToPress) {

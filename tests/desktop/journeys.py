@@ -254,10 +254,95 @@ def keys_base_prices(w):
     tab_to(w, coms, "combo box")
     w.type("ainu")
     w.keys("Return")
-    price = w.need(coms, role="text", name="cobalt price", what="the cobalt price box")
+    price = w.need(coms, role="text", name="cobalt price at Ainu Depot", what="the cobalt price box, heard with its base")
     w.wait_for(lambda: (w.text(price) or "").strip().isdigit(), "a cobalt price at the chosen base")
-    system = w.need(coms, role="text", name="system")
+    system = w.need(coms, role="text", name="system of Ainu Depot")
     check((w.text(system) or "").strip() != "", "the base's system is not shown")
+
+
+def prices_by_tab(w):
+    """Base Prices: the prices are one Tab stop, the arrows move among them,
+    and each is heard with the base whose price it is, whatever the list
+    shows since."""
+    coms = WAYS["base prices"](w)
+    base = tab_to(w, coms, "combo box")
+    w.type("planet new l")
+    w.keys("Return")
+    w.wait_for(lambda: w.text(w.need(coms, role="text", name="system of Planet New London")) == "New London",
+               "Get Info for Planet New London")
+    price = tab_to(w, coms, "text", "price at Planet New London")
+    check(price.name.startswith("alien artifacts price"), f"Tab reached {w.describe(price)} first")
+    w.keys(*["Down"] * 13)
+    food = w.wait_for(lambda: (lambda f: f if f is not None and f.name.startswith("food") else None)(w.focused()),
+                      "Down to reach the food price")
+    check(food.name == "food price at Planet New London", f"the food price is heard as {food.name!r}")
+    check((w.text(food) or "").strip().isdigit(), f"the food price reads {w.describe(food)}")
+    check("sold" in food.description, f"the food price does not say whether it is sold: {w.describe(food)}")
+    # Tab leaves the prices at once: one stop for all.
+    w.keys("Tab")
+    after = w.wait_for(lambda: (lambda f: f if f is not None and f.name != food.name else None)(w.focused()),
+                       "Tab to leave the prices")
+    check("price" not in after.name, f"Tab went from one price to another: {w.describe(after)}")
+    # The list moves on to another base: the prices shown are still heard as New London's.
+    base = tab_to(w, coms, "combo box")
+    w.keys("Down")
+    w.wait_for(lambda: w.text(base) == "Planet New Tokyo", "Down to choose Planet New Tokyo in the list")
+    w.keys("shift+Tab")
+    back = w.wait_for(lambda: (lambda f: f if f is not None and "price" in f.name else None)(w.focused()),
+                      "Shift+Tab to come back to the prices")
+    check(back.name == "food price at Planet New London",
+          f"back at the prices, the reader hears {w.describe(back)} while the list shows Planet New Tokyo")
+
+
+def compare_one_item(w):
+    """Compare with one column chosen shows and says its figures."""
+    compare = WAYS["compare"](w)
+    box = tab_to(w, compare, "combo box", "Column 1")
+    if (w.text(box) or "") in ("", "(none)", "none chosen"):
+        w.keys("Down")
+    chosen = w.wait_for(lambda: (w.text(box) or "") not in ("", "(none)", "none chosen") and w.text(box),
+                        "a ship in the first column")
+    table = w.need(compare, role="table", name="figures side by side")
+
+    def one_column():
+        cells = table.queryTable()
+        return cells.nColumns == 1 and cells.getColumnHeader(0).name == chosen
+    w.wait_for(one_column, f"the figures of {chosen!r} alone")
+    tx, ty, tw, th = w.extents(table)
+    cells = table.queryTable()
+    shown = []
+    for r in range(cells.nRows):
+        cell = cells.getAccessibleAt(r, 0)
+        value = (w.text(cell) or cell.name or "").strip()
+        x, y, cw, ch = w.extents(cell)
+        inside = cw > 0 and x >= tx and x + cw <= tx + tw and y >= ty
+        if value and any(ch.isdigit() for ch in value):
+            check(inside, f"the figure {value!r} of row {r + 1} lies outside the table at {(x, y, cw, ch)}")
+            shown.append(value)
+    check(len(shown) >= 5, f"only {len(shown)} figures of {chosen!r} are shown: {shown}")
+
+
+def heard_once(w):
+    """One change of an input is heard as one answer, when typed, not digit by digit."""
+    runs = WAYS["trade runs"](w)
+    w.wait_for(lambda: w.find(runs, role="status bar", contains="Best run"), "the plan for the inputs shown")
+    credits = tab_to(w, runs, "text", "credits")
+    w.keys("ctrl+a")
+    time.sleep(0.3)
+    w.pump()
+    w.said.clear()
+    w.type("5000")
+    w.wait_for(lambda: (w.text(credits) or "").replace(",", "").strip() == "5000", "the credits typed")
+    def heard():
+        w.pump()
+        return any("Best run" in said for said in w.said)
+    w.wait_for(heard, "the answer for 5,000 credits to be heard")
+    time.sleep(3.0)  # what else comes is heard by then
+    w.pump()
+    answers = [said for said in w.said if not said.startswith("Planning")]
+    check(len(answers) == 1, f"one change of the credits was heard as {len(answers)} answers: {answers}")
+    check("Best run" in answers[0] and "best possible" in answers[0], f"the answer heard: {answers[0]!r}")
+    check(len(w.said) == len(set(w.said)), f"a message was heard twice: {w.said}")
 
 
 def keys_trade_run(w):
@@ -586,6 +671,9 @@ journey("keys_trade_run_map_checklist", keys_trade_run)
 journey("keys_outfitting_fit_for_me", keys_outfitting)
 journey("keys_compare_two_ships", keys_compare)
 journey("keys_find_typo", keys_find_typo)
+journey("prices_by_tab_heard_with_their_base", prices_by_tab)
+journey("compare_one_item_heard_and_shown", compare_one_item)
+journey("answers_heard_once", heard_once)
 for way in ["base prices", "sell prices", "factions", "ships", "secrets", "weaponry", "map", "system map",
             "trade runs", "trade routes", "outfitting", "compare", "ships for traders", "find", "keys", "pilot"]:
     journey(f"reader_walk_{way.replace(' ', '_')}", reader_walk, way=way)

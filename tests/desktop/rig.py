@@ -119,6 +119,8 @@ class World:
         self._focus = None
         self.heard = []  # every control the reader heard take the focus, in order
         pyatspi.Registry.registerEventListener(self._on_focus, "object:state-changed:focused")
+        self.said = []  # every message a status line sent the reader, in order
+        pyatspi.Registry.registerEventListener(self._on_name, "object:property-change:accessible-name")
         self.wait_for(lambda: self.frame("Tarnwick") is not None, "the splash to show", timeout=3 * WAIT)
 
     def __exit__(self, kind, value, trace):
@@ -333,6 +335,14 @@ class World:
         if event.detail1:
             self._focus = event.source
             self.heard.append(event.source)
+
+    def _on_name(self, event):
+        try:
+            name = event.any_data if isinstance(event.any_data, str) else event.source.name
+            if self.role(event.source) == "status bar" and name.strip():
+                self.said.append(name.strip())
+        except Exception:
+            pass  # gone since
 
     def pump(self):
         """Lets the reader hear what the program has said since last time."""
