@@ -483,7 +483,8 @@ void Outfitting::showAnswer(const Answer& answer) {
   // The figure the fit is for, as the totals show it: "1,234.5 hull and
   // shield damage per second".
   const QString figure = QStringLiteral("%1 %2")
-                             .arg(number(answer.fit.value))
+                             .arg(number(outfit::objectiveValue(outfit::totals(m_catalog, answer.fit.loadout),
+                                                                answer.request.objective)))
                              .arg(QString::fromUtf8(kObjectives[static_cast<int>(answer.request.objective)]).toLower());
   if (!answer.final)
     m_fitWords = QStringLiteral("Planning… this fit is %1.").arg(closeness);

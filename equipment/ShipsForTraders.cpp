@@ -71,6 +71,7 @@ ShipsForTraders::ShipsForTraders()
         m_model->setRows(rows);
         m_view->setColumnHidden(kNoteColumn, !noted);
         kit::fitColumns(m_view);
+        m_view->resizeRowsToContents();
         m_settled = true;
         kit::setForeColor(control("Message"), m_saidIsError ? kErrorColour : data::kBlack);
         kit::setText(control("Message"), (m_said + ' ' + qs(figures.avoiding)).trimmed());
@@ -128,7 +129,6 @@ ShipsForTraders::ShipsForTraders()
   // Where a column must give way (the bases a ship is sold at), its text
   // goes on over more lines rather than being cut.
   m_view->setWordWrap(true);
-  m_view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   m_view->sortByColumn(4, Qt::DescendingOrder);
   m_view->setSortingEnabled(true);
   kit::place(m_view, kMargin, kTableTop, kClientWidth - 2 * kMargin, kClientHeight - kTableTop - kMargin);

@@ -705,13 +705,15 @@ std::vector<QWidget*> Form::tabStops() const {
 }
 
 QWidget* Form::firstInput() const {
-  // A list or box the player chooses or types in comes before any button, so
-  // that typing at once goes somewhere (the system list under Get Info).
+  // A drop-down list or a box to type in comes before the buttons above
+  // it, so that typing at once goes somewhere (the system list under Get
+  // Info); a window of buttons only opens on its first.
   QWidget* first = nullptr;
   for (QWidget* stop : tabStops()) {
     if (!stop->isVisibleTo(this) || !stop->isEnabled()) continue;
-    if (takesInput(stop)) return stop;
     if (!first) first = stop;
+    if (!qobject_cast<QAbstractButton*>(first)) return first;
+    if (takesInput(stop) && !qobject_cast<QAbstractItemView*>(stop)) return stop;
   }
   return first;
 }

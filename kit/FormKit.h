@@ -279,8 +279,8 @@ class Form : public QWidget {
 
   // The controls Tab stops at, in reading order (kit::readingOrder): every
   // control that takes input, a table or list once. The kit orders them each
-  // time the window shows, and gives the focus to the first list, box or
-  // table that can take it, else to the first button.
+  // time the window shows, and gives the focus to the first drop-down list
+  // or box to type in that can take it, else to the first stop.
   std::vector<QWidget*> tabStops() const;
   QWidget* firstInput() const;
 

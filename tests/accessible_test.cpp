@@ -151,8 +151,8 @@ TEST_F(TextBoxCopy, TellingControlsHaveTheirNamesAndDescriptions) {
   const Case cases[] = {
       {"Coms-Aberdeen", "", "Commodity Prices and Sellers", "", QAccessible::Window},
       {"Coms-Aberdeen", "Combo1", "base", "", QAccessible::ComboBox},
-      {"Coms-Aberdeen", "Text3(0)", "alien artifacts price", "not sold here", QAccessible::EditableText},
-      {"Coms-Aberdeen", "Text3(15)", "H fuel price", "sold here", QAccessible::EditableText},
+      {"Coms-Aberdeen", "Text3(0)", "alien artifacts price at Aberdeen Border Station", "not sold here", QAccessible::EditableText},
+      {"Coms-Aberdeen", "Text3(15)", "H fuel price at Aberdeen Border Station", "sold here", QAccessible::EditableText},
       {"Guns2-level-6", "Text5(0)", "hull damage", "", QAccessible::EditableText, "Text1(0)"},
       {"Missiles-Standard", "Text2(0)", "launcher $", "", QAccessible::EditableText, "Text1(0)"},
       {"Factions2-R-Police", "Text2(0)", "system", "", QAccessible::EditableText, "Text1(0)"},

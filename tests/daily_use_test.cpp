@@ -196,7 +196,7 @@ TEST_F(DailyUse, TheMoreLinkOfTheMenuReachesEveryWindowActionWithoutMovingTheMen
   list->setAttribute(Qt::WA_DeleteOnClose, false);
   QStringList expected;
   for (const kit::WindowAction* action : kit::actionsFor(menu))
-    if (!action->endsMenu) expected << action->name + "=" + action->key.toString();
+    if (!action->endsMenu && action->inMenu) expected << action->name + "=" + action->key.toString();
   expected << "--" << "Quit=Ctrl+Q";
   EXPECT_EQ(menuEntries(*list), expected);
   for (const char* name : {"Find=Ctrl+F", "Trade Routes=Ctrl+T", "Keys=F1"})
@@ -454,8 +454,9 @@ TEST_F(DailyUse, TheKeysPageListsEveryKeyOfTheRegistryAndOfTheKit) {
   std::size_t expected = 0;
   for (const auto& action : kit::windowActions()) {
     ++expected;
-    EXPECT_TRUE(rows.contains(action.key.toString(QKeySequence::NativeText) + "\t" + action.name + "\t" +
-                              action.description))
+    QString key = action.key.toString(QKeySequence::NativeText);
+    if (!action.otherKey.isEmpty()) key += ", " + action.otherKey.toString(QKeySequence::NativeText);
+    EXPECT_TRUE(rows.contains(key + "\t" + action.name + "\t" + action.description))
         << action.name.toStdString();
   }
   for (const auto& note : kit::keyNotes()) {

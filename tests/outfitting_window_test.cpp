@@ -223,7 +223,9 @@ TEST_F(OutfittingWindow, FitForMeWorksOffTheWindowsThreadAndANewInputOrClosingCa
   // Fit for both: their sum is a figure of the totals, and the one heard.
   EXPECT_EQ(kit::text(window.control("Message")), "This fit is the best possible: " +
                                                       figure(window, "Hull and shield damage per second") +
-                                                      " hull and shield damage per second.");
+                                                      " hull and shield damage per second.")
+      << kit::text(window.control("Message")).toStdString() << " | "
+      << figure(window, "Hull and shield damage per second").toStdString();
   const auto best = outfit::fitForMe(window.catalogShown(), request);
   EXPECT_NEAR(outfit::objectiveValue(outfit::totals(window.catalogShown(), window.loadout()), request.objective),
               best.value, 1e-6);

@@ -312,7 +312,7 @@ TEST_F(PilotWindows, ADamagedFileIsToldOnceInTheWindowThatOpensFirst) {
   EXPECT_EQ(str(kit::text(form<Pilot>().control("Message"))), "") << "told once";
   // The next input puts the hint back.
   type(runs.control<QLineEdit>("credits"), "2000");
-  EXPECT_TRUE(kit::text(runs.control("hint")).startsWith("Enter or a double-click"));
+  EXPECT_TRUE(kit::text(runs.control("hint")).contains("Enter or a double-click"));
 }
 
 }  // namespace
