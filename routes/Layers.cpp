@@ -21,7 +21,7 @@ namespace search {
 
 Layers::Layers(Hops& hops, const RunRequest& request, bool fractional, const SearchWatch& watch,
        const std::vector<int>& watched, const Reach* reach, const Standing* found)
-    : m_hops(hops), m_request(request), m_layers(request.hops + 1) {
+    : m_hops(hops), m_request(request), m_reach(reach), m_layers(request.hops + 1) {
   if (found) m_found = *found;
   // The fewest credits to beat the best found, for each base, hops left and
   // counted jumps, worked out when first asked for since the best changed.
@@ -51,6 +51,7 @@ Layers::Layers(Hops& hops, const RunRequest& request, bool fractional, const Sea
       if (!m_layers[h][a].empty() && asked(watch)) {
         stopped = true;
         complete = false;
+        m_stoppedAt = {h, a};
         return;
       }
       // A loop that visits no base twice ends when it is home.
@@ -76,18 +77,48 @@ Layers::Layers(Hops& hops, const RunRequest& request, bool fractional, const Sea
           const i64 most = from.credits + m_hops.bound(a, b, from.credits);
           if (!mayBeat(b, left, most, counted)) continue;
           if (beaten(there, most, counted, visited)) continue;
-          const i64 profit = fractional ? most - from.credits : m_hops.profit(a, b, from.credits, complete);
+          const i64 profit = fractional ? most - from.credits : m_hops.profit(a, b, from.credits, m_exactLoads);
           if (!mayBeat(b, left, from.credits + profit, counted)) continue;
           if (!fractional) consider(h, a, e, b, from.credits + profit, counted);
           add(h + 1, b, {from.credits + profit, counted, a, e, visited});
           if (!watched.empty() && m_entries > g_layersLimit) {
             stopped = true;
             complete = false;
+            m_stoppedAt = {h, a};
             return;
           }
         }
       }
     }
+  complete = m_exactLoads;
+}
+
+double Layers::unseenBound() const {
+  if (!stopped || !m_reach || !m_exactLoads) return -1;
+  const Reach& reach = *m_reach;
+  double most = m_found ? objectiveOf(*m_found, m_request.objective) : -1;
+  const auto [stopH, stopA] = m_stoppedAt;
+  for (int h = 1; h <= m_request.hops; ++h)
+    for (int b = 0; b < kBaseCount; ++b) {
+      // Entries already followed: only their own ends.
+      const bool followed = h < stopH || (h == stopH && b < stopA);
+      const bool homeEnd = m_request.unique && b == m_request.origin;
+      const int left = followed || homeEnd ? 0 : m_request.hops - h;
+      for (const Entry& entry : m_layers[static_cast<std::size_t>(h)][b]) {
+        for (int r = 0; r <= left; ++r) {
+          const i64 full = reach.hold[static_cast<std::size_t>(r)][b];
+          if (full == Reach::kNone) continue;
+          const long double grown =
+              static_cast<long double>(entry.credits) * (reach.growth[static_cast<std::size_t>(r)][b] - 1) * (1 + 1e-9L) + 1;
+          const long double gain = r == 0 ? 0 : std::min(static_cast<long double>(full), grown);
+          most = std::max(most, objectiveOf(static_cast<long double>(entry.credits - m_request.credits) + gain,
+                                            entry.counted + r, m_request.objective));
+        }
+      }
+    }
+  // The origin, not yet left.
+  if (stopH == 0) most = std::max(most, reach.most(m_request, m_request.origin, m_request.hops));
+  return most;
 }
 
 std::vector<std::vector<int>> Layers::bestFew(std::size_t few, bool repeating) const {

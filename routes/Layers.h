@@ -62,6 +62,13 @@ class Layers {
   bool complete = true;  // no load search cut, not stopped
   bool stopped = false;
 
+  // Of layers stopped before the end (asked to, or at their limit), with
+  // every load exact: the most the objective of any run they would still
+  // have given could be, from the entries not yet followed and what the hops
+  // after them could earn (Reach), never below the best run found; -1
+  // otherwise.
+  double unseenBound() const;
+
  private:
   std::vector<int> stops(int h, int b, int e) const;
 
@@ -92,6 +99,9 @@ class Layers {
 
   Hops& m_hops;
   const RunRequest& m_request;
+  const Reach* m_reach;
+  std::pair<int, int> m_stoppedAt{0, 0};  // the layer and base not yet followed
+  bool m_exactLoads = true;
   std::vector<std::array<std::vector<Entry>, kBaseCount>> m_layers;
   std::optional<Standing> m_found;
   int m_version = 0;

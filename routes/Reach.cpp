@@ -57,4 +57,18 @@ i64 Reach::fewestToBeat(const RunRequest& request, const Standing& best, int bas
   return static_cast<i64>(std::max<i128>(fewest, 0));
 }
 
+double Reach::most(const RunRequest& request, int base, int left) const {
+  double most = -1;
+  for (int r = 1; r <= left && r < static_cast<int>(hold.size()); ++r) {
+    const i64 full = hold[static_cast<std::size_t>(r)][base];
+    if (full == kNone) continue;
+    const long double grown = static_cast<long double>(request.credits) *
+                                  (growth[static_cast<std::size_t>(r)][base] - 1) * (1 + 1e-9L) + 1;
+    const long double profit = std::min(static_cast<long double>(full), grown);
+    // Every hop counts at least one jump.
+    most = std::max(most, objectiveOf(profit, r, request.objective));
+  }
+  return most;
+}
+
 }  // namespace tarnwick::routes::search

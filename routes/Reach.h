@@ -33,6 +33,11 @@ struct Reach {
   // or equal it with no more jumps (never more than the fewest that could):
   // what a full hold would still need, or the credits that grow to it.
   i64 fewestToBeat(const RunRequest& request, const Standing& best, int base, int left, int counted) const;
+
+  // The most the objective of a run from the request's start at a base,
+  // with at most `left` hops, could be: a full hold on every hop, or the
+  // credits growing at the best rate, whichever is less. -1 when no run.
+  double most(const RunRequest& request, int base, int left) const;
 };
 
 }  // namespace tarnwick::routes::search

@@ -68,19 +68,26 @@ Run RunPlanner::best(const RunRequest& given, const SearchWatch& watch) {
     run.bound = run.complete ? value : std::max(bound, value);
     return run;
   };
-  // The most any run could earn: the layers over fractional loads.
-  const Layers roof(hops, request, true, watch);
-  if (roof.stopped) return stopped();
-  const std::optional<Standing> roofBest = roof.best();
-  if (!roofBest) return {};
-  double bound = objectiveOf(*roofBest, objective);
-
-  // A first answer: the likeliest stop at every step.
   const auto tell = [&](const Standing& standing, double within) {
     if (watch.improved) watch.improved(finish(standing, false, within));
   };
+  // A first answer: the likeliest stop at every step; until the layers below
+  // bound it, what the hops from the origin could earn at most bounds it.
+  if (asked(watch)) return stopped();
   const auto reach = std::make_unique<const Reach>(hops, request);
   std::optional<Standing> best = RunSearch(hops, *reach, request, std::nullopt, true, limit, watch, nullptr).best();
+  double bound = reach->most(request, request.origin, request.hops);
+  if (best) tell(*best, bound);
+  if (asked(watch)) return best ? finish(*best, false, bound) : stopped();
+
+  // The most any run could earn: the layers over fractional loads, leaving
+  // out runs that cannot beat the first answer (then it bounds them).
+  const Layers roof(hops, request, true, watch, {}, reach.get(), best ? &*best : nullptr);
+  if (roof.stopped) return best ? finish(*best, false, bound) : stopped();
+  const std::optional<Standing> roofBest = roof.best();
+  if (!roofBest && !best) return {};
+  bound = std::min(bound, std::max(roofBest ? objectiveOf(*roofBest, objective) : 0.0,
+                                   best ? objectiveOf(*best, objective) : 0.0));
   // Or, of runs that visit no base twice, one of the best over fractional
   // loads, with whole loads.
   for (const std::vector<int>& stops : request.unique ? roof.bestFew(8, false) : std::vector<std::vector<int>>{}) {
@@ -96,10 +103,16 @@ Run RunPlanner::best(const RunRequest& given, const SearchWatch& watch) {
   // repeat bases. For runs that visit no base twice they are worked out
   // again, watching the bases their best run repeated, until that run repeats
   // none; until then the best of the layers bounds the best possible.
-  std::vector<int> watched;
+  //
+  // Runs that visit no base twice start watching the bases the best runs over
+  // fractional loads repeat: the layers that watch none would be about as
+  // high as those, and would take as long as any.
+  std::vector<int> watched = request.unique ? roof.repeatedByBest(3) : std::vector<int>{};
   for (;;) {
     const Layers layers(hops, request, false, watch, watched, reach.get(), best ? &*best : nullptr);
     if (layers.found() && (!best || better(*layers.found(), *best, objective))) best = layers.found();
+    // Stopped on the way, what the layers have not followed still bounds.
+    if (layers.stopped && layers.unseenBound() >= 0) bound = std::min(bound, layers.unseenBound());
     if (layers.stopped && asked(watch)) return best ? finish(*best, false, bound) : stopped();
     if (layers.stopped) break;
     const std::optional<Standing> relaxed = layers.best();
