@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "data/Fields.h"
 #include "data/RecordFile.h"
@@ -28,6 +30,16 @@ std::string folded(std::string_view text) {
   for (const unsigned char c : text)
     if (c != ' ') out += static_cast<char>(std::tolower(c));
   return out;
+}
+
+// The bases by their folded names, folded once: a name may stand for several.
+const std::unordered_map<std::string, std::vector<int>>& basesByFoldedName() {
+  static const auto bases = [] {
+    std::unordered_map<std::string, std::vector<int>> found;
+    for (int b = 0; b < trade::kBaseCount; ++b) found[folded(trade::kBaseList[static_cast<std::size_t>(b)])].push_back(b);
+    return found;
+  }();
+  return bases;
 }
 
 }  // namespace
@@ -58,8 +70,10 @@ std::array<int, trade::kBaseCount> readBaseFactions() {
     for (long long r = range.first; r <= range.last && r <= static_cast<long long>(rows.size()); ++r) {
       const std::string name = folded(rows[static_cast<std::size_t>(r - 1)][0]);
       if (name.empty()) continue;
-      for (int b = 0; b < trade::kBaseCount; ++b)
-        if (factions[b] == kNoFaction && folded(trade::kBaseList[b]) == name) factions[b] = k;
+      const auto bases = basesByFoldedName().find(name);
+      if (bases == basesByFoldedName().end()) continue;
+      for (const int b : bases->second)
+        if (factions[b] == kNoFaction) factions[b] = k;
     }
   }
   return factions;
