@@ -83,6 +83,7 @@ Run RunPlanner::best(const RunRequest& given, const SearchWatch& watch) {
   // The most any run could earn: the layers over fractional loads, leaving
   // out runs that cannot beat the first answer (then it bounds them).
   const Layers roof(hops, request, true, watch, {}, reach.get(), best ? &*best : nullptr);
+  if (roof.stopped && roof.unseenBound() >= 0) bound = std::min(bound, roof.unseenBound());
   if (roof.stopped) return best ? finish(*best, false, bound) : stopped();
   const std::optional<Standing> roofBest = roof.best();
   if (!roofBest && !best) return {};
