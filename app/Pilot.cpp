@@ -1,13 +1,24 @@
 #include "app/Pilot.h"
 
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QLocale>
+#include <QStringListModel>
 
+#include "catalog/Catalog.h"
 #include "data/Amounts.h"
 #include "kit/Accessible.h"
 #include "kit/Pilot.h"
 #include "kit/Settings.h"
+#include "kit/TypeAhead.h"
+#include "market/Factions.h"
+#include "market/TradeLists.h"
+#include "pilot/Limits.h"
+#include "routes/TradeRuns.h"
+#include "universe/SystemMap.h"
 
 namespace tarnwick {
 namespace {
@@ -15,10 +26,20 @@ namespace {
 using kit::Control;
 using kit::Kind;
 
-constexpr int kClientWidth = 6000;
-constexpr int kClientHeight = 5400;
+constexpr int kClientWidth = 10740;
+constexpr int kClientHeight = 6660;
 constexpr int kButtonLeft = 4200, kButtonWidth = 1680;
+// The avoid lists on the right; the pilot's fields under both.
+constexpr int kRight = 6120, kRightWidth = 4500;
+constexpr int kBoxLeft = 1680, kBoxWidth = 2415;
+constexpr int kRightBox = 7680, kRightBoxWidth = 2940;
+constexpr int kFields = 2760, kRow = 420;
 constexpr int kError = 0x0000C0;  // red
+
+// The kinds of names on the avoid lists, as words.
+constexpr const char* kFaction = "faction";
+constexpr const char* kBase = "base";
+constexpr const char* kSystem = "system";
 
 std::vector<Control> layoutTable() {
   return {
@@ -32,19 +53,72 @@ std::vector<Control> layoutTable() {
       Control("remove", Kind::Button, kButtonLeft, 1740, kButtonWidth, 315, "Remove")
           .tip("Remove the pilot chosen in the list, with their log; press twice"),
       Control("Back", Kind::Button, kButtonLeft, 2205, kButtonWidth, 315, "Back"),
-      Control("nameCaption", Kind::Label, 120, 2685, 615, 255, "Name"),
-      Control("name", Kind::TextBox, 780, 2640, 3315, 315).editable().speaks("name"),
-      Control("reserveCaption", Kind::Label, 120, 3165, 1500, 255, "Credit reserve"),
-      Control("reserve", Kind::TextBox, 1680, 3120, 1500, 315)
+      Control("avoidCaption", Kind::Label, kRight, 165, kRightWidth, 255, "Avoids"),
+      Control("avoidChoice", Kind::ComboBox, kRight, 1800, kRightWidth, 315)
+          .speaks("faction, base or system to avoid")
+          .tip("Type words of a faction, base or system, then Add"),
+      Control("avoidAdd", Kind::Button, kRight, 2205, 1320, 315, "Add")
+          .speaks("add to the avoid list")
+          .tip("Never dock there: the chosen faction's bases, the base, or the system"),
+      Control("avoidRemove", Kind::Button, kRight + kRightWidth - 1320, 2205, 1320, 315, "Remove")
+          .speaks("remove from the avoid list")
+          .tip("Take the entry chosen in the avoid list off it (Delete does too)"),
+      Control("nameCaption", Kind::Label, 120, kFields + 45, 1500, 255, "Name"),
+      Control("name", Kind::TextBox, kBoxLeft, kFields, kBoxWidth, 315).editable().speaks("name"),
+      Control("shipCaption", Kind::Label, 120, kFields + kRow + 45, 1500, 255, "Ship"),
+      Control("ship", Kind::ComboBox, kBoxLeft, kFields + kRow, kBoxWidth, 315).speaks("ship"),
+      Control("holdCaption", Kind::Label, 120, kFields + 2 * kRow + 45, 1500, 255, "Hold"),
+      Control("hold", Kind::TextBox, kBoxLeft, kFields + 2 * kRow, 1095, 315)
+          .editable()
+          .speaks("hold")
+          .tip("The ship's cargo, or your own hold where it differs (cargo pods fitted)"),
+      Control("creditsCaption", Kind::Label, kRight, kFields + 45, 1500, 255, "Credits"),
+      Control("credits", Kind::TextBox, kRightBox, kFields, kRightBoxWidth, 315).editable().speaks("credits"),
+      Control("levelCaption", Kind::Label, kRight, kFields + kRow + 45, 1500, 255, "Level"),
+      Control("level", Kind::TextBox, kRightBox, kFields + kRow, 1095, 315)
+          .editable()
+          .speaks("level")
+          .tip("Your level in the game; empty: not told"),
+      Control("reserveCaption", Kind::Label, kRight, kFields + 2 * kRow + 45, 1500, 255, "Credit reserve"),
+      Control("reserve", Kind::TextBox, kRightBox, kFields + 2 * kRow, kRightBoxWidth, 315)
           .editable()
           .speaks("credit reserve")
           .tip("Credits never spent on a load: a trade run buys with what is held above them"),
-      Control("summary", Kind::Label, 120, 3600, kClientWidth - 240, 1095).wrapped(),
-      Control("Message", Kind::Label, 120, 4740, kClientWidth - 240, 555).fore(kError).wrapped(),
+      Control("baseCaption", Kind::Label, 120, kFields + 3 * kRow + 45, 1500, 255, "Home base"),
+      Control("base", Kind::ComboBox, kBoxLeft, kFields + 3 * kRow, kClientWidth - 120 - kBoxLeft, 315)
+          .speaks("home base")
+          .tip("Where your runs start: type words of a base or its system"),
+      Control("notKnown", Kind::Label, 120, kFields + 4 * kRow + 60, kClientWidth - 240, 510).fore(kError).wrapped(),
+      Control("summary", Kind::Label, 120, kFields + 4 * kRow + 630, kClientWidth - 240, 900).wrapped(),
+      Control("Message", Kind::Label, 120, kFields + 4 * kRow + 1590, kClientWidth - 240, 555).fore(kError).wrapped(),
   };
 }
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString english(long long value) { return QLocale(QLocale::English).toString(value); }
+
+// The names of one avoid list shown in words: a few, the rest counted, so
+// that a list of thousands reads (and lays out) at once.
+QStringList fewOf(const std::vector<std::string>& names) {
+  constexpr std::size_t kShown = 12;
+  QStringList list;
+  for (std::size_t i = 0; i < names.size() && i < kShown; ++i) list << qs(names[i]);
+  if (names.size() > kShown) list << QStringLiteral("and %1 more").arg(english(static_cast<long long>(names.size() - kShown)));
+  return list;
+}
+
+// One row of the avoid list: "Navy (faction)", with a word for a name no
+// list knows.
+QString avoidRow(const std::string& name, const char* kind, bool known) {
+  return known ? QStringLiteral("%1 (%2)").arg(qs(name), QLatin1String(kind))
+               : QStringLiteral("%1 (%2, not known)").arg(qs(name), QLatin1String(kind));
+}
+
+std::vector<std::string>& listOf(pilot::Pilot& p, const QString& kind) {
+  if (kind == QLatin1String(kFaction)) return p.avoidFactions;
+  if (kind == QLatin1String(kBase)) return p.avoidBases;
+  return p.avoidSystems;
+}
 
 // What the current pilot flies, in one sentence.
 QString summaryOf(const pilot::Pilot& p) {
@@ -52,7 +126,8 @@ QString summaryOf(const pilot::Pilot& p) {
   QString ship = p.ship.empty() ? QString()
                  : p.ship == pilot::kOtherShip
                      ? (p.hold ? QStringLiteral("a ship of hold %1").arg(english.toString(*p.hold)) : QStringLiteral("another ship"))
-                     : QStringLiteral("the %1").arg(qs(p.ship));
+                 : p.hold ? QStringLiteral("the %1, hold %2").arg(qs(p.ship), english.toString(*p.hold))
+                          : QStringLiteral("the %1").arg(qs(p.ship));
   QString words = ship.isEmpty() ? QStringLiteral("%1 has chosen no ship yet and sets out").arg(qs(p.name))
                                  : QStringLiteral("%1 flies %2").arg(qs(p.name), ship);
   if (!p.base.empty()) words += QStringLiteral(" from %1").arg(qs(p.base));
@@ -63,10 +138,9 @@ QString summaryOf(const pilot::Pilot& p) {
   // Where the pilot will not go; Allow this… on the factions screen or in
   // Find takes one off.
   const auto avoided = [](const char* one, const char* many, const std::vector<std::string>& names) {
-    QStringList list;
-    for (const auto& name : names) list << qs(name);
+    const QStringList list = fewOf(names);
     return list.isEmpty() ? QString()
-                          : QStringLiteral("%1 %2").arg(QLatin1String(list.size() == 1 ? one : many),
+                          : QStringLiteral("%1 %2").arg(QLatin1String(names.size() == 1 ? one : many),
                                                         list.join(QStringLiteral(", ")));
   };
   QStringList lists;
@@ -103,6 +177,59 @@ Pilot::Pilot() : kit::Form("Pilot", "Pilot", 1500, 1500, kClientWidth, kClientHe
   kit::onClick(control("rename"), this, [this] { renamer(); });
   kit::onClick(control("remove"), this, [this] { remover(); });
   kit::onClick(control("Back"), this, [this] { hide(); });
+
+  // The pilot flown, field by field: each takes what is typed when the box
+  // is left or Enter pressed, a choice at once.
+  m_ship = control<QComboBox>("ship");
+  for (const catalog::Ship& ship : catalog::readShips()) {
+    m_ships.emplace_back(ship.name, ship.cargo);
+    m_ship->addItem(qs(ship.name));
+  }
+  m_ship->addItem(qs(std::string(pilot::kOtherShip)));
+  kit::typeAheadByWords(m_ship);
+  connect(m_ship, &QComboBox::currentIndexChanged, this, [this] { shipChooser(); });
+  m_hold = control<QLineEdit>("hold");
+  connect(m_hold, &QLineEdit::editingFinished, this, [this] { holder(); });
+  m_base = control<QComboBox>("base");
+  for (const auto& label : routes::baseLabels(routes::readUniverse().market)) m_base->addItem(qs(label));
+  kit::typeAheadByWords(m_base);
+  connect(m_base, &QComboBox::currentIndexChanged, this, [this] { baseChooser(); });
+  m_credits = control<QLineEdit>("credits");
+  connect(m_credits, &QLineEdit::editingFinished, this, [this] { creditor(); });
+  m_level = control<QLineEdit>("level");
+  connect(m_level, &QLineEdit::editingFinished, this, [this] { leveller(); });
+
+  // The avoid lists: one row an entry, taken off by Remove or Delete; Add
+  // puts on the faction, base or system chosen (typed words find it).
+  m_avoidRows = new QStringListModel(this);
+  m_avoid = new QListView(this);
+  m_avoid->setObjectName("avoid");
+  m_avoid->setAccessibleName(QStringLiteral("avoid list"));
+  m_avoid->setModel(m_avoidRows);
+  m_avoid->setUniformItemSizes(true);  // a list of thousands lays out at once
+  m_avoid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_avoid->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_avoid->setFont(kit::font(kit::Face::SansSerif, 8.25));
+  kit::place(m_avoid, kRight, 480, kRightWidth, 1230);
+  m_avoid->installEventFilter(this);
+  m_choice = control<QComboBox>("avoidChoice");
+  const auto offer = [this](const auto& names, const char* kind) {
+    for (std::string_view name : names) {
+      m_choice->addItem(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(name.data(), static_cast<int>(name.size())),
+                                                       QLatin1String(kind)));
+      m_choice->setItemData(m_choice->count() - 1, QLatin1String(kind), Qt::UserRole);
+      m_choice->setItemData(m_choice->count() - 1, QString::fromUtf8(name.data(), static_cast<int>(name.size())),
+                            Qt::UserRole + 1);
+    }
+  };
+  offer(kFactionList, kFaction);
+  offer(trade::kBaseList, kBase);
+  offer(maps::kSystemList, kSystem);
+  m_choice->setCurrentIndex(-1);
+  kit::typeAheadByWords(m_choice);
+  kit::onClick(control("avoidAdd"), this, [this] { avoidAdder(); });
+  kit::onClick(control("avoidRemove"), this, [this] { avoidRemover(); });
+
   connect(&kit::sharedPilot(), &kit::SharedPilot::changed, this, [this] { fill(); });
   fill();
 }
@@ -145,9 +272,166 @@ void Pilot::fill() {
   for (int i = 0; i < m_list->count(); ++i)
     if (!chosen.isEmpty() && m_list->item(i)->data(Qt::UserRole).toString() == chosen) row = i;
   if (m_list->currentRow() != row) m_list->setCurrentRow(row);
-  kit::setText(control("summary"), summaryOf(pilots.now()));
-  // The box shows the pilot's reserve, save while the player is typing in it.
-  if (!m_reserve->hasFocus()) m_reserve->setText(QLocale(QLocale::English).toString(pilots.now().reserve));
+  const pilot::Pilot& p = pilots.now();
+  kit::setText(control("summary"), summaryOf(p));
+  // Each box shows the pilot's value, save while the player is typing in it.
+  const auto show = [](QLineEdit* box, const QString& text) {
+    if (!box->hasFocus() && box->text() != text) box->setText(text);
+  };
+  show(m_reserve, english(p.reserve));
+  show(m_credits, english(p.credits));
+  show(m_level, p.level ? QString::number(*p.level) : QString());
+  const auto hold = pilot::holdOf(p, cargoOf(p.ship));
+  show(m_hold, hold ? QString::number(*hold) : QString());
+  {
+    // A ship the list lacks chooses none: it is the pilot's until another is chosen.
+    const QSignalBlocker quiet(m_ship), calm(m_base);
+    m_ship->setCurrentIndex(p.ship.empty() ? -1 : m_ship->findText(qs(p.ship), Qt::MatchExactly));
+    m_base->setCurrentIndex(pilot::baseIndex(p.base));
+  }
+  fillAvoid();
+  // What the pilot holds that this data set or the lists do not know: kept, and said.
+  QStringList unknown;
+  if (!p.ship.empty() && m_ship->currentIndex() < 0)
+    unknown << QStringLiteral("Your ship, the %1, is not in this data set: it is kept until you choose another.")
+                   .arg(qs(p.ship));
+  if (const std::string words = pilot::unknownWords(pilot::unknownOf(p)); !words.empty()) unknown << qs(words);
+  kit::setText(control("notKnown"), unknown.join(' '));
+}
+
+void Pilot::fillAvoid() {
+  const pilot::Pilot& p = kit::sharedPilot().pilot();
+  if (p.avoidFactions == m_shownFactions && p.avoidBases == m_shownBases && p.avoidSystems == m_shownSystems) return;
+  m_shownFactions = p.avoidFactions;
+  m_shownBases = p.avoidBases;
+  m_shownSystems = p.avoidSystems;
+  const int row = m_avoid->currentIndex().row();
+  QStringList rows;
+  rows.reserve(static_cast<qsizetype>(p.avoidFactions.size() + p.avoidBases.size() + p.avoidSystems.size()));
+  for (const auto& name : p.avoidFactions) rows << avoidRow(name, kFaction, pilot::knownFaction(name));
+  for (const auto& name : p.avoidBases) rows << avoidRow(name, kBase, pilot::knownBase(name));
+  for (const auto& name : p.avoidSystems) rows << avoidRow(name, kSystem, pilot::knownSystem(name));
+  m_avoidRows->setStringList(rows);
+  // The row chosen stays where it was (the next one after a removal).
+  if (!rows.isEmpty()) m_avoid->setCurrentIndex(m_avoidRows->index(std::clamp(row, 0, static_cast<int>(rows.size()) - 1)));
+}
+
+std::optional<long long> Pilot::cargoOf(const std::string& ship) const {
+  for (const auto& [name, cargo] : m_ships)
+    if (name == ship && cargo > 0) return cargo;
+  return std::nullopt;
+}
+
+bool Pilot::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_avoid && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    avoidRemover();
+    return true;
+  }
+  return kit::Form::eventFilter(watched, event);
+}
+
+void Pilot::shipChooser() {
+  const int index = m_ship->currentIndex();
+  if (index < 0) return;
+  const std::string ship = m_ship->itemText(index).toStdString();
+  kit::sharedPilot().modify([&](pilot::Pilot& p) { pilot::chooseShip(p, ship); }, this);
+  fill();
+  say(QStringLiteral("Flying the %1.").arg(qs(ship)));
+}
+
+void Pilot::holder() {
+  const std::string text = m_hold->text().toStdString();
+  const pilot::Pilot& now = kit::sharedPilot().pilot();
+  const auto cargo = cargoOf(now.ship);
+  const auto typed = data::readAmount(text, data::Amount::Hold);
+  if (!typed.ok()) return say(qs(typed.message));
+  // An empty box: the ship's own cargo again.
+  if (!typed.value && !now.hold) return;
+  kit::sharedPilot().modify(
+      [&](pilot::Pilot& p) {
+        if (typed.value) pilot::typeHold(p, *typed.value, cargo);
+        else p.hold.reset();
+      },
+      this);
+  fill();
+  const pilot::Pilot& p = kit::sharedPilot().pilot();
+  if (p.hold && cargo)
+    say(QStringLiteral("Your own hold: %1 (the %2 carries %3).").arg(english(*p.hold), qs(p.ship), english(*cargo)));
+  else if (p.hold)
+    say(QStringLiteral("Your hold: %1.").arg(english(*p.hold)));
+  else if (cargo)
+    say(QStringLiteral("The %1's own hold: %2.").arg(qs(p.ship), english(*cargo)));
+  else
+    say(QStringLiteral("No hold kept: type one."));
+}
+
+void Pilot::baseChooser() {
+  const int index = m_base->currentIndex();
+  if (index < 0 || index >= trade::kBaseCount) return;
+  const std::string base(trade::kBaseList[static_cast<std::size_t>(index)]);
+  kit::sharedPilot().modify([&](pilot::Pilot& p) { p.base = base; }, this);
+  fill();
+  say(QStringLiteral("Home base: %1.").arg(qs(base)));
+}
+
+void Pilot::creditor() {
+  const auto typed = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
+  if (!typed.value) return say(qs(typed.message));
+  const long long credits = *typed.value;
+  m_credits->setText(english(credits));
+  if (credits == kit::sharedPilot().pilot().credits) return;
+  kit::sharedPilot().modify([credits](pilot::Pilot& p) { p.credits = credits; }, this);
+  fill();
+  say(QStringLiteral("You hold %1 credits.").arg(english(credits)));
+}
+
+void Pilot::leveller() {
+  const auto typed = data::readAmount(m_level->text().toStdString(), data::Amount::Level);
+  if (!typed.ok()) return say(qs(typed.message));
+  if (typed.value == kit::sharedPilot().pilot().level) return;
+  kit::sharedPilot().modify([&](pilot::Pilot& p) { p.level = typed.value; }, this);
+  fill();
+  say(typed.value ? QStringLiteral("Level %1.").arg(*typed.value) : QStringLiteral("No level kept."));
+}
+
+void Pilot::avoidAdder() {
+  const int index = m_choice->currentIndex();
+  if (index < 0) return say(QStringLiteral("Choose a faction, base or system to avoid: type words of its name."));
+  const QString kind = m_choice->itemData(index, Qt::UserRole).toString();
+  const std::string name = m_choice->itemData(index, Qt::UserRole + 1).toString().toStdString();
+  pilot::Pilot now = kit::sharedPilot().pilot();
+  if (pilot::avoids(listOf(now, kind), name)) return say(QStringLiteral("%1 is on the avoid list already.").arg(qs(name)));
+  kit::sharedPilot().modify([&](pilot::Pilot& p) { listOf(p, kind).push_back(name); }, this);
+  fill();
+  // The new entry is chosen: last of its list.
+  const pilot::Pilot& p = kit::sharedPilot().pilot();
+  const std::size_t row = kind == QLatin1String(kFaction) ? p.avoidFactions.size()
+                          : kind == QLatin1String(kBase)  ? p.avoidFactions.size() + p.avoidBases.size()
+                                                          : static_cast<std::size_t>(m_avoidRows->rowCount());
+  m_avoid->setCurrentIndex(m_avoidRows->index(static_cast<int>(row) - 1));
+  say(QStringLiteral("Avoiding the %1 %2.").arg(kind, qs(name)));
+}
+
+void Pilot::avoidRemover() {
+  const int row = m_avoid->currentIndex().row();
+  const pilot::Pilot& now = kit::sharedPilot().pilot();
+  const auto factions = static_cast<int>(now.avoidFactions.size()), bases = static_cast<int>(now.avoidBases.size());
+  if (row < 0 || row >= m_avoidRows->rowCount()) return say(QStringLiteral("Choose an entry of the avoid list first."));
+  // The row's list and place in it; the entry goes by its place, so a name
+  // no list knows is taken off as surely as any.
+  const QString kind = row < factions ? QLatin1String(kFaction) : row < factions + bases ? QLatin1String(kBase) : QLatin1String(kSystem);
+  const int at = row < factions ? row : row < factions + bases ? row - factions : row - factions - bases;
+  std::string name;
+  kit::sharedPilot().modify(
+      [&](pilot::Pilot& p) {
+        auto& list = listOf(p, kind);
+        if (at >= static_cast<int>(list.size())) return;
+        name = list[static_cast<std::size_t>(at)];
+        list.erase(list.begin() + at);
+      },
+      this);
+  fill();
+  if (!name.empty()) say(QStringLiteral("No longer avoiding the %1 %2.").arg(kind, qs(name)));
 }
 
 void Pilot::say(const QString& words) { kit::announce(control("Message"), words); }

@@ -267,10 +267,11 @@ void Outfitting::fromPilot() {
   if (differs(m_level, level, whole)) m_level->setText(level);
   if (differs(m_budget, budget, money)) m_budget->setText(budget);
   if (differs(m_energy, energy, rate)) m_energy->setText(energy);
-  // The pilot's ship where this list has it; a hold typed for another ship
-  // leaves the choice here as it is.
-  const int ship = p.ship.empty() ? -1 : m_ship->findText(qs(p.ship), Qt::MatchExactly);
-  if (ship >= 0 && ship != m_ship->currentIndex()) {
+  // The pilot's ship where this list has it. A ship it lacks ("Other", with
+  // a hold typed, or one the data set does not hold) chooses none here, so
+  // that no input here writes another ship over it.
+  const int ship = p.ship.empty() ? m_ship->currentIndex() : m_ship->findText(qs(p.ship), Qt::MatchExactly);
+  if (ship != m_ship->currentIndex()) {
     {
       const QSignalBlocker quiet(m_ship);
       m_ship->setCurrentIndex(ship);
@@ -287,7 +288,7 @@ void Outfitting::toPilot() {
   const int ship = m_ship->currentIndex();
   kit::sharedPilot().modify(
       [&](pilot::Pilot& p) {
-        if (ship >= 0) p.ship = m_ship->itemText(ship).toStdString();
+        if (ship >= 0) pilot::chooseShip(p, m_ship->itemText(ship).toStdString());
         // A box that cannot be read leaves the pilot's value as it was.
         if (level.ok()) p.level = level.value;
         if (budget.ok()) p.outfitting.budget = budget.value;
@@ -374,7 +375,11 @@ void Outfitting::refresh() {
   if (m_filling) return;
   if (m_ship->currentIndex() < 0) {
     m_figures->setRows({});
-    say("Choose a ship, then a weapon for each mount, or press Fit for me.", false);
+    const std::string& ship = kit::sharedPilot().pilot().ship;
+    if (!ship.empty() && ship != pilot::kOtherShip)
+      say(QStringLiteral("Your ship, the %1, is not in this data set: choose a ship to fit.").arg(qs(ship)), false);
+    else
+      say("Choose a ship, then a weapon for each mount, or press Fit for me.", false);
     return;
   }
   const auto shown = loadout();

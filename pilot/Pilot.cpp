@@ -137,10 +137,9 @@ class Reader {
     if (found->size() <= longest && !hasControl(*found)) value = *found;
     else damage(key, "A text of at most " + std::to_string(longest) + " characters on one line.");
   }
-  // A list of names, each known to `known` (where it checks); an unknown
-  // name is left out, the others kept.
-  template <class Known>
-  void names(std::string_view key, Known known, std::vector<std::string>& value) {
+  // A list of names. A name no list knows is kept as it is (the windows say
+  // so where the list is used); only what cannot be a name is left out.
+  void names(std::string_view key, std::vector<std::string>& value) {
     const std::string* found = find(key);
     if (!found) return;
     value.clear();
@@ -152,10 +151,10 @@ class Reader {
       const std::string name = trimmed(rest.substr(0, cut));
       rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
       if (name.empty()) continue;
-      if (name.size() > kMostNameLength || hasControl(name) || !known(name)) unknown.push_back(name);
+      if (name.size() > kMostNameLength || hasControl(name)) unknown.push_back(name);
       else if (seen.insert(name).second) value.push_back(name);
     }
-    if (!unknown.empty()) damage(key, "Not known, left out: " + joined(unknown) + ".");
+    if (!unknown.empty()) damage(key, "Not a name, left out: " + joined(unknown) + ".");
   }
 
  private:
@@ -194,10 +193,9 @@ Pilot readPilot(const Fields& fields, const std::string& prefix, std::vector<Dam
   r.amount("hold", data::Amount::Hold, p.hold);
   r.amount("credits", data::Amount::Credits, p.credits);
   r.amount("level", data::Amount::Level, p.level);
-  const auto anyName = [](const std::string&) { return true; };
-  r.names("avoidFactions", anyName, p.avoidFactions);
-  r.names("avoidBases", [](const std::string& name) { return listed(trade::kBaseList, name); }, p.avoidBases);
-  r.names("avoidSystems", [](const std::string& name) { return listed(maps::kSystemList, name); }, p.avoidSystems);
+  r.names("avoidFactions", p.avoidFactions);
+  r.names("avoidBases", p.avoidBases);
+  r.names("avoidSystems", p.avoidSystems);
   r.amount("reserve", data::Amount::Reserve, p.reserve);
   r.flag("includeFound", p.includeFound);
   r.whole("tradeRuns/hops", 1, routes::kMostHops, p.tradeRuns.hops);
@@ -332,6 +330,21 @@ Read fromFields(const Fields& fields) {
   r.whole("current", 1, static_cast<int>(read.pilots.list.size()), current);
   read.pilots.current = current - 1;
   return read;
+}
+
+void chooseShip(Pilot& pilot, std::string_view ship) {
+  if (pilot.ship == ship) return;
+  pilot.ship = std::string(ship);
+  pilot.hold.reset();
+}
+
+void typeHold(Pilot& pilot, long long hold, std::optional<long long> cargo) {
+  if (cargo && *cargo == hold) pilot.hold.reset();
+  else pilot.hold = hold;
+}
+
+std::optional<long long> holdOf(const Pilot& pilot, std::optional<long long> cargo) {
+  return pilot.hold ? pilot.hold : cargo;
 }
 
 int baseIndex(std::string_view name) {

@@ -21,7 +21,7 @@
 namespace tarnwick::pilot {
 
 inline constexpr std::string_view kFirstName = "Pilot";
-// The ship of a pilot whose hold is typed rather than a ship's.
+// The ship of a pilot who flies none of the ship list's: the hold is typed.
 inline constexpr std::string_view kOtherShip = "Other";
 inline constexpr long long kDefaultCredits = 1000;
 inline constexpr int kDefaultHops = 4;
@@ -62,8 +62,12 @@ struct Pilot {
   long long id = 0;  // its row in the book; 0 until it is kept there
   std::string name{kFirstName};
   std::string base;  // a base of the base list; empty: the first
-  std::string ship;  // a ship's name or kOtherShip; empty: the first ship of the list
-  std::optional<long long> hold;  // the hold typed, for kOtherShip
+  // A ship's name or kOtherShip; empty: none chosen yet. A name the data set
+  // lacks is kept as it is, and said where the ship is used.
+  std::string ship;
+  // The pilot's own hold where it differs from the ship's cargo (the hold
+  // typed, for kOtherShip or a ship the data set lacks); none: the ship's.
+  std::optional<long long> hold;
   long long credits = kDefaultCredits;
   std::optional<long long> level;  // none until the player types it
   std::vector<std::string> avoidFactions, avoidBases, avoidSystems;
@@ -96,6 +100,16 @@ std::string renamePilot(Pilots& pilots, int index, std::string_view name);
 // Removes a pilot; the last one is never removed. The current pilot stays
 // current where it is kept, the one before it otherwise.
 std::string removePilot(Pilots& pilots, int index);
+
+// Choosing a ship: another ship than the pilot's leaves the pilot's own
+// hold behind (it was that ship's).
+void chooseShip(Pilot& pilot, std::string_view ship);
+// A hold typed for the pilot's ship, whose cargo is `cargo` (none where the
+// ship has no known cargo): the pilot's own hold where it differs. The ship
+// stays as it is.
+void typeHold(Pilot& pilot, long long hold, std::optional<long long> cargo);
+// The hold the pilot flies with: their own, or else the ship's cargo.
+std::optional<long long> holdOf(const Pilot& pilot, std::optional<long long> cargo);
 
 // The position of a base in the base list (trade::kBaseList); -1 for an
 // empty or unknown name.

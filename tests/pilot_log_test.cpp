@@ -117,8 +117,16 @@ TEST_F(PilotsLogWindows, DoneRecordsTheRunAndTheLogListsCopiesAndRemovesIt) {
   EXPECT_TRUE(pilot::minutesOf(recorded.when) && pilot::minutesOf(recorded.started));
   EXPECT_FALSE(checklist.done()) << "recorded once";
   EXPECT_FALSE(checklist.control("done")->isEnabled());
+  // The credits held now are the pilot's, and the next run is planned with them.
+  EXPECT_EQ(kit::sharedPilot().pilot().credits, 6'234);
+  EXPECT_EQ(runs.control<QLineEdit>("credits")->text(), "6,234");
+  EXPECT_EQ(kit::text(checklist.control("doneMessage")),
+            "Recorded in the pilot's log (Ctrl+H shows it); you hold 6,234 credits now.");
 
   // A second run, no credits given; then the log, through its key.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !runs.planning(); }, 120000));
+  ASSERT_TRUE(runs.run() && !runs.run()->hops.empty());
+  const long long plannedAgain = runs.run()->profit;
   runs.showChecklist();
   while (checklist.current() + 1 < checklist.steps().size()) checklist.next();
   ASSERT_TRUE(checklist.done());
@@ -133,7 +141,7 @@ TEST_F(PilotsLogWindows, DoneRecordsTheRunAndTheLogListsCopiesAndRemovesIt) {
   EXPECT_EQ(log.table()->model()->index(1, 4).data().toString(), "");
   const QString totals = kit::text(log.control("totals"));
   EXPECT_TRUE(totals.startsWith(QStringLiteral("2 runs: planned %1, actual 1,234 (1 reported)")
-                                    .arg(QString::fromStdString(routes::withCommas(2 * planned)))))
+                                    .arg(QString::fromStdString(routes::withCommas(planned + plannedAgain)))))
       << totals.toStdString();
 
   ASSERT_TRUE(kit::runAction(log, "Copy"));

@@ -3,6 +3,7 @@
 // adding, renaming and removing pilots. No widgets.
 #include <gtest/gtest.h>
 
+#include "pilot/Limits.h"
 #include "pilot/Pilot.h"
 
 namespace tarnwick::pilot {
@@ -119,15 +120,30 @@ TEST(Pilot, EachDamagedFieldTakesItsDefaultAndIsNamedTheOthersStay) {
   EXPECT_EQ(fromFields(fields).pilots.list.front().credits, 1000);
 }
 
-TEST(Pilot, UnknownNamesInAnAvoidListAreLeftOutTheKnownOnesKept) {
+TEST(Pilot, UnknownNamesInAnAvoidListAreKeptAsTheyAreWhatCannotBeANameLeftOut) {
   Fields fields = toFields(twoFullPilots());
   fields["pilot1/avoidBases"] = "Ainu Depot|Nowhere Station|Alster Shipyard|Ainu Depot";
   fields["pilot1/avoidSystems"] = "Leeds|Atlantis";
+  fields["pilot1/avoidFactions"] = "Navy|Ghost Fleet|" + std::string(kMostNameLength + 1, 'x');
   const Read read = fromFields(fields);
-  EXPECT_EQ(read.pilots.list.front().avoidBases, (std::vector<std::string>{"Ainu Depot", "Alster Shipyard"}));
-  EXPECT_EQ(read.pilots.list.front().avoidSystems, (std::vector<std::string>{"Leeds"}));
-  ASSERT_EQ(read.damaged.size(), 2u);
-  EXPECT_EQ(read.damaged[0].why, "Not known, left out: Nowhere Station.");
+  EXPECT_EQ(read.pilots.list.front().avoidBases,
+            (std::vector<std::string>{"Ainu Depot", "Nowhere Station", "Alster Shipyard"}));
+  EXPECT_EQ(read.pilots.list.front().avoidSystems, (std::vector<std::string>{"Leeds", "Atlantis"}));
+  EXPECT_EQ(read.pilots.list.front().avoidFactions, (std::vector<std::string>{"Navy", "Ghost Fleet"}));
+  ASSERT_EQ(read.damaged.size(), 1u);
+  EXPECT_EQ(read.damaged[0].key, "pilot1/avoidFactions");
+  // Written back, the unknown names are there as they were read.
+  EXPECT_EQ(toFields(read.pilots)["pilot1/avoidSystems"], "Leeds|Atlantis");
+  // The searches pass them over; the windows name them.
+  const Pilot& p = read.pilots.list.front();
+  EXPECT_EQ(avoidOf(p).systems.size(), 1u);
+  const Unknown unknown = unknownOf(p);
+  EXPECT_EQ(unknown.factions, (UnknownNames{1, {"Ghost Fleet"}}));
+  EXPECT_EQ(unknown.bases, (UnknownNames{1, {"Nowhere Station"}}));
+  EXPECT_EQ(unknown.systems, (UnknownNames{1, {"Atlantis"}}));
+  EXPECT_EQ(unknownWords(unknown),
+            "Not known, kept on the avoid lists: the faction Ghost Fleet; the base Nowhere Station; the system "
+            "Atlantis.");
 }
 
 TEST(Pilot, UnknownKeysAndGroupsArePassedOver) {

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QListView>
+#include <QStringListModel>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +32,8 @@
 #include "kit/Settings.h"
 #include "kit/Windows.h"
 #include "market/TradeLists.h"
+#include "pilot/Limits.h"
+#include "catalog/Catalog.h"
 #include "tests/TestSupport.h"
 #include "tests/Tour.h"
 #include "trade/Coms.h"
@@ -84,10 +89,11 @@ TEST_F(PilotWindows, AChangeInOneWindowShowsInTheOthersAtOnce) {
   EXPECT_EQ(str(traders.control<QLineEdit>("level")->text()), "12");
   type(traders.control<QLineEdit>("level"), "14");
   EXPECT_EQ(str(outfitting.control<QLineEdit>("level")->text()), "14");
-  // A hold typed is another ship's: Outfitting keeps its choice.
+  // A hold typed is the pilot's own: the ship stays chosen everywhere.
   type(runs.control<QLineEdit>("capacity"), "333");
-  EXPECT_EQ(kit::sharedPilot().pilot().ship, "Other");
+  EXPECT_EQ(kit::sharedPilot().pilot().ship, "Humpback");
   EXPECT_EQ(kit::sharedPilot().pilot().hold, 333);
+  EXPECT_EQ(str(runs.control<QComboBox>("ship")->currentText()), "Humpback");
   EXPECT_EQ(str(outfitting.ship()->currentText()), "Humpback");
   // Compare starts its ships with the pilot's.
   runs.control<QComboBox>("ship")->setCurrentIndex(runs.control<QComboBox>("ship")->findText("Humpback"));
@@ -143,7 +149,7 @@ TEST_F(PilotWindows, WhatThePlayerSetIsThereAfterANewStart) {
   restart();
   auto& runs = form<TradeRuns>();
   EXPECT_EQ(runs.control<QComboBox>("origin")->currentIndex(), kPlanetNewLondon);
-  EXPECT_EQ(str(runs.control<QComboBox>("ship")->currentText()), "Other");
+  EXPECT_EQ(str(runs.control<QComboBox>("ship")->currentText()), "Anubis") << "the ship shown when the hold was typed";
   EXPECT_EQ(str(runs.control<QLineEdit>("capacity")->text()), "333");
   EXPECT_EQ(str(runs.control<QLineEdit>("credits")->text()), "12,345");
   EXPECT_EQ(runs.control<QComboBox>("hops")->currentIndex(), 1);
@@ -156,7 +162,7 @@ TEST_F(PilotWindows, WhatThePlayerSetIsThereAfterANewStart) {
   EXPECT_EQ(str(outfitting.control<QLineEdit>("budget")->text()), "20,000");
   EXPECT_EQ(str(outfitting.control<QLineEdit>("energy")->text()), "12.5");
   EXPECT_EQ(outfitting.control<QComboBox>("objective")->currentIndex(), 0);
-  EXPECT_EQ(outfitting.ship()->currentIndex(), -1) << "a typed hold is no ship of Outfitting's";
+  EXPECT_EQ(str(outfitting.ship()->currentText()), "Anubis") << "a typed hold keeps the ship";
   auto& traders = form<ShipsForTraders>();
   EXPECT_EQ(traders.control<QComboBox>("base")->currentIndex(), kPlanetNewLondon);
   EXPECT_EQ(str(traders.control<QLineEdit>("level")->text()), "7");
@@ -313,6 +319,250 @@ TEST_F(PilotWindows, ADamagedFileIsToldOnceInTheWindowThatOpensFirst) {
   // The next input puts the hint back.
   type(runs.control<QLineEdit>("credits"), "2000");
   EXPECT_TRUE(kit::text(runs.control("hint")).contains("Enter or a double-click"));
+}
+
+// The ship chosen in any window stays through a hold typed in any other: a
+// hold that differs from the ship's cargo is the pilot's own, shown beside
+// the ship, and another ship chosen takes its own cargo again.
+TEST_F(PilotWindows, AHoldTypedKeepsTheShipChosenInEveryWindow) {
+  auto& runs = form<TradeRuns>();
+  auto& outfitting = form<Outfitting>();
+  auto& window = form<Pilot>();
+  auto* ship = runs.control<QComboBox>("ship");
+  auto* hold = runs.control<QLineEdit>("capacity");
+  ship->setCurrentIndex(ship->findText("Humpback"));
+  EXPECT_EQ(str(hold->text()), "140");
+  type(hold, "140");
+  EXPECT_EQ(kit::sharedPilot().pilot().ship, "Humpback");
+  EXPECT_FALSE(kit::sharedPilot().pilot().hold) << "the ship's own cargo is no hold of the pilot's";
+  type(hold, "120");
+  EXPECT_EQ(kit::sharedPilot().pilot().ship, "Humpback");
+  EXPECT_EQ(kit::sharedPilot().pilot().hold, 120);
+  EXPECT_EQ(str(ship->currentText()), "Humpback");
+  // Outfitting keeps the Ship box and its mounts.
+  EXPECT_EQ(str(outfitting.ship()->currentText()), "Humpback");
+  EXPECT_TRUE(outfitting.mount(catalog::Kind::Gun, 0)->isVisibleTo(&outfitting));
+  EXPECT_GT(outfitting.mount(catalog::Kind::Gun, 0)->count(), 1);
+  // The Pilot window shows the hold beside the ship.
+  EXPECT_EQ(str(window.ship()->currentText()), "Humpback");
+  EXPECT_EQ(str(window.hold()->text()), "120");
+  EXPECT_TRUE(kit::text(window.control("summary")).contains("flies the Humpback, hold 120"))
+      << str(kit::text(window.control("summary")));
+  // An input of Outfitting's writes no ship over it, nor the hold.
+  type(outfitting.control<QLineEdit>("level"), "9");
+  EXPECT_EQ(kit::sharedPilot().pilot().hold, 120);
+  // Through a new start.
+  restart();
+  EXPECT_EQ(str(form<TradeRuns>().control<QComboBox>("ship")->currentText()), "Humpback");
+  EXPECT_EQ(str(form<TradeRuns>().control<QLineEdit>("capacity")->text()), "120");
+  EXPECT_EQ(str(form<Outfitting>().ship()->currentText()), "Humpback");
+  // Another ship chosen flies with its own cargo.
+  auto* again = form<TradeRuns>().control<QComboBox>("ship");
+  again->setCurrentIndex(again->findText("Anubis"));
+  EXPECT_FALSE(kit::sharedPilot().pilot().hold);
+  EXPECT_EQ(str(form<Outfitting>().ship()->currentText()), "Anubis");
+  EXPECT_NE(str(form<TradeRuns>().control<QLineEdit>("capacity")->text()), "120");
+  // A pilot kept with a hold typed for no listed ship reads as it did.
+  kit::sharedPilot().modify([](pilot::Pilot& p) {
+    p.ship = std::string(pilot::kOtherShip);
+    p.hold = 77;
+  });
+  EXPECT_EQ(str(again->currentText()), "Other");
+  EXPECT_EQ(str(form<TradeRuns>().control<QLineEdit>("capacity")->text()), "77");
+  EXPECT_EQ(form<Outfitting>().ship()->currentIndex(), -1) << "no ship of its list taken for another";
+  type(form<Outfitting>().control<QLineEdit>("level"), "10");
+  EXPECT_EQ(kit::sharedPilot().pilot().ship, "Other");
+}
+
+// A ship the data set lacks is the pilot's still: said in every window that
+// uses it, never taken for another ship, never written over by an input.
+TEST_F(PilotWindows, AShipTheDataSetLacksIsKeptAndSaid) {
+  kit::sharedPilot().modify([](pilot::Pilot& p) {
+    p.ship = "Ghost Clipper";
+    p.base = std::string(trade::kBaseList[kPlanetNewLondon]);
+    p.credits = 5000;
+  });
+  restart();
+  auto& runs = form<TradeRuns>();
+  runs.show();
+  EXPECT_EQ(runs.control<QComboBox>("ship")->currentIndex(), -1);
+  EXPECT_EQ(str(runs.control<QLineEdit>("capacity")->text()), "");
+  EXPECT_EQ(str(kit::text(runs.control("status"))),
+            "Your ship, the Ghost Clipper, is not in this data set: choose a ship or type its hold.");
+  EXPECT_FALSE(runs.request()) << "no plan with another ship's hold";
+  type(runs.control<QLineEdit>("credits"), "6000");
+  EXPECT_EQ(kit::sharedPilot().pilot().ship, "Ghost Clipper");
+  // A hold typed plans with it; the ship is still said and kept.
+  type(runs.control<QLineEdit>("capacity"), "90");
+  EXPECT_EQ(kit::sharedPilot().pilot().ship, "Ghost Clipper");
+  EXPECT_EQ(kit::sharedPilot().pilot().hold, 90);
+  ASSERT_TRUE(runs.request());
+  EXPECT_EQ(runs.request()->capacity, 90);
+  EXPECT_EQ(str(kit::text(runs.control("capacityError"))),
+            "The Ghost Clipper is not in this data set: planned with the hold typed.");
+  auto& outfitting = form<Outfitting>();
+  EXPECT_EQ(outfitting.ship()->currentIndex(), -1);
+  EXPECT_EQ(str(kit::text(outfitting.control("Message"))),
+            "Your ship, the Ghost Clipper, is not in this data set: choose a ship to fit.");
+  type(outfitting.control<QLineEdit>("level"), "8");
+  EXPECT_EQ(kit::sharedPilot().pilot().ship, "Ghost Clipper");
+  auto& window = form<Pilot>();
+  window.open();
+  EXPECT_EQ(window.ship()->currentIndex(), -1);
+  EXPECT_EQ(str(kit::text(window.control("notKnown"))),
+            "Your ship, the Ghost Clipper, is not in this data set: it is kept until you choose another.");
+  restart();
+  EXPECT_EQ(kit::sharedPilot().pilot().ship, "Ghost Clipper");
+  EXPECT_EQ(kit::sharedPilot().pilot().hold, 90);
+  // Chosen in the Pilot window, a ship of the list takes its place.
+  form<Pilot>().ship()->setCurrentIndex(form<Pilot>().ship()->findText("Humpback"));
+  EXPECT_EQ(kit::sharedPilot().pilot().ship, "Humpback");
+  EXPECT_FALSE(kit::sharedPilot().pilot().hold);
+  EXPECT_EQ(str(form<TradeRuns>().control<QLineEdit>("capacity")->text()), "140");
+}
+
+// Every field of the pilot flown, typed or chosen by keys in the Pilot
+// window, is the pilot's at once and shows in the other windows.
+TEST_F(PilotWindows, ThePilotWindowEditsEveryFieldByKeys) {
+  auto& window = form<Pilot>();
+  window.open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(tour::captionsCutOff(&window).join("; ").toStdString(), "");
+  EXPECT_EQ(tour::buttonsHardToRead(&window).join("; ").toStdString(), "");
+  // Every input is a Tab stop with a name a reader says.
+  QStringList stops;
+  for (QWidget* stop : window.tabStops()) {
+    stops << stop->objectName();
+    EXPECT_FALSE(stop->accessibleName().isEmpty() && !qobject_cast<QPushButton*>(stop)) << str(stop->objectName());
+  }
+  for (const char* name : {"pilots", "name", "ship", "hold", "base", "credits", "level", "reserve", "avoid", "avoidChoice",
+                           "avoidAdd", "avoidRemove"})
+    EXPECT_TRUE(stops.contains(name)) << name << ": " << str(stops.join(", "));
+  const auto said = [&] { return str(kit::text(window.control("Message"))); };
+  const auto enter = [&](QLineEdit* box, const QString& text) {
+    box->setFocus();
+    type(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+  };
+  const auto typeOn = [&](QWidget* list, const char* words) {
+    list->setFocus();
+    QTest::keyClicks(list, words);
+  };
+  typeOn(window.ship(), "hump");
+  EXPECT_EQ(kit::sharedPilot().pilot().ship, "Humpback");
+  EXPECT_EQ(str(window.hold()->text()), "140");
+  enter(window.hold(), "150");
+  EXPECT_EQ(kit::sharedPilot().pilot().hold, 150);
+  EXPECT_EQ(said(), "Your own hold: 150 (the Humpback carries 140).");
+  enter(window.hold(), "lots");
+  EXPECT_EQ(kit::sharedPilot().pilot().hold, 150) << "a refused hold changes nothing";
+  enter(window.credits(), "12 500");
+  EXPECT_EQ(kit::sharedPilot().pilot().credits, 12500);
+  EXPECT_EQ(str(window.credits()->text()), "12,500");
+  enter(window.level(), "17");
+  EXPECT_EQ(kit::sharedPilot().pilot().level, 17);
+  window.level()->clear();
+  QTest::keyClick(window.level(), Qt::Key_Return);
+  EXPECT_FALSE(kit::sharedPilot().pilot().level);
+  enter(window.level(), "17");
+  enter(window.reserve(), "2,000");
+  EXPECT_EQ(kit::sharedPilot().pilot().reserve, 2000);
+  typeOn(window.base(), "new london");
+  EXPECT_EQ(kit::sharedPilot().pilot().base, std::string(trade::kBaseList[kPlanetNewLondon]));
+  enter(window.name(), "Ada");
+  EXPECT_EQ(kit::sharedPilot().pilot().name, "Ada");
+  // The other windows show it all.
+  auto& runs = form<TradeRuns>();
+  EXPECT_EQ(str(runs.control<QComboBox>("ship")->currentText()), "Humpback");
+  EXPECT_EQ(str(runs.control<QLineEdit>("capacity")->text()), "150");
+  EXPECT_EQ(str(runs.control<QLineEdit>("credits")->text()), "12,500");
+  EXPECT_EQ(runs.control<QComboBox>("origin")->currentIndex(), kPlanetNewLondon);
+  EXPECT_EQ(str(form<Outfitting>().control<QLineEdit>("level")->text()), "17");
+  // A change made elsewhere shows here.
+  type(runs.control<QLineEdit>("credits"), "8000");
+  EXPECT_EQ(str(window.credits()->text()), "8,000");
+
+  // The avoid lists: Add by typed words, Remove (or Delete) the chosen row.
+  typeOn(window.avoidChoice(), "navy");
+  QTest::keyClick(window.control("avoidAdd"), Qt::Key_Space);
+  EXPECT_EQ(kit::sharedPilot().pilot().avoidFactions, std::vector<std::string>{"Navy"});
+  EXPECT_EQ(said(), "Avoiding the faction Navy.");
+  QTest::keyClick(window.control("avoidAdd"), Qt::Key_Space);
+  EXPECT_EQ(said(), "Navy is on the avoid list already.");
+  QTest::qWait(QApplication::keyboardInputInterval() + 50);
+  typeOn(window.avoidChoice(), "leeds system");
+  QTest::keyClick(window.control("avoidAdd"), Qt::Key_Space);
+  QTest::qWait(QApplication::keyboardInputInterval() + 50);
+  typeOn(window.avoidChoice(), "new london base");
+  QTest::keyClick(window.control("avoidAdd"), Qt::Key_Space);
+  EXPECT_EQ(window.avoidRows().stringList(),
+            QStringList({"Navy (faction)", "Planet New London (base)", "Leeds (system)"}));
+  EXPECT_EQ(runs.avoid(), pilot::avoidOf(kit::sharedPilot().pilot())) << "Trade Runs plans round them";
+  window.avoidList()->setCurrentIndex(window.avoidRows().index(1));
+  QTest::keyClick(window.control("avoidRemove"), Qt::Key_Space);
+  EXPECT_EQ(said(), "No longer avoiding the base Planet New London.");
+  EXPECT_TRUE(kit::sharedPilot().pilot().avoidBases.empty());
+  window.avoidList()->setFocus();
+  window.avoidList()->setCurrentIndex(window.avoidRows().index(0));
+  QTest::keyClick(window.avoidList(), Qt::Key_Delete);
+  EXPECT_EQ(kit::sharedPilot().pilot().avoidFactions, std::vector<std::string>{});
+  EXPECT_EQ(kit::sharedPilot().pilot().avoidSystems, std::vector<std::string>{"Leeds"});
+
+  restart();
+  const pilot::Pilot& p = kit::sharedPilot().pilot();
+  EXPECT_EQ(p.name, "Ada");
+  EXPECT_EQ(p.ship, "Humpback");
+  EXPECT_EQ(p.hold, 150);
+  EXPECT_EQ(p.credits, 8000);
+  EXPECT_EQ(p.level, 17);
+  EXPECT_EQ(p.reserve, 2000);
+  EXPECT_EQ(p.avoidSystems, std::vector<std::string>{"Leeds"});
+}
+
+// Names on the avoid lists that no list knows are kept and said, like a
+// ship the data set lacks; a list of a hundred thousand of them shows and
+// takes changes (its cost is in make bench).
+TEST_F(PilotWindows, UnknownAvoidNamesAreKeptAndSaidEvenAHundredThousand) {
+  kit::sharedPilot().modify([](pilot::Pilot& p) {
+    p.avoidFactions = {"Navy", "Ghost Fleet"};
+    p.avoidBases = {"Nowhere Station"};
+    p.avoidSystems = {"Leeds"};
+  });
+  restart();
+  auto& window = form<Pilot>();
+  window.open();
+  EXPECT_EQ(window.avoidRows().stringList(),
+            QStringList({"Navy (faction)", "Ghost Fleet (faction, not known)", "Nowhere Station (base, not known)",
+                         "Leeds (system)"}));
+  EXPECT_EQ(str(kit::text(window.control("notKnown"))),
+            "Not known, kept on the avoid lists: the faction Ghost Fleet; the base Nowhere Station.");
+  auto& runs = form<TradeRuns>();
+  runs.openFrom(runs, kPlanetNewLondon);
+  ASSERT_TRUE(settle(runs));
+  EXPECT_TRUE(kit::text(runs.control("avoiding"))
+                  .endsWith("Not known, kept on the avoid lists: the faction Ghost Fleet; the base Nowhere Station."))
+      << str(kit::text(runs.control("avoiding")));
+  EXPECT_EQ(runs.avoid().factions.size(), 1u);
+  runs.hide();
+
+  std::vector<std::string> many;
+  for (int i = 0; i < 100000; ++i) many.push_back("Faction " + std::to_string(i));
+  kit::sharedPilot().modify([&](pilot::Pilot& p) { p.avoidFactions = many; });
+  EXPECT_EQ(window.avoidRows().rowCount(), 100000 + 2);
+  EXPECT_EQ(str(kit::text(window.control("notKnown"))),
+            "Not known, kept on the avoid lists: the factions Faction 0, Faction 1, Faction 2 and 99,997 more; the "
+            "base Nowhere Station.");
+  EXPECT_LT(kit::text(window.control("summary")).size(), 2000) << "a few named, the rest counted";
+  type(runs.control<QLineEdit>("credits"), "7000");
+  EXPECT_EQ(kit::sharedPilot().pilot().credits, 7000);
+  EXPECT_EQ(kit::sharedPilot().pilot().avoidFactions.size(), 100000u);
+  window.avoidList()->setCurrentIndex(window.avoidRows().index(5));
+  QTest::keyClick(window.control("avoidRemove"), Qt::Key_Space);
+  EXPECT_EQ(kit::sharedPilot().pilot().avoidFactions.size(), 99999u);
+  EXPECT_EQ(str(kit::text(window.control("Message"))), "No longer avoiding the faction Faction 5.");
+  restart();
+  EXPECT_EQ(kit::sharedPilot().pilot().avoidFactions.size(), 99999u);
+  EXPECT_EQ(kit::sharedPilot().pilot().avoidBases, std::vector<std::string>{"Nowhere Station"});
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(TradeRunsWindow, WrongInputsSayWhatIsWrongAndComputeNothing) {
   QTest::keyClicks(capacity, "0");
   EXPECT_FALSE(text(runs, "capacityError").isEmpty());
   EXPECT_FALSE(runs.run());
-  EXPECT_EQ(runs.control<QComboBox>("ship")->currentText(), "Other");
+  EXPECT_EQ(runs.control<QComboBox>("ship")->currentText(), "Anubis") << "a typed hold keeps the ship chosen";
   capacity->clear();
   QTest::keyClicks(capacity, "500");
   ASSERT_TRUE(settle(runs));

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 
 #include "data/Amounts.h"
 #include "kit/Accessible.h"
@@ -116,10 +117,16 @@ bool RunChecklist::done() {
   entry.when = QDateTime::currentDateTime().toString(kTimeFormat).toStdString();
   if (credits.value) entry.actual = *credits.value - m_creditsBefore;
   // The book keeps every run; one that cannot be kept is said here.
-  const QString notKept = kit::sharedPilot().appendLog(entry, this);
+  QString notKept = kit::sharedPilot().appendLog(entry, this);
+  // The credits held now are the pilot's, for the next run's plan.
+  if (credits.value && notKept.isEmpty())
+    notKept = kit::sharedPilot().modify([&](pilot::Pilot& now) { now.credits = *credits.value; });
   m_run.reset();
   kit::announce(control("doneMessage"),
-                notKept.isEmpty() ? QStringLiteral("Recorded in the pilot's log (Ctrl+H shows it).") : notKept);
+                !notKept.isEmpty() ? notKept
+                : credits.value    ? QStringLiteral("Recorded in the pilot's log (Ctrl+H shows it); you hold %1 credits now.")
+                                      .arg(QLocale(QLocale::English).toString(*credits.value))
+                                   : QStringLiteral("Recorded in the pilot's log (Ctrl+H shows it)."));
   showCurrent();
   return true;
 }

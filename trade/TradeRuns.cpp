@@ -199,15 +199,19 @@ TradeRuns::TradeRuns()
   // The pilot's inputs, as they were left; each change of the player's is
   // the pilot's at once, and a change made elsewhere shows here.
   m_avoid = pilot::avoidOf(kit::sharedPilot().pilot());
+  m_unknown = qs(pilot::unknownWords(pilot::unknownOf(kit::sharedPilot().pilot())));
   m_reserve = kit::sharedPilot().pilot().reserve;
   fromPilot();
-  if (m_ship->currentIndex() != m_ship->count() - 1) chooseShip();
+  chooseShip();
   // A change of the pilot's inputs shows here, and so does one of the avoid
   // lists or reserve: planned again once, whichever changed.
   connect(&kit::sharedPilot(), &kit::SharedPilot::changed, this, [this](const QObject* from) {
     const pilot::Pilot& now = kit::sharedPilot().pilot();
-    const bool limits = !(pilot::avoidOf(now) == m_avoid && now.reserve == m_reserve);
-    m_avoid = pilot::avoidOf(now);
+    routes::Avoid avoid = pilot::avoidOf(now);
+    const QString unknown = qs(pilot::unknownWords(pilot::unknownOf(now)));
+    const bool limits = !(avoid == m_avoid && now.reserve == m_reserve && unknown == m_unknown);
+    m_avoid = std::move(avoid);
+    m_unknown = unknown;
     m_reserve = now.reserve;
     const bool shown = from != this && fromPilot();
     if (limits && !shown) refresh();
@@ -216,9 +220,11 @@ TradeRuns::TradeRuns()
     if (hint == QString::fromUtf8(kHint) || hint.startsWith(QStringLiteral("The inputs of ")))
       kit::setText(control("hint"), hintLine());
   });
+  // A ship chosen here is the pilot's, with its hold: the box shows the
+  // ship's cargo before the pilot takes it.
   connect(m_ship, &QComboBox::currentIndexChanged, this, [this] {
-    toPilot();
     chooseShip();
+    toPilot();
   });
   for (QComboBox* box : {m_origin, m_hops, m_jumps, m_objective})
     connect(box, &QComboBox::currentIndexChanged, this, [this] {
@@ -230,11 +236,9 @@ TradeRuns::TradeRuns()
       toPilot();
       refresh();
     });
+  // A hold typed is the pilot's own where it differs from the ship's cargo;
+  // the ship stays chosen.
   connect(m_capacity, &QLineEdit::textEdited, this, [this] {
-    // A hold typed by the player is no ship's.
-    const QSignalBlocker quiet(m_ship);
-    m_ship->setCurrentIndex(m_ship->count() - 1);
-    m_shipTrouble.clear();
     toPilot();
     refresh();
   });
@@ -316,17 +320,17 @@ void TradeRuns::showEvent(QShowEvent* event) {
 bool TradeRuns::fromPilot() {
   const pilot::Pilot& p = kit::sharedPilot().pilot();
   const int base = p.base.empty() ? 0 : pilot::baseIndex(p.base);
-  int ship = p.ship.empty() ? 0 : m_ship->findText(qs(p.ship), Qt::MatchExactly);
-  if (ship < 0) ship = 0;
-  const QString hold = p.hold ? QString::number(*p.hold) : QString();
+  // A ship the ship list lacks leaves the box empty: it is never taken for
+  // another (nor written over) until the player chooses one.
+  const int ship = p.ship.empty() ? 0 : m_ship->findText(qs(p.ship), Qt::MatchExactly);
   const QString credits = QLocale(QLocale::English).toString(p.credits);
   const auto& t = p.tradeRuns;
   // Nothing to do where the window shows the pilot already: a search under
   // way goes on.
-  const bool other = ship == m_ship->count() - 1;
+  const auto hold = pilot::holdOf(p, m_cargo);
   const auto readCredits = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
   if ((base < 0 || base == m_origin->currentIndex()) && ship == m_ship->currentIndex() &&
-      (!other || hold == m_capacity->text().trimmed()) && readCredits.value == p.credits &&
+      (!hold || QString::number(*hold) == m_capacity->text().trimmed()) && readCredits.value == p.credits &&
       m_hops->currentIndex() == t.hops - 1 && m_jumps->currentIndex() == t.jumps && m_loop->isChecked() == t.loop &&
       m_unique->isChecked() == t.unique && m_objective->currentIndex() == t.objective)
     return false;
@@ -335,7 +339,6 @@ bool TradeRuns::fromPilot() {
         h(m_unique), i(m_objective);
     if (base >= 0) m_origin->setCurrentIndex(base);
     m_ship->setCurrentIndex(ship);
-    if (other) m_capacity->setText(hold);
     if (readCredits.value != p.credits) m_credits->setText(credits);
     m_hops->setCurrentIndex(t.hops - 1);
     m_jumps->setCurrentIndex(t.jumps);
@@ -343,12 +346,7 @@ bool TradeRuns::fromPilot() {
     m_unique->setChecked(t.unique);
     m_objective->setCurrentIndex(t.objective);
   }
-  if (other) {
-    m_shipTrouble.clear();
-    refresh();
-  } else {
-    chooseShip();
-  }
+  chooseShip();
   return true;
 }
 
@@ -359,14 +357,15 @@ void TradeRuns::toPilot() {
   const bool other = ship == m_ship->count() - 1;
   const auto credits = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
   const auto hold = data::readRequired(m_capacity->text().toStdString(), data::Amount::Hold);
+  const auto cargo = m_cargo;
   pilot::TradeRunsInputs t{m_hops->currentIndex() + 1, m_jumps->currentIndex(), m_loop->isChecked(),
                            m_unique->isChecked(), m_objective->currentIndex()};
   kit::sharedPilot().modify(
       [&](pilot::Pilot& p) {
         if (base >= 0) p.base = std::string(trade::kBaseList[static_cast<std::size_t>(base)]);
-        if (ship >= 0) p.ship = other ? std::string(pilot::kOtherShip) : m_ship->itemText(ship).toStdString();
+        if (ship >= 0) pilot::chooseShip(p, other ? std::string(pilot::kOtherShip) : m_ship->itemText(ship).toStdString());
         // A box that cannot be read leaves the pilot's value as it was.
-        if (other && hold.value) p.hold = *hold.value;
+        if (hold.value) pilot::typeHold(p, *hold.value, cargo);
         if (credits.value) p.credits = *credits.value;
         p.tradeRuns = t;
       },
@@ -374,23 +373,35 @@ void TradeRuns::toPilot() {
 }
 
 void TradeRuns::chooseShip() {
-  // The hold as the ship file gives it now. A ship whose cargo field cannot
-  // be read gives no hold: the box is emptied and nothing is planned until
-  // the player types one, rather than planning another ship's hold under
-  // this ship's name.
+  // The hold as the ship file gives it now, or the pilot's own for the
+  // pilot's ship. A ship whose cargo field cannot be read gives no hold: the
+  // box is emptied and nothing is planned until the player types one, rather
+  // than planning another ship's hold under this ship's name.
+  const pilot::Pilot& p = kit::sharedPilot().pilot();
   const int ship = m_ship->currentIndex();
+  // The pilot's ship is shown, or is one the ship list lacks.
+  const bool pilots = ship < 0 || m_ship->itemText(ship).toStdString() == p.ship;
   m_shipTrouble.clear();
+  m_cargo.reset();
+  m_missingShip = ship < 0 && !p.ship.empty() ? qs(p.ship) : QString();
+  QString name;
   if (ship >= 0 && ship < kShipCount) {
     const auto ships = readShips();
-    const auto& [name, hold] = ships[static_cast<std::size_t>(ship)];
-    const QSignalBlocker quiet(m_capacity);
-    if (hold > 0) {
-      m_capacity->setText(QString::number(hold));
-    } else {
-      m_capacity->clear();
-      m_shipTrouble = QStringLiteral("The cargo field of %1 in shipfile.dll is damaged: type the hold.").arg(name);
-    }
+    const auto& [shipName, cargo] = ships[static_cast<std::size_t>(ship)];
+    name = shipName;
+    if (cargo > 0) m_cargo = cargo;
   }
+  const auto hold = pilot::holdOf(p, m_cargo);
+  {
+    const QSignalBlocker quiet(m_capacity);
+    if (pilots && p.hold) m_capacity->setText(QString::number(*p.hold));
+    else if (m_cargo) m_capacity->setText(QString::number(*m_cargo));
+    else if (ship < 0 || !name.isEmpty()) m_capacity->clear();  // the hold is the player's to type
+  }
+  if (!m_missingShip.isEmpty() && !hold)
+    m_shipTrouble = QStringLiteral("Your ship, the %1, is not in this data set: choose a ship or type its hold.").arg(m_missingShip);
+  else if (!name.isEmpty() && !m_cargo && m_capacity->text().trimmed().isEmpty())
+    m_shipTrouble = QStringLiteral("The cargo field of %1 in shipfile.dll is damaged: type the hold.").arg(name);
   refresh();
 }
 
@@ -415,8 +426,13 @@ std::optional<routes::RunRequest> TradeRuns::request() {
   const auto credits = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
   const auto capacity = data::readRequired(m_capacity->text().toStdString(), data::Amount::Hold);
   // The message as a tool tip too: the line under a narrow box may cut it.
-  // Said with the answer, once the inputs are quiet (tellAnswer).
-  for (const auto& [name, message] : {std::pair{"creditsError", credits.message}, std::pair{"capacityError", capacity.message}}) {
+  // Said with the answer, once the inputs are quiet (tellAnswer). Under the ship and hold: what is wrong with the hold, or else that the
+  // pilot's ship is not in this data set.
+  const std::string shipWords =
+      capacity.message.empty() && !m_missingShip.isEmpty()
+          ? QStringLiteral("The %1 is not in this data set: planned with the hold typed.").arg(m_missingShip).toStdString()
+          : capacity.message;
+  for (const auto& [name, message] : {std::pair{"creditsError", credits.message}, std::pair{"capacityError", shipWords}}) {
     kit::setText(control(name), qs(message));
     control(name)->setToolTip(qs(message));
   }
@@ -564,8 +580,14 @@ void TradeRuns::showPlan(routes::RunPlan plan) {
     limits = QStringLiteral("%1 credits kept in reserve. %2")
                  .arg(qs(routes::withCommas(plan.request.reserve)), limits)
                  .trimmed();
+  // Names on the avoid lists that no list knows are kept, and said here.
+  if (!m_unknown.isEmpty()) limits = QStringLiteral("%1 %2").arg(limits, m_unknown).trimmed();
   kit::setText(control("avoiding"), limits);
   m_shown = std::move(plan);
+}
+
+QString TradeRuns::shipShown() const {
+  return m_ship->currentIndex() < 0 ? m_missingShip : m_ship->currentText();
 }
 
 QString TradeRuns::toTsv() const {
@@ -578,7 +600,7 @@ QString TradeRuns::toTsv() const {
     inputs = {
         // The origin as the plan's own read of the files words it.
         {"Origin", m_shown->hops.empty() ? qs(m_shown->origin) : qs(m_shown->hops.front().buyAt)},
-        {"Ship", m_ship->currentText()},
+        {"Ship", shipShown()},
         {"Hold", QString::number(r.capacity)},
         {"Credits", QString::number(r.credits)},
         {"Hops", QString::number(r.hops)},
@@ -591,7 +613,7 @@ QString TradeRuns::toTsv() const {
   } else {
     inputs = {
         {"Origin", m_origin->currentIndex() < 0 ? QString() : m_origin->currentText()},
-        {"Ship", m_ship->currentText()},
+        {"Ship", shipShown()},
         {"Hold", m_capacity->text().trimmed()},
         {"Credits", m_credits->text().trimmed()},
         {"Hops", m_hops->currentText()},

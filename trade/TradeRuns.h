@@ -102,6 +102,8 @@ class TradeRuns : public kit::Form {
   // Tells a screen reader the answer shown, once per change of the inputs.
   void tellAnswer();
   void chooseShip();
+  // The ship as the plan's copy names it: the pilot's where the list lacks it.
+  QString shipShown() const;
   // Shows the current pilot's inputs (whether any changed, and the window
   // planned again); writes the inputs shown to the pilot.
   bool fromPilot();
@@ -120,11 +122,14 @@ class TradeRuns : public kit::Form {
   PlanModel* m_plan;
   std::optional<routes::RunPlan> m_shown;
   QString m_shipTrouble;  // why the chosen ship gives no hold; empty when it does
+  std::optional<long long> m_cargo;  // the cargo of the ship shown, where the ship file gives it
+  QString m_missingShip;  // the pilot's ship, where the ship list lacks it
   QPointer<kit::Form> m_screen;
   bool m_onMap = false;
   bool m_settled = false;  // the run shown is the search's last word on the inputs
   int m_searchTime = 0;    // of the search under way or last made
   routes::Avoid m_avoid;
+  QString m_unknown;  // the names on the pilot's avoid lists that no list knows, in words
   std::int64_t m_reserve = 0;
   QTimer* m_quiet = nullptr;  // runs while the inputs have just changed
   QTimer* m_slow = nullptr;   // runs while a search is young
