@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "market/Factions.h"
-#include "routes/TradeRuns.h"
+#include "routes/RunWords.h"
 #include "universe/SystemMap.h"
 
 namespace tarnwick::pilot {

@@ -520,9 +520,9 @@ TEST_F(PilotWindows, ThePilotWindowEditsEveryFieldByKeys) {
 }
 
 // Names on the avoid lists that no list knows are kept and said, like a
-// ship the data set lacks; a list of a hundred thousand of them shows and
-// takes changes (its cost is in make bench).
-TEST_F(PilotWindows, UnknownAvoidNamesAreKeptAndSaidEvenAHundredThousand) {
+// ship the data set lacks; a list of thousands of them shows and takes
+// changes (the cost of a hundred thousand is in make bench).
+TEST_F(PilotWindows, UnknownAvoidNamesAreKeptAndSaidEvenThousands) {
   kit::sharedPilot().modify([](pilot::Pilot& p) {
     p.avoidFactions = {"Navy", "Ghost Fleet"};
     p.avoidBases = {"Nowhere Station"};
@@ -546,22 +546,23 @@ TEST_F(PilotWindows, UnknownAvoidNamesAreKeptAndSaidEvenAHundredThousand) {
   runs.hide();
 
   std::vector<std::string> many;
-  for (int i = 0; i < 100000; ++i) many.push_back("Faction " + std::to_string(i));
+  constexpr int kMany = 2000;
+  for (int i = 0; i < kMany; ++i) many.push_back("Faction " + std::to_string(i));
   kit::sharedPilot().modify([&](pilot::Pilot& p) { p.avoidFactions = many; });
-  EXPECT_EQ(window.avoidRows().rowCount(), 100000 + 2);
+  EXPECT_EQ(window.avoidRows().rowCount(), kMany + 2);
   EXPECT_EQ(str(kit::text(window.control("notKnown"))),
-            "Not known, kept on the avoid lists: the factions Faction 0, Faction 1, Faction 2 and 99,997 more; the "
+            "Not known, kept on the avoid lists: the factions Faction 0, Faction 1, Faction 2 and 1,997 more; the "
             "base Nowhere Station.");
   EXPECT_LT(kit::text(window.control("summary")).size(), 2000) << "a few named, the rest counted";
   type(runs.control<QLineEdit>("credits"), "7000");
   EXPECT_EQ(kit::sharedPilot().pilot().credits, 7000);
-  EXPECT_EQ(kit::sharedPilot().pilot().avoidFactions.size(), 100000u);
+  EXPECT_EQ(kit::sharedPilot().pilot().avoidFactions.size(), std::size_t{kMany});
   window.avoidList()->setCurrentIndex(window.avoidRows().index(5));
   QTest::keyClick(window.control("avoidRemove"), Qt::Key_Space);
-  EXPECT_EQ(kit::sharedPilot().pilot().avoidFactions.size(), 99999u);
+  EXPECT_EQ(kit::sharedPilot().pilot().avoidFactions.size(), std::size_t{kMany - 1});
   EXPECT_EQ(str(kit::text(window.control("Message"))), "No longer avoiding the faction Faction 5.");
   restart();
-  EXPECT_EQ(kit::sharedPilot().pilot().avoidFactions.size(), 99999u);
+  EXPECT_EQ(kit::sharedPilot().pilot().avoidFactions.size(), std::size_t{kMany - 1});
   EXPECT_EQ(kit::sharedPilot().pilot().avoidBases, std::vector<std::string>{"Nowhere Station"});
 }
 
