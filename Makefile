@@ -4,13 +4,13 @@
 #            the in-process ones, then the desktop journeys (label desktop),
 #            each under a display, window manager and bus of its own, three
 #            at a time (most of a journey is waiting for the program).
-.PHONY: all deps build run test builder bench clean
+.PHONY: all deps build run test builder bench clean windows
 
 DEBS := cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev googletest \
         clang libclang-rt-14-dev libbenchmark-dev fonts-liberation fonts-liberation2 xvfb xauth \
         desktop-file-utils appstream dpkg-dev file lintian \
         openbox xdotool x11-utils imagemagick dbus at-spi2-core python3-pyatspi \
-        libsqlite3-dev
+        libsqlite3-dev libcli11-dev nlohmann-json3-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -74,5 +74,33 @@ uninstall:
 package: build
 	cmake --build build --target package
 
+# make windows: tarnwick-cli.exe and tarnwick-dataset.exe for 64-bit Windows,
+#               cross-built statically with Debian's MinGW-w64 into
+#               build-windows/, the data set written there by the .exe under
+#               wine and compared byte for byte with the Linux one, then the
+#               command line's tests run on the .exe under wine.
+WINDOWS_DEBS := g++-mingw-w64-x86-64-posix wine wine64 libcli11-dev nlohmann-json3-dev cmake make python3
+WINE_ENV := WINEPREFIX=$(CURDIR)/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+windows:
+	@$(MAKE) --no-print-directory deps DEBS="$(WINDOWS_DEBS)"
+	cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=packaging/windows-toolchain.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DTARNWICK_PLAIN_ONLY=ON -DTARNWICK_BUILD_TESTS=ON
+	$(WINE_ENV) cmake --build build-windows -j $(JOBS)
+	@linux=$$(ls build-test/tarnwick-dataset build/tarnwick-dataset 2>/dev/null | head -n 1); \
+	if [ -z "$$linux" ]; then \
+	  cmake -S . -B build-windows/linux -DCMAKE_BUILD_TYPE=Release -DTARNWICK_PLAIN_ONLY=ON -DTARNWICK_BUILD_TESTS=OFF && \
+	  cmake --build build-windows/linux -j $(JOBS) --target tarnwick-dataset && linux=build-windows/linux/tarnwick-dataset; \
+	fi; \
+	rm -rf build-windows/linux-dataset && mkdir -p build-windows/linux-dataset && \
+	ASAN_OPTIONS=detect_leaks=0 $$linux build-windows/linux-dataset || exit 1; \
+	count=0; for file in build-windows/linux-dataset/*.dll; do \
+	  cmp "$$file" "build-windows/$$(basename $$file)" || exit 1; count=$$((count + 1)); \
+	done; \
+	[ $$(ls build-windows/*.dll | wc -l) -eq $$count ] || { echo "the Windows data set has other files"; exit 1; }; \
+	echo "The Windows data set is the Linux one, byte for byte ($$count files)."
+	@# One wine server for every run of the .exe, not one each; it ends a minute after the last.
+	$(WINE_ENV) wineserver --persistent=60
+	cd build-windows && $(WINE_ENV) ctest --output-on-failure
+
 clean:
-	rm -rf build build-test build-bench
+	rm -rf build build-test build-bench build-windows

@@ -216,6 +216,26 @@ void registerWindowActions() {
                          else QGuiApplication::clipboard()->setText(kit::copyText(form));
                        }});
   kit::letCopyPassEmptyBoxes();
+  // Ctrl+Shift+C and Ctrl+V: a run or a fit as a short text to share, and
+  // read back (in a box, Ctrl+V stays the box's own paste).
+  const auto sharing = [](kit::Form& form) {
+    return qobject_cast<TradeRuns*>(&form) != nullptr || qobject_cast<Outfitting*>(&form) != nullptr;
+  };
+  kit::registerAction({QStringLiteral("Copy to Share"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                       QStringLiteral("Copy the run or the fit as a short text for a chat; Ctrl+V reads one back"),
+                       sharing, [](kit::Form& form) {
+                         auto* runs = qobject_cast<TradeRuns*>(&form);
+                         const QString text =
+                             runs ? runs->sharedText() : static_cast<Outfitting&>(form).sharedText();
+                         if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+                       }});
+  kit::registerAction({QStringLiteral("Paste Shared"), QKeySequence(Qt::CTRL | Qt::Key_V),
+                       QStringLiteral("Read a shared run or fit: its inputs, and the same answer"), sharing,
+                       [](kit::Form& form) {
+                         const QString text = QGuiApplication::clipboard()->text();
+                         if (auto* runs = qobject_cast<TradeRuns*>(&form)) runs->pasteShared(text);
+                         else static_cast<Outfitting&>(form).pasteShared(text);
+                       }});
   kit::registerAction({QStringLiteral("Keys"), QKeySequence(Qt::Key_F1), QStringLiteral("List every key and what it does"),
                        notOn<Keys>(), [](kit::Form& from) { form<Keys>().open(&from); }});
   // Shift+F10 or the Menu key: the right-click menu of the window, by keys.

@@ -14,6 +14,39 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef _WIN32
+// On Windows (the command line and the data-set writer alone are built
+// there) the same calls on the C runtime's descriptors: files opened in
+// binary mode by their wide names, reads and writes at an offset by a seek
+// first (each file is read by one thread).
+#include <io.h>
+#include <windows.h>
+#ifndef O_NONBLOCK
+#define O_NONBLOCK 0
+#endif
+#ifndef O_CLOEXEC
+#define O_CLOEXEC 0
+#endif
+#define F_GETFL 0
+#define F_SETFL 0
+static int fcntl(int, int, int = 0) { return -1; }
+static ssize_t pread(int fd, void* into, std::size_t size, off_t at) {
+  if (_lseeki64(fd, at, SEEK_SET) < 0) return -1;
+  return _read(fd, into, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+}
+static ssize_t pwrite(int fd, const void* from, std::size_t size, off_t at) {
+  if (_lseeki64(fd, at, SEEK_SET) < 0) return -1;
+  return _write(fd, from, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+}
+static int openPath(const std::filesystem::path& path, int flags, int mode = 0) {
+  return _wopen(path.c_str(), flags | _O_BINARY, mode ? _S_IREAD | _S_IWRITE : 0);
+}
+#else
+static int openPath(const std::filesystem::path& path, int flags, int mode = 0) {
+  return ::open(path.c_str(), flags, mode);
+}
+#endif
+
 #include "data/Text.h"
 
 namespace tarnwick::data {
@@ -26,6 +59,12 @@ std::filesystem::path& folderOverride() {
 
 std::filesystem::path executableFolder() {
   std::error_code ec;
+#ifdef _WIN32
+  wchar_t name[32768];
+  const DWORD length = GetModuleFileNameW(nullptr, name, 32768);
+  if (length == 0 || length >= 32768) return std::filesystem::current_path(ec);
+  return std::filesystem::path(std::wstring(name, length)).parent_path();
+#endif
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return std::filesystem::current_path(ec);
   return exe.parent_path();
@@ -40,13 +79,13 @@ constexpr long long kMaxRecord = 1LL << 40;
 // again once the file has shown itself a regular one. -1 with a reason on
 // anything else.
 int openRegularFile(const std::string& fileName, bool forWriting, std::string& error) {
-  const std::string path = (programFolder() / fileName).string();
+  const std::filesystem::path path = programFolder() / fileName;
   const int access = forWriting ? O_RDWR : O_RDONLY;
-  int fd = ::open(path.c_str(), access | O_NONBLOCK | O_CLOEXEC);
+  int fd = openPath(path, access | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0 && forWriting && errno == ENOENT) {
     // O_EXCL creates only where nothing stands: a dangling link fails with
     // EEXIST instead of creating its target somewhere else.
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0644);
+    fd = openPath(path, O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0644);
   }
   if (fd < 0) {
     error = std::strerror(errno);

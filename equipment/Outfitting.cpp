@@ -21,7 +21,9 @@
 #include "kit/Tables.h"
 #include "data/Amounts.h"
 #include "data/Colours.h"
+#include "outfit/Figures.h"
 #include "outfit/Fit.h"
+#include "outfit/FitText.h"
 
 namespace tarnwick {
 namespace {
@@ -38,9 +40,6 @@ constexpr int kTotalsTop = 4560;
 constexpr int kMountTop = 2040;
 constexpr int kMountStep = 360;
 constexpr int kErrorColour = 0x0000C0;  // red
-
-const char* const kObjectives[] = {"Hull damage per second", "Shield damage per second",
-                                   "Hull and shield damage per second"};
 
 std::vector<Control> layoutTable() {
   std::vector<Control> items = {
@@ -85,22 +84,12 @@ std::vector<Control> layoutTable() {
 }
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-QString number(double value) { return QLocale(QLocale::English).toString(value, 'f', 1); }
-QString credits(long long value) { return QLocale(QLocale::English).toString(value); }
 
 int g_searchTime = 4000;
 
 // A weapon as a mount offers it: name, level and damage per second; a found
 // one says it is not sold (who makes it: its tip, and the totals).
-QString offered(const catalog::Ship& ship, const catalog::Weapon& w) {
-  QString text = QStringLiteral("%1 (level %2): %3 hull, %4 shield dps")
-                     .arg(qs(w.name))
-                     .arg(w.level)
-                     .arg(number(w.hullPerSecond()), number(w.shieldPerSecond()));
-  if (outfit::aboveOptimum(ship, w)) text += QStringLiteral(", above optimum");
-  if (w.price.found) text += QStringLiteral(", found, not sold");
-  return text;
-}
+QString offered(const catalog::Ship& ship, const catalog::Weapon& w) { return qs(outfit::offered(ship, w)); }
 
 // What "above optimum" means for the ship: the files say no more than that
 // the weapon's level is above the ship's optimum weapon level.
@@ -130,34 +119,6 @@ QString mountWords(const catalog::Ship& ship, const catalog::Weapon& w) {
   return words.join(' ');
 }
 
-std::vector<Outfitting::Figure> figuresOf(const outfit::Totals& t, outfit::Objective objective) {
-  std::vector<Outfitting::Figure> rows = {
-      {"Hull damage per second", number(t.hullPerSecond)},
-      {"Shield damage per second", number(t.shieldPerSecond)},
-  };
-  // Fit for both: the figure it ranks by, beside its two parts.
-  if (objective == outfit::Objective::Both)
-    rows.push_back({kObjectives[2], number(outfit::objectiveValue(t, objective))});
-  std::vector<Outfitting::Figure> rest = {
-      {"Energy per second", number(t.energyPerSecond)},
-      {"Ship price", credits(t.shipPrice)},
-      {"Weapons bought", credits(t.weaponsCost)},
-      {"Total cost", credits(t.cost())},
-      {"Level needed", QString::number(t.requiredLevel)},
-      {"Weapons mounted", QString::number(t.weapons)},
-      {"Weapons found, not bought", QString::number(t.found)},
-      {"Weapons above optimum level", QString::number(t.aboveOptimum)},
-  };
-  rows.insert(rows.end(), rest.begin(), rest.end());
-  for (const auto& type : t.types) {
-    QString value = QStringLiteral("%1 %").arg(std::lround(type.share * 100));
-    if (!type.advice.empty()) value += QStringLiteral(", works best against ") + qs(type.advice);
-    rows.push_back({QStringLiteral("%1 share").arg(qs(type.type)), value});
-  }
-  for (const auto& note : t.notes) rows.push_back({"Left out", qs(note)});
-  return rows;
-}
-
 }  // namespace
 
 void Outfitting::setSearchTime(int milliseconds) { g_searchTime = std::max(1, milliseconds); }
@@ -173,7 +134,7 @@ Outfitting::Outfitting()
   setCopier([this] { return toTsv(); });
   m_ship = control<QComboBox>("ship");
   m_objective = control<QComboBox>("objective");
-  for (const char* o : kObjectives) m_objective->addItem(o);
+  for (const char* o : outfit::kObjectiveNames) m_objective->addItem(o);
   m_level = control<QLineEdit>("level");
   m_budget = control<QLineEdit>("budget");
   m_energy = control<QLineEdit>("energy");
@@ -384,21 +345,6 @@ void Outfitting::refresh() {
   }
   const auto shown = loadout();
   const auto totals = outfit::totals(m_catalog, shown);
-  auto rows = figuresOf(totals, static_cast<outfit::Objective>(m_objective->currentIndex()));
-  // The found weapons by name, with who makes them where the files say.
-  QStringList found;
-  for (Kind kind : {Kind::Gun, Kind::Turret})
-    for (int index : shown.mounts(kind)) {
-      if (index < 0 || index >= static_cast<int>(m_catalog.weapons(kind).size())) continue;
-      const auto& w = m_catalog.weapons(kind)[static_cast<std::size_t>(index)];
-      if (!w.price.found) continue;
-      const QString maker = qs(w.maker).trimmed();
-      const QString words = maker.isEmpty() ? qs(w.name) : QStringLiteral("%1, made by %2").arg(qs(w.name), maker);
-      if (!found.contains(words)) found << words;
-    }
-  for (auto& row : rows)
-    if (row.name == QLatin1String("Weapons found, not bought") && !found.isEmpty())
-      row.value += QStringLiteral(": ") + found.join(QStringLiteral("; "));
   // A mount's chosen weapon explains itself: above optimum, found.
   for (Kind kind : {Kind::Gun, Kind::Turret})
     for (int m = 0; m < static_cast<int>(shown.mounts(kind).size()); ++m) {
@@ -418,8 +364,9 @@ void Outfitting::refresh() {
   if (!energy.ok()) messages << qs(energy.message);
   if (level.value && *level.value < totals.requiredLevel)
     messages << QStringLiteral("Your level %1 is below the %2 this ship needs.").arg(*level.value).arg(totals.requiredLevel);
-  if (budget.value)
-    rows.push_back({"Budget left", credits(*budget.value - totals.weaponsCost)});
+  std::vector<Figure> rows;
+  for (const auto& figure : outfit::figuresOf(m_catalog, shown, budget.value, static_cast<outfit::Objective>(m_objective->currentIndex())))
+    rows.push_back({qs(figure.name), qs(figure.value)});
   m_figures->setRows(std::move(rows));
   const bool error = !messages.isEmpty();
   if (!m_fitWords.isEmpty()) messages << m_fitWords;
@@ -488,9 +435,9 @@ void Outfitting::showAnswer(const Answer& answer) {
   // The figure the fit is for, as the totals show it: "1,234.5 hull and
   // shield damage per second".
   const QString figure = QStringLiteral("%1 %2")
-                             .arg(number(outfit::objectiveValue(outfit::totals(m_catalog, answer.fit.loadout),
-                                                                answer.request.objective)))
-                             .arg(QString::fromUtf8(kObjectives[static_cast<int>(answer.request.objective)]).toLower());
+                             .arg(qs(outfit::oneDecimal(outfit::objectiveValue(outfit::totals(m_catalog, answer.fit.loadout),
+                                                                answer.request.objective))))
+                             .arg(QString::fromUtf8(outfit::kObjectiveNames[static_cast<int>(answer.request.objective)]).toLower());
   if (!answer.final)
     m_fitWords = QStringLiteral("Planning… this fit is %1.").arg(closeness);
   else if (!answer.fit.complete)
@@ -540,5 +487,43 @@ QString Outfitting::toTsv() const {
   return kit::tsv({"Figure", "Value"}, rows);
 }
 
+QString Outfitting::sharedText() const {
+  const auto level = data::readRequired(m_level->text().toStdString(), data::Amount::Level);
+  const auto budget = data::readAmount(m_budget->text().toStdString(), data::Amount::Budget);
+  const auto energy = data::readDecimal(m_energy->text().toStdString(), data::Amount::Energy);
+  if (m_ship->currentIndex() < 0 || !level.value || !budget.ok() || !energy.ok()) return {};
+  outfit::FitRequest request;
+  request.ship = m_ship->currentIndex();
+  request.playerLevel = static_cast<int>(*level.value);
+  request.budget = budget.value;
+  request.objective = static_cast<outfit::Objective>(m_objective->currentIndex());
+  request.energyLimit = energy.value;
+  request.includeFound = m_found->isChecked();
+  outfit::Fit shown;
+  shown.fitted = true;
+  shown.loadout = loadout();
+  return qs(outfit::fitText(m_catalog, request, shown));
+}
+
+QString Outfitting::pasteShared(const QString& text) {
+  const outfit::SharedFit shared = outfit::readFitText(catalog::readCatalog(), text.toStdString());
+  if (!shared.request) {
+    say(qs(shared.trouble));
+    return qs(shared.trouble);
+  }
+  const outfit::FitRequest& r = *shared.request;
+  {
+    const QSignalBlocker a(m_level), b(m_budget), c(m_energy), d(m_objective), e(m_found);
+    m_level->setText(QString::number(r.playerLevel));
+    m_budget->setText(r.budget ? QLocale(QLocale::English).toString(static_cast<qlonglong>(*r.budget)) : QString());
+    m_energy->setText(r.energyLimit ? QString::number(*r.energyLimit, 'g', 16) : QString());
+    m_objective->setCurrentIndex(static_cast<int>(r.objective));
+    m_found->setChecked(r.includeFound);
+  }
+  if (m_ship->currentIndex() != r.ship) m_ship->setCurrentIndex(r.ship);
+  toPilot();
+  fitForMe(g_searchTime);
+  return {};
+}
 
 }  // namespace tarnwick

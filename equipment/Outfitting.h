@@ -58,6 +58,14 @@ class Outfitting : public kit::Form {
   // The loadout and its totals, tab-separated.
   QString toTsv() const;
 
+  // The inputs and the loadout shown as a short text to share ("Tarnwick fit
+  // 1"); empty while the inputs cannot be read.
+  QString sharedText() const;
+  // Reads a shared fit back: every input from it and Fit for me run again;
+  // or, changing nothing, the words why it is refused, which the window
+  // shows too.
+  QString pasteShared(const QString& text);
+
   // A fit found for a request, as the window shows it.
   struct Answer {
     outfit::FitRequest request;

@@ -18,7 +18,8 @@ set(TARNWICK_STAGE ${PROJECT_BINARY_DIR}/packaging)
 set(TARNWICK_ICON_SIZES 16 32 48 64 128 256)
 set(TARNWICK_INSTALL_DIRS
   ${CMAKE_INSTALL_BINDIR} ${TARNWICK_PROGRAM_DIR} ${CMAKE_INSTALL_DATADIR}/applications
-  ${CMAKE_INSTALL_DATADIR}/metainfo ${CMAKE_INSTALL_MANDIR}/man6 ${TARNWICK_DOC_DIR})
+  ${CMAKE_INSTALL_DATADIR}/metainfo ${CMAKE_INSTALL_MANDIR}/man6 ${CMAKE_INSTALL_MANDIR}/man1
+  ${CMAKE_INSTALL_DATADIR}/bash-completion/completions ${TARNWICK_DOC_DIR})
 foreach(size IN LISTS TARNWICK_ICON_SIZES)
   list(APPEND TARNWICK_INSTALL_DIRS ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
@@ -58,7 +59,7 @@ install(CODE "
 
 # The programs. The data set is written at install time by the same writer
 # the build uses, so the installed folder holds exactly the current set.
-install(TARGETS tarnwick RUNTIME DESTINATION ${TARNWICK_PROGRAM_DIR})
+install(TARGETS tarnwick tarnwick-cli RUNTIME DESTINATION ${TARNWICK_PROGRAM_DIR})
 if(TARGET tarnwick-builder)
   install(TARGETS tarnwick-builder RUNTIME DESTINATION ${TARNWICK_PROGRAM_DIR})
 endif()
@@ -82,7 +83,7 @@ file(RELATIVE_PATH TARNWICK_BIN_TO_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR}
   ${CMAKE_INSTALL_FULL_LIBDIR}/tarnwick)
 file(MAKE_DIRECTORY ${TARNWICK_STAGE}/bin)
 set(TARNWICK_LAUNCHERS)
-foreach(program tarnwick tarnwick-builder)
+foreach(program tarnwick tarnwick-builder tarnwick-cli)
   if(TARGET ${program})
     file(CREATE_LINK ${TARNWICK_BIN_TO_PROGRAM}/${program} ${TARNWICK_STAGE}/bin/${program} SYMBOLIC)
     list(APPEND TARNWICK_LAUNCHERS ${TARNWICK_STAGE}/bin/${program})
@@ -134,6 +135,14 @@ endforeach()
 tarnwick_compressed(${CMAKE_CURRENT_LIST_DIR}/changelog doc "the changelog")
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${TARNWICK_STAGE}/doc/changelog.gz
   DESTINATION ${TARNWICK_DOC_DIR})
+
+# The command line's manual page and its bash completion, where Debian's
+# bash-completion looks for them by the command's name.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/tarnwick-cli.1 ${TARNWICK_STAGE}/tarnwick-cli.1 @ONLY)
+tarnwick_compressed(${TARNWICK_STAGE}/tarnwick-cli.1 man "the manual page tarnwick-cli.1")
+install(FILES ${TARNWICK_STAGE}/man/tarnwick-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarnwick-cli.bash RENAME tarnwick-cli
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
 add_custom_target(tarnwick_packaging ALL DEPENDS ${TARNWICK_ICONS} ${TARNWICK_COMPRESSED})
 

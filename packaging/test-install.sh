@@ -35,6 +35,7 @@ rm -f "$dest.log"
 program="$dest/usr/lib/tarnwick"
 [ -x "$program/tarnwick" ] || fail "no program in $program"
 [ -x "$program/tarnwick-builder" ] || fail "no builder in $program"
+[ -x "$program/tarnwick-cli" ] || fail "no command line in $program"
 datasets=$(find "$program" -maxdepth 1 -name '*.dll' | wc -l)
 [ "$datasets" -eq 29 ] || fail "$datasets data files beside the program, not 29"
 
@@ -52,6 +53,11 @@ starts() {
   pid=
 }
 starts "$dest/usr/bin/tarnwick" "$program"
+# The command line's launcher answers from the data set of its program folder.
+"$dest/usr/bin/tarnwick-cli" way "New London" Magellan | grep -q "New London → Manchester" \
+  || fail "the installed tarnwick-cli does not answer"
+[ -s "$dest/usr/share/man/man1/tarnwick-cli.1.gz" ] || fail "no manual page of tarnwick-cli"
+[ -s "$dest/usr/share/bash-completion/completions/tarnwick-cli" ] || fail "no bash completion of tarnwick-cli"
 
 for size in 16 32 48 64 128 256; do
   [ -s "$dest/usr/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "no $size pixel icon"
@@ -82,7 +88,9 @@ for path in ./usr/lib/tarnwick/tarnwick ./usr/lib/tarnwick/tarnwick-builder ./us
             ./usr/share/applications/$id.desktop ./usr/share/doc/tarnwick/copyright \
             ./usr/share/doc/tarnwick/changelog.gz \
             ./usr/share/icons/hicolor/48x48/apps/$id.png ./usr/share/icons/hicolor/256x256/apps/$id.png \
-            ./usr/share/metainfo/$id.metainfo.xml ./usr/share/man/man6/tarnwick.6.gz; do
+            ./usr/share/metainfo/$id.metainfo.xml ./usr/share/man/man6/tarnwick.6.gz \
+            ./usr/lib/tarnwick/tarnwick-cli ./usr/games/tarnwick-cli ./usr/share/man/man1/tarnwick-cli.1.gz \
+            ./usr/share/bash-completion/completions/tarnwick-cli; do
   echo "$contents" | grep -q " $path\( \|$\)" || fail "$path is not in the package"
 done
 packaged=$(echo "$contents" | grep -c '/usr/lib/tarnwick/.*\.dll$')

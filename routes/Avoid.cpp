@@ -88,4 +88,26 @@ std::string avoidedOrigin(const Universe& universe, const Avoid& avoid, int orig
   return why;
 }
 
+std::string noRoutesFrom(const Universe& universe, const Avoid& avoid, int origin) {
+  if (origin < 0 || origin >= kBaseCount) return {};
+  const Market& market = universe.market;
+  const std::string name(trade::kBaseList[static_cast<std::size_t>(origin)]);
+  const std::string avoided = avoidedOrigin(universe, avoid, origin);
+  if (!avoided.empty() && !market.damagedRecord[origin] && market.system[origin] != kLeftOut)
+    return avoided + ": no routes lead from it.";
+  if (market.damagedRecord[origin]) return "The record of " + name + " is damaged: no routes lead from it.";
+  if (market.system[origin] == kLeftOut) return "The system of " + name + " is not on the map: no routes lead from it.";
+  return {};
+}
+
+std::string leftOutWords(const Market& market) {
+  std::string words;
+  if (market.leftOut == 1) words += " 1 base left out: its system is not on the map.";
+  else if (market.leftOut > 1)
+    words += " " + std::to_string(market.leftOut) + " bases left out: their system is not on the map.";
+  if (market.damaged == 1) words += " 1 base left out: its record is damaged.";
+  else if (market.damaged > 1) words += " " + std::to_string(market.damaged) + " bases left out: their records are damaged.";
+  return words;
+}
+
 }  // namespace tarnwick::routes

@@ -56,4 +56,16 @@ std::string tradesAvoidingCost(const Universe& universe, const Avoid& avoid, int
 // Leeds, a system you avoid"); empty when it does not.
 std::string avoidedOrigin(const Universe& universe, const Avoid& avoid, int origin);
 
+// Why no trades lead from an origin, in the player's words, the universe as
+// read and the list given: "Planet Leeds is on your avoid list: no routes
+// lead from it.", "The record of Planet Leeds is damaged: no routes lead from
+// it.", "The system of Planet Leeds is not on the map: no routes lead from
+// it."; empty when they can.
+std::string noRoutesFrom(const Universe& universe, const Avoid& avoid, int origin);
+
+// What the market leaves out, each sentence after a blank: " 2 bases left
+// out: their system is not on the map. 1 base left out: its record is
+// damaged."; empty when nothing is.
+std::string leftOutWords(const Market& market);
+
 }  // namespace tarnwick::routes

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 constexpr int kKit = 10;
 const std::map<std::string, int> kFloors = {
     {"data", 0},   {"find", 1},   {"universe", 1}, {"catalog", 1}, {"market", 2}, {"routes", 3},
-    {"outfit", 4}, {"pilot", 4}, {"kit", kKit}, {"trade", 20},   {"equipment", 20}, {"maps", 20}, {"secrets", 20},
+    {"outfit", 4}, {"pilot", 4}, {"cli", 5}, {"kit", kKit}, {"trade", 20},   {"equipment", 20}, {"maps", 20}, {"secrets", 20},
     {"app", 30},
 };
 // Folders beside the house: they may include any floor.

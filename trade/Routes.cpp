@@ -219,26 +219,14 @@ void Routes::refresh() {
   m_universe = std::make_unique<routes::Universe>(routes::avoiding(read, avoid));
   m_trades->setRows(routes::bestTrades(*m_universe, origin, limit));
   m_trips->setRows(routes::roundTrips(*m_universe, origin, limit));
-  QString hint;
-  const std::string avoided = routes::avoidedOrigin(read, avoid, origin);
-  if (!avoided.empty() && !read.market.damagedRecord[origin] && read.market.system[origin] != routes::kLeftOut)
-    hint = QStringLiteral("%1: no routes lead from it.").arg(qs(avoided));
-  else if (m_universe->market.damagedRecord[origin])
-    hint = QStringLiteral("The record of %1 is damaged: no routes lead from it.").arg(baseName(origin));
-  else if (m_universe->market.system[origin] == routes::kLeftOut)
-    hint = QStringLiteral("The system of %1 is not on the map: no routes lead from it.").arg(baseName(origin));
-  else
+  QString hint = qs(routes::noRoutesFrom(read, avoid, origin));
+  if (hint.isEmpty())
     hint = QStringLiteral("%1 trades and %2 round trips within %3 %4; double-click a row (or press Enter on it) to show it on the map.")
                .arg(m_trades->rowCount())
                .arg(m_trips->rowCount())
                .arg(limit)
                .arg(limit == 1 ? "jump" : "jumps");
-  if (const int leftOut = m_universe->market.leftOut)
-    hint += leftOut == 1 ? QStringLiteral(" 1 base left out: its system is not on the map.")
-                         : QStringLiteral(" %1 bases left out: their system is not on the map.").arg(leftOut);
-  if (const int damaged = m_universe->market.damaged)
-    hint += damaged == 1 ? QStringLiteral(" 1 base left out: its record is damaged.")
-                         : QStringLiteral(" %1 bases left out: their records are damaged.").arg(damaged);
+  hint += qs(routes::leftOutWords(m_universe->market));
   const std::string cost = routes::tradesAvoidingCost(read, avoid, origin, limit);
   if (!cost.empty()) hint += ' ' + qs(cost);
   kit::announce(control("Hint"), hint);

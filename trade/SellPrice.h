@@ -6,22 +6,11 @@
 #include <vector>
 
 #include "kit/FormKit.h"
+#include "market/CommodityListing.h"
 
 class QComboBox;
 
 namespace tarnwick {
-
-// What Show lists for one commodity: its standard price and, row by row,
-// a base and that base's price.
-struct CommodityListing {
-  struct Row {
-    std::string base, price;
-  };
-  std::string standardPrice;
-  std::vector<Row> rows;
-};
-// Reads commodity k's record and its run of rows.
-CommodityListing readCommodityListing(int commodity);
 
 class SellPrice : public kit::Form {
   Q_OBJECT

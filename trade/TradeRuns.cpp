@@ -23,6 +23,7 @@
 #include "kit/TypeAhead.h"
 #include "kit/Windows.h"
 #include "pilot/Limits.h"
+#include "routes/RunText.h"
 #include "trade/RunChecklist.h"
 #include "universe/SystemMap.h"
 
@@ -630,5 +631,36 @@ QString TradeRuns::toTsv() const {
          (limits.isEmpty() ? QString() : limits + '\n');
 }
 
+QString TradeRuns::sharedText() const {
+  return m_shown && !m_shown->run.hops.empty() ? qs(routes::runText(*m_shown)) : QString();
+}
+
+QString TradeRuns::pasteShared(const QString& text) {
+  const routes::SharedRun shared = routes::readRunText(text.toStdString());
+  if (!shared.request) {
+    kit::announce(control("hint"), qs(shared.trouble));
+    return qs(shared.trouble);
+  }
+  const routes::RunRequest& r = *shared.request;
+  {
+    const QSignalBlocker a(m_origin), b(m_ship), c(m_capacity), d(m_credits), e(m_hops), f(m_jumps), g(m_loop),
+        h(m_unique), i(m_objective);
+    m_origin->setCurrentIndex(r.origin);
+    m_ship->setCurrentIndex(m_ship->count() - 1);  // the hold as shared, no ship's
+    m_capacity->setText(QString::number(r.capacity));
+    m_credits->setText(QLocale(QLocale::English).toString(static_cast<qlonglong>(r.credits)));
+    m_hops->setCurrentIndex(r.hops - 1);
+    m_jumps->setCurrentIndex(r.jumps);
+    m_loop->setChecked(r.loop);
+    m_unique->setChecked(r.unique);
+    m_objective->setCurrentIndex(r.objective == routes::Objective::ProfitPerJump ? 1 : 0);
+  }
+  m_shipTrouble.clear();
+  toPilot();
+  m_avoid = r.avoid;
+  m_reserve = r.reserve;
+  refresh();
+  return {};
+}
 
 }  // namespace tarnwick

@@ -59,6 +59,14 @@ class TradeRuns : public kit::Form {
   // The plan as tab-separated lines under its headings, the totals last.
   QString toTsv() const;
 
+  // The plan shown as a short text to share ("Tarnwick run 1", its inputs
+  // and its answer); empty with no run shown.
+  QString sharedText() const;
+  // Reads a shared run back: every input from it (its avoid lists and
+  // reserve until the next input) and the run planned again; or, changing
+  // nothing, the words why it is refused, which the window shows too.
+  QString pasteShared(const QString& text);
+
   // The run on the universe map, the window staying beside it (Enter or a
   // double-click on the plan, or Ctrl+M); taken off again when the window
   // hides or the run changes.
