@@ -134,6 +134,14 @@ void Compare::fillItems() {
     m_items[i]->clear();
     m_items[i]->addItem(QStringLiteral("(none)"));
     m_items[i]->addItems(names);
+    // A loadout's whole title (what it mounts) is too long for its box: the
+    // box shows its number and ship, the tip and the column's heading the rest.
+    if (subject == Subject::Loadouts)
+      for (int k = 0; k < names.size(); ++k) {
+        m_items[i]->setItemText(k + 1, names[k].section(QStringLiteral(" with "), 0, 0)
+                                           .section(QStringLiteral(", nothing"), 0, 0));
+        m_items[i]->setItemData(k + 1, names[k], Qt::ToolTipRole);
+      }
     // Loadouts take their columns in the order they came; ships start with
     // the pilot's own in the first; the others start empty.
     int chosen = subject == Subject::Loadouts && i < names.size() ? i + 1 : 0;

@@ -111,8 +111,12 @@ TEST_F(CopyTest, F1ListsEveryRegisteredActionWithItsKey) {
   const auto* list = keys.control<QListWidget>("List1");
   QStringList listed, registered;
   for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
-  for (const auto& action : kit::windowActions())
-    registered << action.key.toString(QKeySequence::NativeText) + "\t" + action.name + "\t" + action.description;
+  for (const auto& action : kit::windowActions()) {
+    // An action with a second key lists both ("Shift+F10, Menu").
+    QString key = action.key.toString(QKeySequence::NativeText);
+    if (!action.otherKey.isEmpty()) key += ", " + action.otherKey.toString(QKeySequence::NativeText);
+    registered << key + "\t" + action.name + "\t" + action.description;
+  }
   // Then the keys the kit and the screens answer themselves.
   for (const auto& note : kit::keyNotes()) registered << note.key + "\t" + note.name + "\t" + note.description;
   EXPECT_EQ(listed, registered);

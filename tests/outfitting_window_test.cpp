@@ -261,9 +261,10 @@ TEST_F(OutfittingWindow, CompareMarksTheBestAndListsWhatToBuyAndSell) {
   const auto* table = compare.table();
   ASSERT_EQ(table->columnCount(), 2);
   // Two loadouts of one ship are told apart by what they mount.
-  EXPECT_NE(compare.item(0)->currentText().section(':', 1), compare.item(1)->currentText().section(':', 1));
-  EXPECT_TRUE(compare.item(0)->currentText().startsWith("Loadout 1: Starflier with Starbeam"))
-      << compare.item(0)->currentText().toStdString();
+  const auto title = [&](int i) { return compare.item(i)->currentData(Qt::ToolTipRole).toString(); };
+  EXPECT_NE(title(0).section(':', 1), title(1).section(':', 1));
+  EXPECT_TRUE(title(0).startsWith("Loadout 1: Starflier with Starbeam")) << title(0).toStdString();
+  EXPECT_EQ(compare.item(0)->currentText().toStdString(), "Loadout 1: Starflier") << "the box shows what fits it";
   // Both loadouts cost the same and need the same level: both best there.
   for (int r = 0; r < table->rowCount(); ++r) {
     const QString figure = table->verticalHeaderItem(r)->text();

@@ -43,6 +43,7 @@
 #include "kit/Windows.h"
 #include "maps/Details.h"
 #include "maps/Mapper.h"
+#include "maps/StarMap.h"
 #include "routes/RunWords.h"
 #include "routes/TradeRuns.h"
 #include "tests/TestSupport.h"
@@ -417,13 +418,13 @@ TEST_F(Readable, TheMapComesToTheFrontAndOurWindowsStay) {
   runs.plan()->setFocus();
   runs.plan()->setCurrentIndex(runs.plan()->model()->index(0, 0));
   QTest::keyClick(runs.plan(), Qt::Key_Return);
-  auto& map = form<Mapper>();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&map)) << "the map has the focus";
+  // The run comes up on the star map, in front; ours stay.
+  auto& map = form<StarMap>();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&map)) << "the star map has the focus";
   for (kit::Form* ours : std::initializer_list<kit::Form*>{&runs, &outfitting, &compare, &traders})
     EXPECT_TRUE(ours->isVisible()) << ours->objectName().toStdString();
-  // The map's Back: the menu as designed, and Trade Runs at the front again.
-  ASSERT_TRUE(kit::runAction(map, "Back"));
-  EXPECT_TRUE(form<Alpha>().isVisible());
+  // Closing it: Trade Runs at the front again.
+  map.close();
   EXPECT_TRUE(QTest::qWaitForWindowActive(&runs)) << "back at the window the map was opened beside";
 
   // Opening a Find result: ours stay too.
