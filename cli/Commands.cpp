@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -29,6 +30,10 @@
 #include "routes/RunWords.h"
 #include "routes/RunText.h"
 #include "universe/SystemMap.h"
+#if TARNWICK_HAS_BOOK
+#include "pilot/Book.h"
+#include "pilot/Limits.h"
+#endif
 
 namespace tarnwick::cli {
 namespace {
@@ -135,8 +140,22 @@ struct RunInputs {
   int hops = 4, jumps = routes::kDefaultJumps;
   bool loop = false, unique = false, perJump = false, share = false;
   std::vector<std::string> avoidFactions, avoidBases, avoidSystems;
+  routes::Avoid pilotAvoids;  // the pilot's avoid lists, beside those given
+  std::string pilotWords;     // what the pilot's lists hold that no list knows
   std::optional<double> seconds;
 };
+
+// Two avoid lists as one, each name once.
+routes::Avoid joined(routes::Avoid a, const routes::Avoid& b) {
+  const auto add = [](std::vector<int>& to, const std::vector<int>& from) {
+    for (int x : from)
+      if (std::find(to.begin(), to.end(), x) == to.end()) to.push_back(x);
+  };
+  add(a.factions, b.factions);
+  add(a.bases, b.bases);
+  add(a.systems, b.systems);
+  return a;
+}
 
 routes::Avoid avoidOf(const std::vector<std::string>& factions, const std::vector<std::string>& bases,
                       const std::vector<std::string>& systems) {
@@ -165,7 +184,7 @@ routes::RunRequest runRequest(const RunInputs& in, std::istream& input) {
   request.unique = in.unique;
   request.objective = in.perJump ? routes::Objective::ProfitPerJump : routes::Objective::TotalProfit;
   if (!in.reserve.empty()) request.reserve = amount(in.reserve, data::Amount::Reserve);
-  request.avoid = avoidOf(in.avoidFactions, in.avoidBases, in.avoidSystems);
+  request.avoid = joined(in.pilotAvoids, avoidOf(in.avoidFactions, in.avoidBases, in.avoidSystems));
   return request;
 }
 
@@ -190,7 +209,7 @@ routes::RunPlan planFor(const routes::Universe& universe, const routes::RunReque
   return plan;
 }
 
-Answer runAnswer(const routes::RunPlan& plan, std::optional<double> seconds) {
+Answer runAnswer(const routes::RunPlan& plan, std::optional<double> seconds, const std::string& unknownNames) {
   const routes::RunRequest& r = plan.request;
   Answer a;
   a.head = {
@@ -224,6 +243,7 @@ Answer runAnswer(const routes::RunPlan& plan, std::optional<double> seconds) {
   a.foot.push_back({"totals", "", words(plan.totals)});
   std::string limits = plan.avoiding;
   if (r.reserve > 0) limits = routes::withCommas(r.reserve) + " credits kept in reserve." + (limits.empty() ? "" : " " + limits);
+  if (!unknownNames.empty()) limits += (limits.empty() ? "" : " ") + unknownNames;
   if (!limits.empty()) a.foot.push_back({"avoiding", "", words(limits)});
   const std::string close = routes::closeness(run, r.objective);
   a.foot.push_back({"closeness", "",
@@ -517,6 +537,45 @@ Answer wayAnswer(int from, int to) {
   return a;
 }
 
+
+// --- the pilot ------------------------------------------------------------------
+
+// Where the program keeps the player's book: the user's data folder.
+std::string defaultBookPath() {
+  const auto variable = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value ? value : "");
+  };
+#ifdef _WIN32
+  std::filesystem::path folder = variable("LOCALAPPDATA");
+#else
+  std::filesystem::path folder = variable("XDG_DATA_HOME");
+  if (folder.empty() || !folder.is_absolute()) folder = std::filesystem::path(variable("HOME")) / ".local" / "share";
+#endif
+  return (folder / "tarnwick" / "pilots.sqlite").string();
+}
+
+#if TARNWICK_HAS_BOOK
+// The pilot named, read from the book without writing to it.
+pilot::Pilot pilotNamed(const std::string& name, const std::string& bookPath) {
+  pilot::Pilots pilots;
+  if (const std::string why = pilot::readBook(bookPath, pilots); !why.empty()) throw Stop{kRefused, why};
+  std::vector<std::string> names;
+  for (const auto& p : pilots.list) names.push_back(p.name);
+  return pilots.list[static_cast<std::size_t>(pick("pilot", name, names))];
+}
+
+// The ship's cargo where the data set has the ship; whether it has it.
+bool cargoOf(const std::string& ship, std::optional<long long>& cargo) {
+  for (const auto& s : catalog::readShips())
+    if (s.name == ship) {
+      if (s.cargo > 0) cargo = s.cargo;
+      return true;
+    }
+  return false;
+}
+#endif
+
 std::size_t editDistance(const std::string& a, const std::string& b) {
   std::vector<std::size_t> row(b.size() + 1);
   for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
@@ -565,6 +624,10 @@ int run(const std::vector<std::string>& arguments, std::istream& in, std::ostrea
   app.set_help_all_flag("--help-all", "Every command's options");
   std::string dataFolder, formatName = "text";
   app.add_option("--data", dataFolder, "The folder of the data set (default: beside the program)");
+  std::string pilotName, bookPath;
+  auto* pilotOption = app.add_option("--pilot", pilotName,
+                                     "A pilot of your book: run, fit and trades take the pilot's inputs where no option gives them");
+  app.add_option("--book", bookPath, "The book of pilots to read (default: the one the program keeps)")->needs(pilotOption);
   app.add_option("--format", formatName, "text (aligned, as the windows show it), tsv (plain numbers) or json")
       ->check(CLI::IsMember({"text", "tsv", "json"}));
 
@@ -618,7 +681,7 @@ int run(const std::vector<std::string>& arguments, std::istream& in, std::ostrea
   sellsCmd->add_option("COMMODITY", commodityName, "The commodity")->required();
   sellsCmd->fallthrough();
   auto* tradesCmd = app.add_subcommand("trades", "What to buy at a base and where to sell it, and round trips");
-  tradesCmd->add_option("BASE", baseName, "The base")->required();
+  auto* tradesBase = tradesCmd->add_option("BASE", baseName, "The base (with --pilot: the pilot's base when not named)");
   tradesCmd->add_option("--jumps", tradeJumps, "At most this many jumps, 0 to 9 (default 3)");
   tradesCmd->add_option("--avoid-faction", tradeAvoidF, "A faction whose bases are left out");
   tradesCmd->add_option("--avoid-base", tradeAvoidB, "A base left out");
@@ -659,13 +722,71 @@ int run(const std::vector<std::string>& arguments, std::istream& in, std::ostrea
   } restore;
   try {
     useDataSet(dataFolder);
+    if (*tradesCmd && tradesBase->count() == 0 && pilotName.empty())
+      throw Stop{kRefused, "Name the base, or a pilot with --pilot."};
+    if (!pilotName.empty()) {
+#if TARNWICK_HAS_BOOK
+      const pilot::Pilot p = pilotNamed(pilotName, bookPath.empty() ? defaultBookPath() : bookPath);
+      const std::string base = p.base.empty() ? std::string(trade::kBaseList[0]) : p.base;
+      const bool ownShip = !p.ship.empty() && p.ship != pilot::kOtherShip;
+      if (*runCmd && runIn.text.empty()) {
+        // What the options do not give, the pilot's Trade Runs gives.
+        if (from->count() == 0) runIn.from = base;
+        if (hold->count() == 0) {
+          std::optional<long long> cargo;
+          const bool known = ownShip && cargoOf(p.ship, cargo);
+          if (const auto h = pilot::holdOf(p, cargo)) runIn.hold = std::to_string(*h);
+          else if (ownShip && !known)
+            throw Stop{kRefused, "Your ship, the " + p.ship + ", is not in this data set: give its hold with --hold."};
+        }
+        if (credits->count() == 0) runIn.credits = std::to_string(p.credits);
+        if (reserve->count() == 0 && p.reserve > 0) runIn.reserve = std::to_string(p.reserve);
+        if (hops->count() == 0) runIn.hops = p.tradeRuns.hops;
+        if (jumps->count() == 0) runIn.jumps = p.tradeRuns.jumps;
+        if (loop->count() == 0) runIn.loop = p.tradeRuns.loop;
+        if (unique->count() == 0) runIn.unique = p.tradeRuns.unique;
+        if (perJump->count() == 0) runIn.perJump = p.tradeRuns.objective == 1;
+        runIn.pilotAvoids = pilot::avoidOf(p);
+        runIn.pilotWords = pilot::unknownWords(pilot::unknownOf(p));
+      } else if (*fitCmd && fitIn.text.empty()) {
+        // What the options do not give, the pilot's Outfitting gives.
+        if (ship->count() == 0) {
+          if (!ownShip) throw Stop{kRefused, p.name + " has chosen no ship yet: name the ship to fit."};
+          fitIn.ship = p.ship;
+        }
+        if (level->count() == 0 && p.level) fitIn.level = std::to_string(*p.level);
+        if (budget->count() == 0 && p.outfitting.budget) fitIn.budget = std::to_string(*p.outfitting.budget);
+        if (energy->count() == 0 && p.outfitting.energy) {
+          std::ostringstream text;
+          text << std::setprecision(16) << *p.outfitting.energy;
+          fitIn.energy = text.str();
+        }
+        if (objective->count() == 0) fitIn.objective = p.outfitting.objective == 0 ? "hull"
+                                                       : p.outfitting.objective == 1 ? "shield"
+                                                                                      : "both";
+        if (found->count() == 0) fitIn.found = p.includeFound;
+      } else if (*tradesCmd) {
+        if (tradesBase->count() == 0) baseName = base;
+        const routes::Avoid avoid = pilot::avoidOf(p);
+        const auto add = [](std::vector<std::string>& to, const std::vector<int>& at, const auto& list) {
+          for (int i : at) to.emplace_back(list[static_cast<std::size_t>(i)]);
+        };
+        add(tradeAvoidF, avoid.factions, kFactionList);
+        add(tradeAvoidB, avoid.bases, trade::kBaseList);
+        add(tradeAvoidS, avoid.systems, maps::kSystemList);
+      }
+#else
+      (void)bookPath;
+      throw Stop{kRefused, "This build of tarnwick-cli reads no book of pilots: give the inputs as options."};
+#endif
+    }
     if (*runCmd) {
       const routes::RunRequest request = runRequest(runIn, in);
       const routes::Universe universe = routes::readUniverse();
       const routes::RunPlan plan = planFor(universe, request, runIn.seconds);
       if (plan.run.hops.empty()) throw Stop{kNoAnswer, plan.status};
       if (runIn.share) out << routes::runText(plan);
-      else write(out, runAnswer(plan, runIn.seconds), format);
+      else write(out, runAnswer(plan, runIn.seconds, runIn.pilotWords), format);
     } else if (*fitCmd) {
       const catalog::Catalog catalog = catalog::readCatalog();
       const outfit::FitRequest request = fitRequest(catalog, fitIn, in);

@@ -29,17 +29,17 @@ _tarnwick_cli()
             _filedir -d
             return
             ;;
-        --text)
+        --text | --book)
             _filedir
             return
             ;;
         --from | --hold | --credits | --hops | --jumps | --reserve | --seconds | --level | --budget | \
-            --energy | --avoid-faction | --avoid-base | --avoid-system)
+            --energy | --avoid-faction | --avoid-base | --avoid-system | --pilot)
             return
             ;;
     esac
 
-    local options="--data --format --help"
+    local options="--data --format --pilot --book --help"
     case $command in
         run) options+=" --from --hold --credits --hops --jumps --loop --unique --per-jump --reserve
                         --avoid-faction --avoid-base --avoid-system --seconds --text --share" ;;

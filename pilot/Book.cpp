@@ -379,6 +379,15 @@ std::string notARegularFile(const std::string& path, std::string* followed) {
   return {};
 }
 
+// Why a journal beside the book (its write-ahead log, its shared memory
+// index, its rollback journal) is not a regular file; empty when each is
+// one or absent.
+static std::string companionTrouble(const std::string& real) {
+  for (const char* suffix : {"-wal", "-shm", "-journal"})
+    if (std::string why = notARegularFile(real + suffix); !why.empty()) return why;
+  return {};
+}
+
 std::string keepAside(const std::string& path, bool move) {
   std::string kept = path + ".bad";
   for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(kept)); ++n)
@@ -387,6 +396,41 @@ std::string keepAside(const std::string& path, bool move) {
   if (move) std::filesystem::rename(path, kept, error);
   else std::filesystem::copy_file(path, kept, error);
   return error ? std::string() : fileName(kept);
+}
+
+std::string readBook(const std::string& path, Pilots& pilots) {
+  std::string real;
+  if (std::string why = notARegularFile(path, &real); !why.empty()) return "The book of pilots cannot be read: " + why;
+  if (!std::filesystem::exists(real)) return "No book of pilots at " + path + ": the program keeps one once it has started.";
+  if (std::string why = companionTrouble(real); !why.empty()) return "The book of pilots cannot be read: " + why;
+  sqlite3* db = nullptr;
+  const auto readAt = [&](const std::string& name, int flags) {
+    if (db) sqlite3_close_v2(db);
+    db = nullptr;
+    if (sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) return false;
+    sqlite3_busy_timeout(db, 5000);
+    bool ok = false;
+    pragma(db, "schema_version", ok);
+    return ok;
+  };
+  // A book in a folder this user cannot write is read as it stands.
+  bool read = readAt(real, SQLITE_OPEN_READONLY) ||
+              readAt("file:" + real + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  std::string words;
+  if (read) {
+    bool ok = false;
+    const long long version = pragma(db, "user_version", ok);
+    if (!ok || version < 1) words = "The book of pilots " + path + " is damaged or not a book of pilots.";
+    else if (version > kBookVersion)
+      words = "The book of pilots " + path + " was written by a newer version of the program.";
+    else if (!readFrom(db, pilots) || pilots.list.empty())
+      words = pilots.list.empty() ? "The book of pilots " + path + " holds no pilot yet."
+                                  : "The book of pilots " + path + " is damaged: it could not be read whole.";
+  } else {
+    words = "The book of pilots " + path + " cannot be read: " + (db ? sqlite3_errmsg(db) : "it cannot be opened") + ".";
+  }
+  if (db) sqlite3_close_v2(db);
+  return words;
 }
 
 // ---- The book ----------------------------------------------------------------
@@ -435,6 +479,10 @@ Opened Book::open(const std::string& path, std::uintmax_t checkUpTo) {
   m_path = path;
   std::string real;
   if (std::string why = notARegularFile(path, &real); !why.empty())
+    return {"Your pilots cannot be kept: " + why + " The program works on, but changes are not kept.", false};
+  // SQLite opens the book's journals beside it as they are: a pipe there
+  // would hold the program in its first read.
+  if (std::string why = companionTrouble(real); !why.empty())
     return {"Your pilots cannot be kept: " + why + " The program works on, but changes are not kept.", false};
   const bool existed = std::filesystem::exists(real);
 

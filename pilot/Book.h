@@ -151,6 +151,12 @@ class Book {
   bool m_writable = false;
 };
 
+// Reads the pilots of the book at `path` and writes nothing, not even a
+// first pilot or a layout: the command line's look at the player's book,
+// safe while a copy of the program has it open. Empty when read; otherwise
+// why not (no book there, not a file, damaged, of a newer layout).
+std::string readBook(const std::string& path, Pilots& pilots);
+
 // ---- Files -----------------------------------------------------------------
 
 // Why the file at `path` cannot be opened as ours: empty when it is a

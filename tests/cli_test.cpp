@@ -10,11 +10,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "catalog/Catalog.h"
 #include "cli/Commands.h"
 #include "data/Amounts.h"
 #include "equipment/Outfitting.h"
@@ -22,6 +24,7 @@
 #include "kit/Windows.h"
 #include "outfit/Figures.h"
 #include "outfit/FitText.h"
+#include "pilot/Book.h"
 #include "routes/RunText.h"
 #include "tests/TestSupport.h"
 #include "trade/TradeRuns.h"
@@ -394,3 +397,106 @@ TEST_F(Cli, TradeRunsAndOutfittingCopyAndPasteSharedTexts) {
 }
 
 }  // namespace
+
+// --pilot answers with the pilot's own inputs, as the windows do for the
+// current pilot, wherever no option gives one; the book is only read.
+TEST_F(Cli, APilotsInputsAnswerAsTheOptionsDo) {
+  QTemporaryDir folder;
+  const std::string book = folder.filePath(QStringLiteral("pilots.sqlite")).toStdString();
+  {
+    pilot::Book writer;
+    ASSERT_EQ(writer.open(book).words, "");
+    const pilot::Pilots first = writer.readPilots();
+    pilot::Pilots pilots = first;
+    pilot::Pilot& kestrel = pilots.now();
+    kestrel.name = "Kestrel";
+    kestrel.base = "Planet New London";
+    kestrel.ship = "Anubis";
+    kestrel.credits = 5000;
+    kestrel.level = 20;
+    kestrel.outfitting.budget = 50000;
+    kestrel.tradeRuns = {3, 2, true, false, 0};
+    kestrel.avoidBases = {"Planet Leeds"};
+    pilot::Pilot ghost;
+    ghost.name = "Ghost";
+    ghost.ship = "Ghost Clipper";
+    ghost.avoidFactions = {"Ghost Fleet"};
+    pilot::Pilot wren = ghost;
+    wren.name = "Wren";
+    wren.hold = 90;
+    pilots.list.push_back(ghost);
+    pilots.list.push_back(wren);
+    ASSERT_EQ(writer.apply(first, pilots), "");
+  }
+  const auto anubisCargo = [] {
+    for (const auto& s : catalog::readShips())
+      if (s.name == "Anubis") return std::to_string(s.cargo);
+    return std::string();
+  }();
+  ASSERT_FALSE(anubisCargo.empty());
+  const std::vector<std::string> pilotIs = {"--book", book, "--pilot", "kestrel"};
+  const auto with = [&](std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), pilotIs.begin(), pilotIs.end());
+    return arguments;
+  };
+  struct Alike {
+    std::vector<std::string> byPilot, byOptions;
+  };
+  const std::vector<std::string> kestrelRun = {"run", "--from", "Planet New London", "--hold", anubisCargo, "--hops", "3",
+                                               "--jumps", "2", "--loop", "--avoid-base", "Planet Leeds"};
+  const auto plus = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<Alike> alike = {
+      {with({"run"}), plus(kestrelRun, {"--credits", "5000"})},
+      {with({"run", "--credits", "9000", "--hops", "2"}), {"run", "--from", "Planet New London", "--hold", anubisCargo,
+                                                           "--hops", "2", "--jumps", "2", "--loop", "--avoid-base",
+                                                           "Planet Leeds", "--credits", "9000"}},
+      {with({"fit"}), {"fit", "Anubis", "--level", "20", "--budget", "50000"}},
+      {with({"fit", "--level", "30"}), {"fit", "Anubis", "--level", "30", "--budget", "50000"}},
+      {with({"trades"}), {"trades", "Planet New London", "--avoid-base", "Planet Leeds"}},
+      {with({"--format", "json", "trades", "--jumps", "1"}),
+       {"--format", "json", "trades", "Planet New London", "--jumps", "1", "--avoid-base", "Planet Leeds"}},
+  };
+  for (const Alike& a : alike) {
+    const Said byPilot = cliSays(a.byPilot), byOptions = cliSays(a.byOptions);
+    EXPECT_EQ(byPilot.status, 0) << byPilot.err;
+    EXPECT_EQ(byPilot.out, byOptions.out) << a.byPilot[4];
+  }
+
+  // A hold of the pilot's own flies a ship the data set lacks; names no
+  // list knows are kept and said with the answer.
+  const Said wren = cliSays({"--book", book, "--pilot", "Wren", "run"});
+  EXPECT_EQ(wren.status, 0) << wren.err;
+  EXPECT_NE(wren.out.find("Hold"), std::string::npos);
+  EXPECT_NE(wren.out.find("90"), std::string::npos);
+  EXPECT_NE(wren.out.find("Ghost Fleet"), std::string::npos) << wren.out;
+
+  struct Refused {
+    std::vector<std::string> arguments;
+    std::string said;
+  };
+  const std::vector<Refused> refused = {
+      {{"--book", book, "--pilot", "Kestrl", "run"}, "No pilot 'Kestrl'. Did you mean Kestrel?"},
+      {{"--book", book, "--pilot", "Ghost", "run"},
+       "Your ship, the Ghost Clipper, is not in this data set: give its hold with --hold."},
+      {{"--book", book, "--pilot", "Ghost", "fit", "--level", "20"}, "No ship 'Ghost Clipper'."},
+      {{"--book", folder.filePath(QStringLiteral("none.sqlite")).toStdString(), "--pilot", "Kestrel", "run"},
+       "No book of pilots at "},
+      {{"--book", folder.path().toStdString(), "--pilot", "Kestrel", "run"}, "The book of pilots cannot be read: "},
+      {{"--book", book, "run", "--from", "Planet New London"}, "tarnwick-cli: "},
+      {{"trades"}, "Name the base, or a pilot with --pilot."},
+  };
+  for (const Refused& r : refused) {
+    const Said said = cliSays(r.arguments);
+    EXPECT_EQ(said.status, 2) << r.said;
+    EXPECT_TRUE(said.err.starts_with(r.said)) << said.err;
+  }
+  // Read, never written: the book holds what it held, and a ghost's ship is
+  // never replaced.
+  pilot::Pilots after;
+  ASSERT_EQ(pilot::readBook(book, after), "");
+  ASSERT_EQ(after.list.size(), 3u);
+  EXPECT_EQ(after.list[1].ship, "Ghost Clipper");
+}

@@ -201,6 +201,31 @@ TEST(Book, ACopyHoldingTheBookTooLongIsWaitedForThenSaid) {
   EXPECT_EQ(b.apply(before, after), "") << "kept once the other copy is done";
 }
 
+// A full disk: the change is refused with why, nothing of it kept, and the
+// next change is kept once there is room again.
+TEST(Book, AFullDiskRefusesTheChangeWholeAndSaysSo) {
+  Folder folder;
+  Book book;
+  ASSERT_EQ(book.open(folder / "pilots.sqlite").words, "");
+  const Pilots before = book.readPilots();
+  const long long id = before.now().id;
+  ASSERT_EQ(book.appendLog(id, run("", "2026-12-13 14:10", 1, std::nullopt)), "");
+  // The database may grow no further: as a disk with no room left.
+  sqlite3_exec(book.handle(), "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr);
+  LogEntry large = run("", "2026-12-13 14:20", 2, std::nullopt);
+  large.plan = std::string(64 * 1024, 'x');
+  const std::string words = book.appendLog(id, large);
+  EXPECT_NE(words.find("the disk is full"), std::string::npos) << words;
+  Pilots after = before;
+  after.now().base = std::string(64 * 1024, 'y');
+  EXPECT_NE(book.apply(before, after).find("the disk is full"), std::string::npos);
+  EXPECT_EQ(book.logCount(id), 1);
+  EXPECT_EQ(book.readPilots().now().base, before.now().base) << "nothing of a refused change is kept";
+  sqlite3_exec(book.handle(), "PRAGMA max_page_count = 1000000", nullptr, nullptr, nullptr);
+  EXPECT_EQ(book.appendLog(id, large), "");
+  EXPECT_EQ(book.logCount(id), 2);
+}
+
 TEST(Book, TheLogKeepsEveryRunPagedAndTotalledAsTheLogRulesSay) {
   Folder folder;
   Book book;
@@ -391,6 +416,10 @@ TEST(Book, WhateverIsInItsPlaceNothingIsLostSilentlyAndNothingBlocks) {
        false, "written by a newer version of the program", "pilots.sqlite.bad", 2},
       {"a pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, false, "pilots.sqlite is a pipe, not a file.",
        nullptr, 1},
+      {"a pipe as its write-ahead log", [&](const std::string& p) {
+         aBook(p);
+         ::mkfifo((p + "-wal").c_str(), 0600);
+       }, false, "pilots.sqlite-wal is a pipe, not a file.", nullptr, 1},
       {"a link to a device", [](const std::string& p) { fs::create_symlink("/dev/null", p); }, false,
        "pilots.sqlite is a link to a device, not to a file.", nullptr, 1},
       {"a folder", [](const std::string& p) { fs::create_directory(p); }, false, "pilots.sqlite is a folder, not a file.",
