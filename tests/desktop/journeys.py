@@ -628,6 +628,65 @@ def read_only_folders(w):
     w.wait_for(lambda: (w.text(typed) or "").replace(",", "").strip() == "7777", "the program to work on")
 
 
+def keys_pilot_edits_everything(w):
+    """The whole pilot edited in the Pilot window by keys alone, read back
+    through the reader's tree: ship and its own hold, credits, level, home
+    base, and an avoid list entry added and removed; Trade Runs follows, and
+    all of it is there after a new start."""
+    window = WAYS["pilot"](w)
+
+    def enter(name, text):
+        box = tab_to(w, window, "text", name)
+        w.keys("ctrl+a")
+        w.type(text)
+        w.keys("Return")
+        return box
+    ship = tab_to(w, window, "combo box", "ship")
+    w.type("humpback")
+    w.wait_for(lambda: w.text(ship) == "Humpback", "typing to choose the Humpback")
+    hold = w.need(window, role="text", name="hold")
+    w.wait_for(lambda: (w.text(hold) or "").strip() == "140", "the Humpback's hold")
+    enter("hold", "120")
+    w.need(window, role="status bar", contains="Your own hold: 120", what="the own hold said")
+    enter("credits", "12345")
+    enter("level", "17")
+    base = tab_to(w, window, "combo box", "home base")
+    w.type("new london")
+    w.wait_for(lambda: "New London" in (w.text(base) or ""), "typing to choose Planet New London")
+    choice = tab_to(w, window, "combo box", "to avoid")
+    time.sleep(1.2)  # a pause starts the typing afresh
+    w.type("navy")
+    w.wait_for(lambda: w.text(choice) == "Navy (faction)", "typing to choose the Navy")
+    tab_to(w, window, "push button", "add to the avoid list")
+    w.keys("space")
+    w.need(window, role="list item", name="Navy (faction)", what="the Navy on the avoid list")
+    w.need(window, role="label", contains="flies the Humpback, hold 120", what="the hold beside the ship")
+    w.need(window, role="label", contains="12,345 credits", what="the credits in the summary")
+    tab_to(w, window, "list", "avoid list")
+    w.keys("Delete")
+    w.wait_for(lambda: w.find(window, role="list item", name="Navy (faction)") is None, "Delete to remove the Navy")
+    tab_to(w, window, "push button", "add to the avoid list")  # the Navy is still chosen
+    w.keys("space")
+    w.need(window, role="list item", name="Navy (faction)", what="the Navy added again")
+
+    w.keys("ctrl+r")
+    runs = w.wait_frame("Trade Runs")
+    ship = w.need(runs, role="combo box", name="Ship")
+    w.wait_for(lambda: w.text(ship) == "Humpback", "Trade Runs to show the pilot's ship")
+    check((w.text(w.need(runs, role="text", name="hold")) or "").strip() == "120", "Trade Runs shows another hold")
+    check((w.text(w.need(runs, role="text", name="credits")) or "").strip() == "12,345",
+          "Trade Runs shows other credits")
+    w.keys("ctrl+q")
+    w.restart()
+    window = WAYS["pilot"](w)
+    ship = w.need(window, role="combo box", name="ship")
+    w.wait_for(lambda: w.text(ship) == "Humpback", "the Humpback after a new start")
+    for name, value in [("hold", "120"), ("credits", "12,345"), ("level", "17")]:
+        box = w.need(window, role="text", name=name)
+        check((w.text(box) or "").strip() == value, f"after a new start the {name} reads {w.text(box)!r}")
+    w.need(window, role="list item", name="Navy (faction)", what="the Navy on the avoid list after a new start")
+
+
 def responsive_while_planning(w):
     """While the slowest plans are computed, the window answers the reader."""
     runs = WAYS["trade runs"](w)
@@ -682,3 +741,4 @@ journey("pilot_survives_restart", pilot_survives_restart)
 journey("two_copies_follow_each_other", two_copies_follow_each_other)
 journey("settings_file_a_fifo", settings_file_a_fifo)
 journey("read_only_folders", read_only_folders, as_user=True)
+journey("keys_pilot_edits_everything", keys_pilot_edits_everything)
