@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -57,6 +58,9 @@ constexpr double kMostZoom = 24;     // times the whole universe
 constexpr double kSystemSide = 8000; // a system's map square, twips
 
 QFont nameFont() { return kit::font(kit::Face::SansSerif, kNamePoints); }
+
+// The dark edge round a name's letters, readable over any line.
+QPen haloPen() { return QPen(QColor(0, 0, 0, 220), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 // The controls of the spots: a button a screen reader hears and the
 // keyboard reaches, drawn by the chart under it (it paints nothing itself).
@@ -311,6 +315,7 @@ void StarMap::rebuildSpots() {
     s.control->deleteLater();
   }
   m_lanes.clear();
+  m_halos.clear();
   const auto isSystem = [](int s) { return s >= 0 && s < maps::kSystemCount; };
   const routes::Market market = routes::readMarket();
   if (m_system < 0) {
@@ -802,14 +807,26 @@ void StarMap::paintChart(QPainter& painter, QSize size) const {
   const QFontMetricsF metrics(font);
   const auto isSystem = [](int s) { return s >= 0 && s < maps::kSystemCount; };
   const auto centreOf = [&](int system) { return toView(m_spots[static_cast<std::size_t>(system)].at); };
-  // A text on a dark halo, readable over any line.
-  const auto haloText = [&](QPointF topLeft, const QString& text, const QColor& colour, const QFont& f) {
-    const QPointF baseline = topLeft + QPointF(2, QFontMetricsF(f).ascent());
-    QPainterPath path;
-    path.addText(baseline, f, text);
-    painter.strokePath(path, QPen(QColor(0, 0, 0, 220), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  // A spot's name on a dark halo. On pixels the halo is the spot's kept
+  // picture, put down on whole pixels as the letters are; in a drawing (SVG)
+  // it is outlined anew.
+  const bool onPixels = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
+                        painter.worldTransform().type() <= QTransform::TxTranslate;
+  const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+  const auto haloText = [&](std::size_t k, const QColor& colour) {
+    const QString& text = m_spots[k].name;
+    const QPointF baseline = m_names[k].topLeft() + QPointF(2, metrics.ascent());
+    if (onPixels) {
+      const Halo& halo = haloOf(k, font, ratio);
+      const QPointF at = (baseline + halo.origin) * ratio;
+      painter.drawImage(QPointF(std::round(at.x()), std::round(at.y())) / ratio, halo.image);
+    } else {
+      QPainterPath path;
+      path.addText(baseline, font, text);
+      painter.strokePath(path, haloPen());
+    }
     // The letters as text, so a saved drawing keeps them as words.
-    painter.setFont(f);
+    painter.setFont(font);
     painter.setPen(colour);
     painter.drawText(baseline, text);
   };
@@ -909,7 +926,7 @@ void StarMap::paintChart(QPainter& painter, QSize size) const {
   // Names where they cover nothing.
   for (std::size_t k = 0; k < m_spots.size(); ++k)
     if (!m_names[k].isEmpty())
-      haloText(m_names[k].topLeft(), m_spots[k].name, m_spots[k].avoided ? kAvoidedColour : kNameColour, font);
+      haloText(k, m_spots[k].avoided ? kAvoidedColour : kNameColour);
 
   // The run's numbers: the profit of each leg, and each stop's badge, the
   // origin ringed.
@@ -934,6 +951,28 @@ void StarMap::paintChart(QPainter& painter, QSize size) const {
       painter.drawEllipse(centreOf(mark.system), side, side);
     }
   }
+}
+
+const StarMap::Halo& StarMap::haloOf(std::size_t k, const QFont& font, qreal ratio) const {
+  if (m_halos.size() != m_spots.size()) m_halos.assign(m_spots.size(), {});
+  Halo& halo = m_halos[k];
+  if (!halo.image.isNull() && halo.image.devicePixelRatio() == ratio) return halo;
+  QPainterPath path;
+  path.addText(QPointF(0, 0), font, m_spots[k].name);
+  const QRectF bounds = path.boundingRect().adjusted(-3, -3, 3, 3);  // the pen's half width and more
+  const QPointF origin(std::floor(bounds.left()), std::floor(bounds.top()));
+  const QSize size(static_cast<int>(std::ceil(bounds.right() - origin.x())),
+                   static_cast<int>(std::ceil(bounds.bottom() - origin.y())));
+  QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(-origin);
+  painter.strokePath(path, haloPen());
+  painter.end();
+  halo = {std::move(image), origin};
+  return halo;
 }
 
 std::vector<StarMap::RunMark> StarMap::runMarks() const {

@@ -11,6 +11,7 @@
 // worked out in universe/StarChart.
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <array>
@@ -115,6 +116,15 @@ class StarMap : public kit::Form {
     int system = -1;
   };
   std::vector<RunMark> runMarks() const;
+  // A name's dark halo as a picture, outlined once and kept while the spots
+  // stay: the names' type is the same at every zoom, and outlining the
+  // letters was most of a frame's work. origin is the picture's top left
+  // from the start of the name's baseline.
+  struct Halo {
+    QImage image;
+    QPointF origin;
+  };
+  const Halo& haloOf(std::size_t k, const QFont& font, qreal ratio) const;
   void rebuildSpots();
   void place();  // the controls and the names for the view
   QPointF toView(QPointF chart) const;
@@ -139,6 +149,7 @@ class StarMap : public kit::Form {
   QTableWidget* m_prices = nullptr;
   std::vector<Spot> m_spots;
   std::vector<QRectF> m_names;
+  mutable std::vector<Halo> m_halos;  // by spot; empty until drawn
   std::vector<std::pair<int, int>> m_connections;  // systems joined by a gate or hole
   std::vector<unsigned> m_connectionBy;
   std::vector<std::array<QPointF, 2>> m_lanes;  // in a system

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "universe/StarChart.h"
+
 namespace tarnwick::maps {
 namespace {
 
@@ -53,23 +55,7 @@ int overlap(const Box& a, const Box& b) {
 }
 
 bool crosses(const Segment& line, const Box& box) {
-  // Clips the segment to the box (Liang-Barsky): anything left, it crosses.
-  const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
-  double t0 = 0, t1 = 1;
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {static_cast<double>(line.x1 - box.left), static_cast<double>(box.right() - line.x1),
-                      static_cast<double>(line.y1 - box.top), static_cast<double>(box.bottom() - line.y1)};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (q[k] <= 0) return false;
-      continue;
-    }
-    const double t = q[k] / p[k];
-    if (p[k] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    if (t0 >= t1) return false;
-  }
-  return true;
+  return segmentCrosses(line.x1, line.y1, line.x2, line.y2, box.left, box.top, box.width, box.height);
 }
 
 std::vector<Label> placeLabels(const LabelRequest& r) {

@@ -72,6 +72,25 @@ bool rectanglesMeet(double l1, double t1, double w1, double h1, double l2, doubl
   return std::min(l1 + w1, l2 + w2) > std::max(l1, l2) && std::min(t1 + h1, t2 + h2) > std::max(t1, t2);
 }
 
+bool segmentCrosses(double x1, double y1, double x2, double y2, double left, double top, double width, double height) {
+  // Clips the segment to the rectangle (Liang-Barsky): anything left, it crosses.
+  const double dx = x2 - x1, dy = y2 - y1;
+  double t0 = 0, t1 = 1;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {x1 - left, left + width - x1, y1 - top, top + height - y1};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] <= 0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 >= t1) return false;
+  }
+  return true;
+}
+
 namespace {
 
 constexpr NameSide kNameSides[] = {NameSide::Right,      NameSide::Left,       NameSide::Below,     NameSide::Above,
@@ -97,24 +116,8 @@ bool meets(const NamePlace& a, const NamePlace& b) {
   return rectanglesMeet(a.left, a.top, a.width, a.height, b.left, b.top, b.width, b.height);
 }
 
-// Whether a line passes through a name's box (Liang-Barsky clipping).
 bool crosses(const NameRequest::Line& line, const NamePlace& box) {
-  const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
-  double t0 = 0, t1 = 1;
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {line.x1 - box.left, box.left + box.width - line.x1, line.y1 - box.top,
-                      box.top + box.height - line.y1};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (q[k] <= 0) return false;
-      continue;
-    }
-    const double t = q[k] / p[k];
-    if (p[k] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    if (t0 >= t1) return false;
-  }
-  return true;
+  return segmentCrosses(line.x1, line.y1, line.x2, line.y2, box.left, box.top, box.width, box.height);
 }
 
 }  // namespace

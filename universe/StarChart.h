@@ -76,5 +76,8 @@ std::vector<NamePlace> placeNames(const NameRequest& request);
 
 // Whether two rectangles (left, top, width, height) share any area.
 bool rectanglesMeet(double l1, double t1, double w1, double h1, double l2, double t2, double w2, double h2);
+// Whether the segment from (x1, y1) to (x2, y2) passes through a rectangle's
+// inside; one that only runs along an edge does not.
+bool segmentCrosses(double x1, double y1, double x2, double y2, double left, double top, double width, double height);
 
 }  // namespace tarnwick::maps
