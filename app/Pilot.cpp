@@ -10,6 +10,7 @@
 
 #include "catalog/Catalog.h"
 #include "data/Amounts.h"
+#include "data/Colours.h"
 #include "kit/Accessible.h"
 #include "kit/Pilot.h"
 #include "kit/Settings.h"
@@ -243,7 +244,7 @@ void Pilot::open() {
 
 void Pilot::showEvent(QShowEvent* event) {
   kit::Form::showEvent(event);
-  if (const QString word = kit::settingsWord(); !word.isEmpty()) say(word);
+  if (const QString word = kit::settingsWord(); !word.isEmpty()) warn(word);
 }
 
 void Pilot::fill() {
@@ -344,7 +345,7 @@ void Pilot::holder() {
   const pilot::Pilot& now = kit::sharedPilot().pilot();
   const auto cargo = cargoOf(now.ship);
   const auto typed = data::readAmount(text, data::Amount::Hold);
-  if (!typed.ok()) return say(qs(typed.message));
+  if (!typed.ok()) return warn(qs(typed.message));
   // An empty box: the ship's own cargo again.
   if (!typed.value && !now.hold) return;
   kit::sharedPilot().modify(
@@ -362,7 +363,7 @@ void Pilot::holder() {
   else if (cargo)
     say(QStringLiteral("The %1's own hold: %2.").arg(qs(p.ship), english(*cargo)));
   else
-    say(QStringLiteral("No hold kept: type one."));
+    warn(QStringLiteral("No hold kept: type one."));
 }
 
 void Pilot::baseChooser() {
@@ -376,7 +377,7 @@ void Pilot::baseChooser() {
 
 void Pilot::creditor() {
   const auto typed = data::readRequired(m_credits->text().toStdString(), data::Amount::Credits);
-  if (!typed.value) return say(qs(typed.message));
+  if (!typed.value) return warn(qs(typed.message));
   const long long credits = *typed.value;
   m_credits->setText(english(credits));
   if (credits == kit::sharedPilot().pilot().credits) return;
@@ -387,7 +388,7 @@ void Pilot::creditor() {
 
 void Pilot::leveller() {
   const auto typed = data::readAmount(m_level->text().toStdString(), data::Amount::Level);
-  if (!typed.ok()) return say(qs(typed.message));
+  if (!typed.ok()) return warn(qs(typed.message));
   if (typed.value == kit::sharedPilot().pilot().level) return;
   kit::sharedPilot().modify([&](pilot::Pilot& p) { p.level = typed.value; }, this);
   fill();
@@ -396,11 +397,11 @@ void Pilot::leveller() {
 
 void Pilot::avoidAdder() {
   const int index = m_choice->currentIndex();
-  if (index < 0) return say(QStringLiteral("Choose a faction, base or system to avoid: type words of its name."));
+  if (index < 0) return warn(QStringLiteral("Choose a faction, base or system to avoid: type words of its name."));
   const QString kind = m_choice->itemData(index, Qt::UserRole).toString();
   const std::string name = m_choice->itemData(index, Qt::UserRole + 1).toString().toStdString();
   pilot::Pilot now = kit::sharedPilot().pilot();
-  if (pilot::avoids(listOf(now, kind), name)) return say(QStringLiteral("%1 is on the avoid list already.").arg(qs(name)));
+  if (pilot::avoids(listOf(now, kind), name)) return warn(QStringLiteral("%1 is on the avoid list already.").arg(qs(name)));
   kit::sharedPilot().modify([&](pilot::Pilot& p) { listOf(p, kind).push_back(name); }, this);
   fill();
   // The new entry is chosen: last of its list.
@@ -416,7 +417,7 @@ void Pilot::avoidRemover() {
   const int row = m_avoid->currentIndex().row();
   const pilot::Pilot& now = kit::sharedPilot().pilot();
   const auto factions = static_cast<int>(now.avoidFactions.size()), bases = static_cast<int>(now.avoidBases.size());
-  if (row < 0 || row >= m_avoidRows->rowCount()) return say(QStringLiteral("Choose an entry of the avoid list first."));
+  if (row < 0 || row >= m_avoidRows->rowCount()) return warn(QStringLiteral("Choose an entry of the avoid list first."));
   // The row's list and place in it; the entry goes by its place, so a name
   // no list knows is taken off as surely as any.
   const QString kind = row < factions ? QLatin1String(kFaction) : row < factions + bases ? QLatin1String(kBase) : QLatin1String(kSystem);
@@ -434,7 +435,16 @@ void Pilot::avoidRemover() {
   if (!name.empty()) say(QStringLiteral("No longer avoiding the %1 %2.").arg(kind, qs(name)));
 }
 
-void Pilot::say(const QString& words) { kit::announce(control("Message"), words); }
+// What was kept is said in black, what was refused or is missing in red.
+void Pilot::say(const QString& words) {
+  kit::setForeColor(control("Message"), data::kBlack);
+  kit::announce(control("Message"), words);
+}
+
+void Pilot::warn(const QString& words) {
+  kit::setForeColor(control("Message"), kError);
+  kit::announce(control("Message"), words);
+}
 
 void Pilot::chooser() {
   const int row = m_list->currentRow();
@@ -448,7 +458,7 @@ void Pilot::chooser() {
 
 void Pilot::reserver() {
   const auto typed = data::readAmount(m_reserve->text().toStdString(), data::Amount::Reserve);
-  if (!typed.ok()) return say(qs(typed.message));
+  if (!typed.ok()) return warn(qs(typed.message));
   const long long reserve = typed.value.value_or(0);
   if (reserve == kit::sharedPilot().pilot().reserve) return;
   kit::sharedPilot().modify([reserve](pilot::Pilot& p) { p.reserve = reserve; });
@@ -460,7 +470,7 @@ void Pilot::reserver() {
 void Pilot::adder() {
   const std::string name = m_name->text().trimmed().toStdString();
   const QString refused = kit::sharedPilot().modifyAll([&](pilot::Pilots& p) { return pilot::addPilot(p, name); });
-  if (!refused.isEmpty()) return say(refused);
+  if (!refused.isEmpty()) return warn(refused);
   m_list->setCurrentRow(kit::sharedPilot().pilots().current);
   say(QStringLiteral("Added %1, flying now.").arg(qs(name)));
 }
@@ -470,7 +480,7 @@ void Pilot::renamer() {
   if (row < 0) return;
   const std::string name = m_name->text().trimmed().toStdString();
   const QString refused = kit::sharedPilot().modifyAll([&](pilot::Pilots& p) { return pilot::renamePilot(p, row, name); });
-  if (!refused.isEmpty()) return say(refused);
+  if (!refused.isEmpty()) return warn(refused);
   m_list->setCurrentRow(row);
   say(QStringLiteral("Renamed %1.").arg(qs(name)));
 }
@@ -482,11 +492,11 @@ void Pilot::remover() {
   const QString name = qs(list[static_cast<std::size_t>(row)].name);
   if (list.size() > 1 && m_removing != row) {
     m_removing = row;
-    return say(QStringLiteral("Press Remove again to remove %1 and their log.").arg(name));
+    return warn(QStringLiteral("Press Remove again to remove %1 and their log.").arg(name));
   }
   m_removing = -1;
   const QString refused = kit::sharedPilot().modifyAll([row](pilot::Pilots& p) { return pilot::removePilot(p, row); });
-  if (!refused.isEmpty()) return say(refused);
+  if (!refused.isEmpty()) return warn(refused);
   m_list->setCurrentRow(kit::sharedPilot().pilots().current);
   say(QStringLiteral("Removed %1.").arg(name));
 }

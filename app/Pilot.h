@@ -62,6 +62,7 @@ class Pilot : public kit::Form {
   void avoidAdder();
   void avoidRemover();
   void say(const QString& words);
+  void warn(const QString& words);
   // The cargo of a ship of the ship list; none for another name.
   std::optional<long long> cargoOf(const std::string& ship) const;
 

@@ -540,22 +540,18 @@ Answer wayAnswer(int from, int to) {
 
 // --- the pilot ------------------------------------------------------------------
 
+#if TARNWICK_HAS_BOOK
 // Where the program keeps the player's book: the user's data folder.
 std::string defaultBookPath() {
   const auto variable = [](const char* name) {
     const char* value = std::getenv(name);
     return std::string(value ? value : "");
   };
-#ifdef _WIN32
-  std::filesystem::path folder = variable("LOCALAPPDATA");
-#else
   std::filesystem::path folder = variable("XDG_DATA_HOME");
   if (folder.empty() || !folder.is_absolute()) folder = std::filesystem::path(variable("HOME")) / ".local" / "share";
-#endif
   return (folder / "tarnwick" / "pilots.sqlite").string();
 }
 
-#if TARNWICK_HAS_BOOK
 // The pilot named, read from the book without writing to it.
 pilot::Pilot pilotNamed(const std::string& name, const std::string& bookPath) {
   pilot::Pilots pilots;

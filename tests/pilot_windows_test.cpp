@@ -28,6 +28,7 @@
 #include "equipment/ShipsForTraders.h"
 #include "kit/Actions.h"
 #include "data/Amounts.h"
+#include "data/Colours.h"
 #include "kit/Pilot.h"
 #include "kit/Settings.h"
 #include "kit/Windows.h"
@@ -278,9 +279,11 @@ TEST_F(PilotWindows, ThePilotWindowSetsTheReserveAndSaysWhereThePilotWillNotGo) 
   enter("5 000");
   EXPECT_EQ(kit::sharedPilot().pilot().reserve, 5000);
   EXPECT_EQ(said(), "Each load leaves 5,000 credits unspent.");
+  EXPECT_EQ(kit::foreColor(window.control("Message")), data::kBlack) << "what was kept is said in black";
   EXPECT_EQ(str(window.reserve()->text()), "5,000");
   enter("-20");
   EXPECT_EQ(said(), data::amountMessage(data::Amount::Reserve));
+  EXPECT_EQ(kit::foreColor(window.control("Message")), 0x0000C0) << "what was refused in red";
   EXPECT_EQ(kit::sharedPilot().pilot().reserve, 5000) << "a refused amount changes nothing";
   kit::sharedPilot().modify([](pilot::Pilot& p) {
     p.avoidFactions = {"Outcasts"};
