@@ -9,12 +9,13 @@
 #include <QTimer>
 #include <QStringList>
 
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "app/Find.h"
 #include "app/FrmSplash2.h"
 #include "app/program.h"
 #include "equipment/Ships2.h"
 #include "equipment/Weapons.h"
+#include "kit/keys/Keyboard.h"
 #include "maps/Mapper.h"
 #include "maps/StarMap.h"
 #include "trade/TradeRuns.h"

@@ -5,8 +5,8 @@
 
 class QMenu;
 
-#include "kit/FormKit.h"
-#include "kit/Navigation.h"
+#include "kit/form/Form.h"
+#include "kit/form/Navigation.h"
 
 namespace tarnwick {
 
@@ -48,7 +48,7 @@ class Alpha : public kit::Form {
 // Find and the trade routes start from here to go where a player would.
 void leaveToMainMenu(const std::function<bool(const kit::Form&)>& stays);
 
-// Fills the navigation point (kit/Navigation.h): the menu, the system map,
+// Fills the navigation point (kit/form/Navigation.h): the menu, the system map,
 // the price table and the secret-item pop-up, as the screens reach them.
 void registerPlaces();
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "find/Matching.h"
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 
 class QLineEdit;
 class QListWidget;

@@ -3,7 +3,8 @@
 #include <QKeyEvent>
 
 #include "app/Alpha.h"
-#include "kit/Windows.h"
+#include "kit/form/Pics.h"
+#include "kit/form/Windows.h"
 #include "data/Colours.h"
 
 namespace tarnwick {

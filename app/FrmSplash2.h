@@ -2,7 +2,7 @@
 // press or a click before the main menu.
 #pragma once
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 
 namespace tarnwick {
 

@@ -5,9 +5,9 @@
 #include <QListWidget>
 #include <QScreen>
 
-#include "kit/Accessible.h"
-#include "kit/Actions.h"
-#include "kit/TableText.h"
+#include "kit/reader/Accessible.h"
+#include "kit/actions/Actions.h"
+#include "kit/tables/TableText.h"
 
 namespace tarnwick {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 
 namespace tarnwick {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 
 class QComboBox;
 class QLineEdit;

@@ -2,7 +2,7 @@
 
 #include "app/FrmSplash2.h"
 #include "app/WindowActions.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 
 namespace tarnwick {
 

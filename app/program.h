@@ -1,7 +1,7 @@
 // Starting the program.
 #pragma once
 
-#include "kit/Quit.h"
+#include "kit/form/Quit.h"
 
 namespace tarnwick {
 

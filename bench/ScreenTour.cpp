@@ -14,7 +14,7 @@
 #include "equipment/Trts2.h"
 #include "equipment/Turrets.h"
 #include "equipment/Weapons.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "maps/Details.h"
 #include "maps/Mapper.h"
 #include "secrets/Surprise.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 
 namespace tarnwick::bench {
 

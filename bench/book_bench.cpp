@@ -12,10 +12,10 @@
 
 #include "bench/BenchSupport.h"
 #include "bench/ScreenTour.h"
-#include "kit/Pilot.h"
-#include "kit/Settings.h"
+#include "kit/store/Pilot.h"
+#include "kit/store/Settings.h"
 #include "pilot/Book.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "trade/PilotsLog.h"
 
 namespace tarnwick::bench {

@@ -9,7 +9,7 @@
 #include "bench/BenchSupport.h"
 #include "data/RecordFile.h"
 #include "find/Matching.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 
 namespace {
 

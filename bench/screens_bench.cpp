@@ -13,7 +13,7 @@
 #include "bench/BenchSupport.h"
 #include "bench/ScreenTour.h"
 #include "data/RecordFile.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "maps/Details.h"
 #include "maps/Mapper.h"
 

@@ -9,7 +9,7 @@
 
 #include "bench/BenchSupport.h"
 #include "data/RecordFile.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "maps/StarMap.h"
 
 namespace tarnwick::bench {

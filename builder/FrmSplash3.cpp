@@ -4,7 +4,8 @@
 #include <QMessageBox>
 
 #include "app/FrmSplash2.h"
-#include "kit/Windows.h"
+#include "kit/form/Pics.h"
+#include "kit/form/Windows.h"
 #include "builder/tables/Tables.h"
 
 namespace tarnwick {

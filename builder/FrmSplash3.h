@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 
 namespace tarnwick {
 

@@ -2,7 +2,7 @@
 // record files beside the program.
 #include <QApplication>
 
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "builder/FrmSplash3.h"
 
 int main(int argc, char** argv) {

@@ -1,6 +1,6 @@
 #include "equipment/CellTable.h"
 
-#include "kit/TextBox.h"
+#include "kit/controls/TextBox.h"
 
 #include "data/RecordRun.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 #include "data/Fields.h"
 
 namespace tarnwick::kit { class TextBox; }

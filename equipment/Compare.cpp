@@ -5,10 +5,10 @@
 #include <QLocale>
 #include <QTableWidget>
 
-#include "kit/Pilot.h"
-#include "kit/Quit.h"
-#include "kit/TableText.h"
-#include "kit/Tables.h"
+#include "kit/store/Pilot.h"
+#include "kit/form/Quit.h"
+#include "kit/tables/TableText.h"
+#include "kit/tables/Tables.h"
 
 namespace tarnwick {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalog/Catalog.h"
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 #include "outfit/Compare.h"
 
 class QComboBox;

@@ -2,7 +2,7 @@
 // fills the window on every visit.
 #pragma once
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 #include "equipment/CellTable.h"
 
 namespace tarnwick {

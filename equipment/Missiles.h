@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 #include "equipment/CellTable.h"
 
 namespace tarnwick {

@@ -18,9 +18,9 @@
 #include <array>
 
 #include "catalog/Catalog.h"
-#include "kit/FormKit.h"
-#include "kit/ResultModel.h"
-#include "kit/Work.h"
+#include "kit/form/Form.h"
+#include "kit/tables/ResultModel.h"
+#include "kit/work/Work.h"
 #include "outfit/Fit.h"
 #include "outfit/Loadout.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <span>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 #include "equipment/CellTable.h"
 
 namespace tarnwick {

@@ -3,13 +3,14 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include "kit/TextBox.h"
+#include "kit/controls/TextBox.h"
 
-#include "kit/Navigation.h"
-#include "kit/Pics.h"
-#include "kit/Windows.h"
-#include "kit/Quit.h"
-#include "kit/TableText.h"
+#include "kit/form/Navigation.h"
+#include "kit/form/Pics.h"
+#include "kit/form/Windows.h"
+#include "kit/form/Quit.h"
+#include "kit/keys/Keyboard.h"
+#include "kit/tables/TableText.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"
 #include "data/Colours.h"

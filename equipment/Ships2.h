@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 
 class QCheckBox;
 class QComboBox;

@@ -12,12 +12,12 @@
 #include <utility>
 
 #include "catalog/Catalog.h"
-#include "kit/Pilot.h"
-#include "kit/Accessible.h"
-#include "kit/Quit.h"
-#include "kit/Tables.h"
-#include "kit/Pilot.h"
-#include "kit/TypeAhead.h"
+#include "kit/store/Pilot.h"
+#include "kit/reader/Accessible.h"
+#include "kit/form/Quit.h"
+#include "kit/tables/Tables.h"
+#include "kit/store/Pilot.h"
+#include "kit/keys/TypeAhead.h"
 #include "market/TradeLists.h"
 #include "data/Amounts.h"
 #include "data/Colours.h"

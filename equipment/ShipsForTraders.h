@@ -8,9 +8,9 @@
 // input or closing the window cancels the work.
 #pragma once
 
-#include "kit/FormKit.h"
-#include "kit/ResultModel.h"
-#include "kit/Work.h"
+#include "kit/form/Form.h"
+#include "kit/tables/ResultModel.h"
+#include "kit/work/Work.h"
 #include "outfit/Traders.h"
 
 class QComboBox;

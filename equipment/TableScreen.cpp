@@ -1,11 +1,11 @@
 #include "equipment/TableScreen.h"
 
-#include "kit/TextBox.h"
+#include "kit/controls/TextBox.h"
 #include <algorithm>
 
-#include "kit/Windows.h"
-#include "kit/Quit.h"
-#include "kit/TableText.h"
+#include "kit/form/Windows.h"
+#include "kit/form/Quit.h"
+#include "kit/tables/TableText.h"
 #include "equipment/Weapons.h"
 #include "data/Colours.h"
 

@@ -1,8 +1,8 @@
 #include "equipment/Thrusters.h"
 
-#include "kit/Windows.h"
-#include "kit/Quit.h"
-#include "kit/TableText.h"
+#include "kit/form/Windows.h"
+#include "kit/form/Quit.h"
+#include "kit/tables/TableText.h"
 #include "equipment/CellTable.h"
 #include "equipment/Weapons.h"
 

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 
 namespace tarnwick {
 

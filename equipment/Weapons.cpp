@@ -2,10 +2,10 @@
 
 #include <QListWidget>
 
-#include "kit/Navigation.h"
-#include "kit/Windows.h"
-#include "kit/Quit.h"
-#include "kit/TableText.h"
+#include "kit/form/Navigation.h"
+#include "kit/form/Windows.h"
+#include "kit/form/Quit.h"
+#include "kit/tables/TableText.h"
 #include "equipment/GunMakers.h"
 #include "equipment/Guns2.h"
 #include "equipment/Mines.h"

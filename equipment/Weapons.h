@@ -2,7 +2,7 @@
 // general-information panel (combat advice and the table of weapon levels).
 #pragma once
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 
 namespace tarnwick {
 

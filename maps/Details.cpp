@@ -5,16 +5,18 @@
 
 #include <algorithm>
 
-#include "kit/Windows.h"
-#include "kit/Accessible.h"
-#include "kit/Quit.h"
-#include "kit/TableText.h"
+#include "kit/form/Pics.h"
+#include "kit/form/Windows.h"
+#include "kit/keys/Keyboard.h"
+#include "kit/reader/Accessible.h"
+#include "kit/form/Quit.h"
+#include "kit/tables/TableText.h"
 #include "data/Colours.h"
 #include "data/RecordFile.h"
 #include "universe/MapPosition.h"
 #include "market/MapPrices.h"
 #include "market/TradeLists.h"
-#include "kit/Navigation.h"
+#include "kit/form/Navigation.h"
 #include "maps/Mapper.h"
 #include "market/BasePrices.h"
 #include "routes/Trades.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 #include "universe/SystemMap.h"
 #include "market/TradeLists.h"
 

@@ -8,9 +8,10 @@
 #include <QPainterPath>
 #include <QPushButton>
 
-#include "kit/Navigation.h"
-#include "kit/Windows.h"
-#include "kit/Quit.h"
+#include "kit/form/Navigation.h"
+#include "kit/form/Windows.h"
+#include "kit/form/Quit.h"
+#include "kit/keys/Keyboard.h"
 #include "maps/Details.h"
 #include "data/Colours.h"
 #include "universe/MapLabels.h"

@@ -6,8 +6,8 @@
 #include <QRect>
 #include <array>
 
-#include "kit/FormKit.h"
-#include "kit/Navigation.h"
+#include "kit/form/Form.h"
+#include "kit/form/Navigation.h"
 #include "universe/SystemMap.h"
 
 class QPushButton;

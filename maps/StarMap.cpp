@@ -26,8 +26,8 @@
 #include <tuple>
 
 #include "data/Colours.h"
-#include "kit/Pilot.h"
-#include "kit/Settings.h"
+#include "kit/store/Pilot.h"
+#include "kit/store/Settings.h"
 #include "market/BasePrices.h"
 #include "market/MapPrices.h"
 #include "pilot/Limits.h"

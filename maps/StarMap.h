@@ -17,8 +17,8 @@
 #include <array>
 #include <vector>
 
-#include "kit/FormKit.h"
-#include "kit/Navigation.h"
+#include "kit/form/Form.h"
+#include "kit/form/Navigation.h"
 #include "routes/Avoid.h"
 #include "universe/SystemMap.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 #include "universe/SecretItems.h"
 
 class QComboBox;

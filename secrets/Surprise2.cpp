@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "universe/SecretItems.h"
 
 namespace tarnwick {

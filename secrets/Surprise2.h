@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 #include "data/Fields.h"
 
 class QLineEdit;

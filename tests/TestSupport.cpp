@@ -7,8 +7,8 @@
 
 #include "builder/tables/Tables.h"
 #include "data/RecordFile.h"
-#include "kit/Quit.h"
-#include "kit/Windows.h"
+#include "kit/form/Quit.h"
+#include "kit/form/Windows.h"
 
 namespace tarnwick::testing {
 

@@ -1,8 +1,8 @@
 #include "tests/Tour.h"
 
-#include "kit/FormKit.h"
-#include "kit/TextBox.h"
-#include "kit/Windows.h"
+#include "kit/form/Form.h"
+#include "kit/controls/TextBox.h"
+#include "kit/form/Windows.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -11,10 +11,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "kit/Accessible.h"
-#include "kit/FormKit.h"
-#include "kit/TextBox.h"
-#include "kit/Windows.h"
+#include "kit/reader/Accessible.h"
+#include "kit/form/Form.h"
+#include "kit/controls/TextBox.h"
+#include "kit/form/Windows.h"
 #include "data/Colours.h"
 #include "tests/TestSupport.h"
 #include "tests/Tour.h"

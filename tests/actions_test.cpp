@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
 
 #include "app/WindowActions.h"
-#include "kit/Actions.h"
-#include "kit/FormKit.h"
+#include "kit/actions/Actions.h"
+#include "kit/form/Form.h"
 
 namespace tarnwick {
 namespace {
@@ -38,6 +40,21 @@ TEST_F(ActionsTest, OneRegistrationServesKeyMenuAndListOnOldAndNewWindows) {
     QStringList entries;
     for (QAction* entry : menu->actions()) entries << entry->text() + "=" + entry->shortcut().toString();
     EXPECT_TRUE(entries.contains("Shout=Ctrl+J")) << entries.join(", ").toStdString();
+    // A right-click on the background, or on a control that leaves it to the
+    // window, opens that menu under the pointer.
+    auto* patch = new QWidget(form);
+    patch->setGeometry(10, 10, 20, 20);
+    patch->show();
+    for (QWidget* at : {static_cast<QWidget*>(form), patch}) {
+      QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), at->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(at, &click);
+      auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(popup, nullptr) << form->objectName().toStdString();
+      EXPECT_EQ(popup->objectName(), "actionMenu");
+      EXPECT_TRUE(click.isAccepted());
+      popup->close();
+      QCoreApplication::processEvents();
+    }
     form->hide();
   }
   EXPECT_EQ(runs, 2);

@@ -16,9 +16,9 @@
 
 #include "app/Find.h"
 #include "equipment/ShipsForTraders.h"
-#include "kit/Actions.h"
-#include "kit/Pilot.h"
-#include "kit/Windows.h"
+#include "kit/actions/Actions.h"
+#include "kit/store/Pilot.h"
+#include "kit/form/Windows.h"
 #include "maps/Mapper.h"
 #include "pilot/Limits.h"
 #include "routes/Avoid.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/FrmSplash2.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "builder/FrmSplash3.h"
 #include "builder/tables/Tables.h"
 #include "data/RecordFile.h"

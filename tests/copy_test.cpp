@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include "kit/TextBox.h"
+#include "kit/controls/TextBox.h"
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -23,8 +23,8 @@
 #include "equipment/Trts2.h"
 #include "equipment/Turrets.h"
 #include "equipment/Weapons.h"
-#include "kit/Actions.h"
-#include "kit/Windows.h"
+#include "kit/actions/Actions.h"
+#include "kit/form/Windows.h"
 #include "maps/Details.h"
 #include "maps/Mapper.h"
 #include "secrets/Surprise.h"

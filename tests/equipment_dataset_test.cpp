@@ -4,9 +4,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include "kit/TextBox.h"
+#include "kit/controls/TextBox.h"
 
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "equipment/GunMakers.h"
 #include "equipment/Guns2.h"
 #include "equipment/Missiles.h"

@@ -5,14 +5,14 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include "kit/TextBox.h"
+#include "kit/controls/TextBox.h"
 #include <QListWidget>
 #include <filesystem>
 #include <set>
 
 #include "app/Alpha.h"
-#include "kit/Pics.h"
-#include "kit/Windows.h"
+#include "kit/form/Pics.h"
+#include "kit/form/Windows.h"
 #include "app/program.h"
 #include "equipment/GunMakers.h"
 #include "equipment/Guns2.h"

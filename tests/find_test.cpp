@@ -14,8 +14,8 @@
 
 #include "app/Alpha.h"
 #include "app/Find.h"
-#include "kit/Actions.h"
-#include "kit/Windows.h"
+#include "kit/actions/Actions.h"
+#include "kit/form/Windows.h"
 #include "tests/TestSupport.h"
 
 namespace tarnwick {

@@ -5,7 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "kit/Windows.h"
+#include "kit/form/Pics.h"
+#include "kit/form/Windows.h"
 #include "maps/Details.h"
 #include "market/MapPrices.h"
 #include "maps/Mapper.h"

@@ -6,7 +6,8 @@
 #include <QTest>
 
 #include "app/Alpha.h"
-#include "kit/Windows.h"
+#include "kit/form/Pics.h"
+#include "kit/form/Windows.h"
 #include "app/program.h"
 #include "data/Colours.h"
 #include "maps/Details.h"

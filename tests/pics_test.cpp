@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "kit/Pics.h"
-#include "kit/Windows.h"
+#include "kit/form/Pics.h"
+#include "kit/form/Windows.h"
 
 namespace tarnwick {
 namespace {

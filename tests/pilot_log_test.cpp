@@ -12,10 +12,10 @@
 #include <QTableView>
 #include <QTest>
 
-#include "kit/Actions.h"
-#include "kit/Pilot.h"
+#include "kit/actions/Actions.h"
+#include "kit/store/Pilot.h"
 #include "pilot/Book.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "pilot/Log.h"
 #include "tests/TestSupport.h"
 #include "trade/PilotsLog.h"

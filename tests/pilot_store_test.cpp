@@ -23,8 +23,8 @@
 #include <functional>
 #include <random>
 
-#include "kit/Pilot.h"
-#include "kit/Settings.h"
+#include "kit/store/Pilot.h"
+#include "kit/store/Settings.h"
 #include "pilot/Book.h"
 
 namespace tarnwick {

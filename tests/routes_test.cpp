@@ -9,7 +9,7 @@
 #include <tuple>
 #include <set>
 
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "maps/Details.h"
 #include "maps/Mapper.h"
 #include "routes/Avoid.h"

@@ -6,7 +6,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include "kit/TextBox.h"
+#include "kit/controls/TextBox.h"
 #include <QMenu>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -16,9 +16,9 @@
 
 #include "app/Alpha.h"
 #include "builder/tables/Tables.h"
-#include "kit/Actions.h"
-#include "kit/Quit.h"
-#include "kit/Windows.h"
+#include "kit/actions/Actions.h"
+#include "kit/form/Quit.h"
+#include "kit/form/Windows.h"
 #include "maps/Details.h"
 #include "market/MapPrices.h"
 #include "maps/Mapper.h"

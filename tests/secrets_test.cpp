@@ -4,11 +4,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "kit/TextBox.h"
+#include "kit/controls/TextBox.h"
 #include <QPushButton>
 
 #include "app/Alpha.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "app/program.h"
 #include "secrets/Surprise.h"
 #include "secrets/Surprise2.h"

@@ -4,14 +4,14 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
-#include "kit/TextBox.h"
+#include "kit/controls/TextBox.h"
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
 #include "app/Alpha.h"
 #include "app/FrmSplash2.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "app/program.h"
 #include "data/Colours.h"
 #include "tests/TestSupport.h"

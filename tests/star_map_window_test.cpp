@@ -16,9 +16,9 @@
 #include <QWheelEvent>
 
 #include "app/Alpha.h"
-#include "kit/Actions.h"
-#include "kit/Pilot.h"
-#include "kit/Windows.h"
+#include "kit/actions/Actions.h"
+#include "kit/store/Pilot.h"
+#include "kit/form/Windows.h"
 #include "maps/StarMap.h"
 #include "routes/Trades.h"
 #include "tests/TestSupport.h"

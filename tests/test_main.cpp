@@ -8,8 +8,8 @@
 
 #include "app/WindowActions.h"
 #include "app/program.h"
-#include "kit/Pilot.h"
-#include "kit/Settings.h"
+#include "kit/store/Pilot.h"
+#include "kit/store/Settings.h"
 
 namespace {
 

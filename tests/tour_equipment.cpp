@@ -1,6 +1,6 @@
 // Tour stops of the weaponry menu, the equipment screens and the ships screen.
 #include "app/Alpha.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "equipment/GunMakers.h"
 #include "equipment/Guns2.h"
 #include "equipment/Mines.h"

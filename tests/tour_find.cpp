@@ -1,7 +1,7 @@
 // Tour stops of Find and the keys page.
 #include "app/Find.h"
 #include "app/Keys.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "tests/Tour.h"
 
 namespace tarnwick {

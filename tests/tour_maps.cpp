@@ -2,7 +2,7 @@
 // price table.
 #include <QPushButton>
 
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "maps/Details.h"
 #include "maps/Mapper.h"
 #include "tests/Tour.h"

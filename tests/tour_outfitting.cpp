@@ -10,7 +10,7 @@
 #include "equipment/Compare.h"
 #include "equipment/Outfitting.h"
 #include "equipment/ShipsForTraders.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "tests/Tour.h"
 
 namespace tarnwick {

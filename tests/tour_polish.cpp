@@ -6,7 +6,7 @@
 
 #include "app/Alpha.h"
 #include "equipment/Ships2.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "maps/Mapper.h"
 #include "secrets/Surprise.h"
 #include "tests/Tour.h"

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QTableView>
 
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "tests/Tour.h"
 #include "trade/Coms.h"
 #include "trade/Routes.h"

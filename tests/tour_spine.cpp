@@ -1,7 +1,7 @@
 // Tour stops of the splash, the main menu and the base prices screen.
 #include "app/Alpha.h"
 #include "app/FrmSplash2.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "tests/Tour.h"
 #include "trade/Coms.h"
 

@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <QTest>
 
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "maps/StarMap.h"
 #include "tests/Tour.h"
 #include "trade/TradeRuns.h"

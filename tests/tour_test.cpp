@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QPixmap>
 
-#include "kit/FormKit.h"
-#include "kit/Windows.h"
+#include "kit/form/Form.h"
+#include "kit/form/Windows.h"
 #include "tests/TestSupport.h"
 #include "tests/Tour.h"
 

@@ -1,7 +1,7 @@
 // Tour stops of the sell prices, price table, factions and secret item
 // screens and of the secret-item pop-up.
 #include "app/Alpha.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "data/Colours.h"
 #include "secrets/Surprise.h"
 #include "secrets/Surprise2.h"

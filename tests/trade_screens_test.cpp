@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include "kit/TextBox.h"
+#include "kit/controls/TextBox.h"
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
 
 #include "app/Alpha.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 #include "app/program.h"
 #include "data/Colours.h"
-#include "kit/Accessible.h"
+#include "kit/reader/Accessible.h"
 #include "tests/TestSupport.h"
 #include "trade/Allprice.h"
 #include "trade/Coms.h"

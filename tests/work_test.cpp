@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "kit/Work.h"
+#include "kit/work/Work.h"
 
 using namespace tarnwick;
 

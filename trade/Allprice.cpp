@@ -1,8 +1,9 @@
 #include "trade/Allprice.h"
 
-#include "kit/Accessible.h"
-#include "kit/Quit.h"
-#include "kit/TableText.h"
+#include "kit/keys/Keyboard.h"
+#include "kit/reader/Accessible.h"
+#include "kit/form/Quit.h"
+#include "kit/tables/TableText.h"
 #include "data/Colours.h"
 #include "market/MapPrices.h"
 #include "routes/Trades.h"

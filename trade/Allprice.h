@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 #include "market/TradeLists.h"
 
 namespace tarnwick {

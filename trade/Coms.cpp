@@ -2,13 +2,14 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include "kit/TextBox.h"
+#include "kit/controls/TextBox.h"
 
-#include "kit/Accessible.h"
-#include "kit/Navigation.h"
-#include "kit/Windows.h"
-#include "kit/Quit.h"
-#include "kit/TableText.h"
+#include "kit/keys/Keyboard.h"
+#include "kit/reader/Accessible.h"
+#include "kit/form/Navigation.h"
+#include "kit/form/Windows.h"
+#include "kit/form/Quit.h"
+#include "kit/tables/TableText.h"
 #include "data/Colours.h"
 #include "data/Fields.h"
 #include "data/RecordFile.h"

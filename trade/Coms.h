@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 #include "market/BasePrices.h"
 #include "market/TradeLists.h"
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <array>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 #include "market/Factions.h"
 
 class QComboBox;

@@ -7,10 +7,10 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
-#include "kit/Accessible.h"
-#include "kit/Pilot.h"
-#include "kit/Tables.h"
-#include "kit/Windows.h"
+#include "kit/reader/Accessible.h"
+#include "kit/store/Pilot.h"
+#include "kit/tables/Tables.h"
+#include "kit/form/Windows.h"
 #include "pilot/Log.h"
 
 namespace tarnwick {

@@ -8,8 +8,8 @@
 // are summed by the book.
 #pragma once
 
-#include "kit/FormKit.h"
-#include "kit/ResultModel.h"
+#include "kit/form/Form.h"
+#include "kit/tables/ResultModel.h"
 #include <optional>
 
 #include "pilot/Book.h"

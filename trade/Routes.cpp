@@ -6,13 +6,13 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 
-#include "kit/Accessible.h"
-#include "kit/Navigation.h"
-#include "kit/Pilot.h"
-#include "kit/Quit.h"
-#include "kit/Tables.h"
-#include "kit/TypeAhead.h"
-#include "kit/Windows.h"
+#include "kit/reader/Accessible.h"
+#include "kit/form/Navigation.h"
+#include "kit/store/Pilot.h"
+#include "kit/form/Quit.h"
+#include "kit/tables/Tables.h"
+#include "kit/keys/TypeAhead.h"
+#include "kit/form/Windows.h"
 #include "market/MapPrices.h"
 #include "pilot/Limits.h"
 

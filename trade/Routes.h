@@ -13,10 +13,10 @@
 #include <array>
 #include <memory>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 #include "routes/Avoid.h"
 #include "routes/Trades.h"
-#include "kit/ResultModel.h"
+#include "kit/tables/ResultModel.h"
 
 class QComboBox;
 class QTableView;

@@ -7,8 +7,9 @@
 #include <QLocale>
 
 #include "data/Amounts.h"
-#include "kit/Accessible.h"
-#include "kit/Pilot.h"
+#include "kit/keys/Keyboard.h"
+#include "kit/reader/Accessible.h"
+#include "kit/store/Pilot.h"
 
 namespace tarnwick {
 namespace {

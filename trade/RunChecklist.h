@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 #include "pilot/Pilot.h"
 
 namespace tarnwick {

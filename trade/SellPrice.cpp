@@ -3,10 +3,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
-#include "kit/Navigation.h"
-#include "kit/Windows.h"
-#include "kit/Quit.h"
-#include "kit/TableText.h"
+#include "kit/form/Navigation.h"
+#include "kit/form/Windows.h"
+#include "kit/form/Quit.h"
+#include "kit/keys/Keyboard.h"
+#include "kit/tables/TableText.h"
 #include "market/TradeLists.h"
 
 namespace tarnwick {

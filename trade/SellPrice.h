@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/FormKit.h"
+#include "kit/form/Form.h"
 #include "market/CommodityListing.h"
 
 class QComboBox;

@@ -18,9 +18,9 @@
 #include <QPointer>
 #include <optional>
 
-#include "kit/FormKit.h"
-#include "kit/ResultModel.h"
-#include "kit/Work.h"
+#include "kit/form/Form.h"
+#include "kit/tables/ResultModel.h"
+#include "kit/work/Work.h"
 #include "routes/RunPlan.h"
 
 class QCheckBox;

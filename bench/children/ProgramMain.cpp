@@ -10,7 +10,7 @@
 #include "bench/ScreenTour.h"
 #include "bench/children/FirstPaint.h"
 #include "data/RecordFile.h"
-#include "kit/Windows.h"
+#include "kit/form/Windows.h"
 
 int main(int argc, char** argv) {
   using namespace tarnwick;
