@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <string_view>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -181,17 +182,34 @@ bool writeAt(int fd, const void* from, std::size_t size, off_t offset) {
 std::string RecordFile::read(long long n) {
   off_t offset = 0;
   if (!recordOffset(n, offset)) return {};
-  unsigned char header[4];
-  if (readAt(m_fd, header, 4, offset) != 4) return {};
-  const unsigned tag = header[0] | (header[1] << 8);
+  const auto length = static_cast<std::size_t>(m_length);
+  // The bytes of the record, as far as the file holds them.
+  std::string_view record;
+  std::string own;
+  if (m_writable) {
+    own.resize(length);
+    own.resize(readAt(m_fd, own.data(), length, offset));
+    record = own;
+  } else {
+    const bool held = offset >= m_blockAt && offset - m_blockAt + static_cast<off_t>(length) <= static_cast<off_t>(m_block.size());
+    if (!held) {
+      constexpr std::size_t kBlock = 64 * 1024;
+      m_block.resize(std::max(kBlock, length));
+      m_block.resize(readAt(m_fd, m_block.data(), m_block.size(), offset));
+      m_blockAt = offset;
+    }
+    const auto from = static_cast<std::size_t>(offset - m_blockAt);
+    record = std::string_view(m_block).substr(std::min(from, m_block.size()), length);
+  }
+  if (record.size() < 4) return {};
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(record[i]); };
+  const unsigned tag = byte(0) | (byte(1) << 8);
   if (tag != 8) return {};
-  const std::size_t length = header[2] | (header[3] << 8);
+  const std::size_t textLength = byte(2) | (byte(3) << 8);
   // A length the record cannot hold, or a text cut by the end of the file, is
   // damaged: part of a text would pass for a whole one.
-  if (length > static_cast<std::size_t>(m_length - 4)) return {};
-  std::string bytes(length, '\0');
-  if (readAt(m_fd, bytes.data(), length, offset + 4) != length) return {};
-  return fromWindows1252(bytes);
+  if (textLength > length - 4 || record.size() < 4 + textLength) return {};
+  return fromWindows1252(record.substr(4, textLength));
 }
 
 long long RecordFile::recordCount() const {
@@ -223,6 +241,8 @@ void RecordFile::close() {
   if (m_fd >= 0) ::close(m_fd);
   m_fd = -1;
   m_writable = false;
+  m_block.clear();
+  m_blockAt = 0;
 }
 
 std::string ReadRecord(const std::string& fileName, int recordLength, long long n) {

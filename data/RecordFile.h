@@ -79,6 +79,10 @@ class RecordFile {
   int m_length = 0;
   bool m_writable = false;
   std::string m_error;
+  // A file opened for reading is read a block at a time: the screens and the
+  // planner read its records in turn, one system call for many records.
+  std::string m_block;
+  off_t m_blockAt = 0;
 };
 
 // Open, read one record, close: how most screens read.
