@@ -169,36 +169,41 @@ bool takesInput(const QWidget* control) {
 }  // namespace
 
 std::vector<QWidget*> readingOrder(std::vector<QWidget*> controls) {
-  // Units: a control alone, or a whole array in index order.
-  std::vector<std::vector<QWidget*>> units;
+  // Units: a control alone, or a whole array in index order. Each unit's
+  // place is read once: the sorts below compare them many times over.
+  struct Unit {
+    QRect place;
+    std::vector<std::pair<int, QWidget*>> members;  // index in its array, control
+  };
+  std::vector<Unit> units;
   std::map<QString, std::size_t> arrays;
   for (QWidget* control : controls) {
     const QString array = arrayOf(control);
     if (array.isEmpty()) {
-      units.push_back({control});
+      units.push_back({{}, {{0, control}}});
       continue;
     }
     const auto [at, added] = arrays.emplace(array, units.size());
     if (added) units.push_back({});
-    units[at->second].push_back(control);
+    units[at->second].members.emplace_back(indexOf(control), control);
   }
-  for (auto& unit : units)
-    std::stable_sort(unit.begin(), unit.end(), [](const QWidget* a, const QWidget* b) {
-      return arrayOf(a).isEmpty() ? false : indexOf(a) < indexOf(b);
-    });
-  std::stable_sort(units.begin(), units.end(), [](const auto& a, const auto& b) {
-    return designedPlace(a.front()).top() < designedPlace(b.front()).top();
-  });
+  for (Unit& unit : units) {
+    std::stable_sort(unit.members.begin(), unit.members.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    unit.place = designedPlace(unit.members.front().second);
+  }
+  std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) { return a.place.top() < b.place.top(); });
   // Rows: a unit whose middle lies within the height of the row's first unit joins it.
   std::vector<QWidget*> order;
+  order.reserve(controls.size());
   for (std::size_t first = 0; first < units.size();) {
-    const QRect anchor = designedPlace(units[first].front());
+    const QRect anchor = units[first].place;
     std::size_t end = first + 1;
-    while (end < units.size() && designedPlace(units[end].front()).center().y() < anchor.top() + std::max(anchor.height(), 1))
-      ++end;
+    while (end < units.size() && units[end].place.center().y() < anchor.top() + std::max(anchor.height(), 1)) ++end;
     std::stable_sort(units.begin() + static_cast<std::ptrdiff_t>(first), units.begin() + static_cast<std::ptrdiff_t>(end),
-                     [](const auto& a, const auto& b) { return designedPlace(a.front()).left() < designedPlace(b.front()).left(); });
-    for (std::size_t k = first; k < end; ++k) order.insert(order.end(), units[k].begin(), units[k].end());
+                     [](const Unit& a, const Unit& b) { return a.place.left() < b.place.left(); });
+    for (std::size_t k = first; k < end; ++k)
+      for (const auto& member : units[k].members) order.push_back(member.second);
     first = end;
   }
   return order;
@@ -212,12 +217,14 @@ std::vector<QWidget*> Form::tabStops() const {
   return readingOrder(std::move(stops));
 }
 
-QWidget* Form::firstInput() const {
+QWidget* Form::firstInput() const { return firstInputOf(tabStops()); }
+
+QWidget* Form::firstInputOf(const std::vector<QWidget*>& stops) const {
   // A drop-down list or a box to type in comes before the buttons above
   // it, so that typing at once goes somewhere (the system list under Get
   // Info); a window of buttons only opens on its first.
   QWidget* first = nullptr;
-  for (QWidget* stop : tabStops()) {
+  for (QWidget* stop : stops) {
     if (!stop->isVisibleTo(this) || !stop->isEnabled()) continue;
     if (!first) first = stop;
     if (!qobject_cast<QAbstractButton*>(first)) return first;
@@ -226,8 +233,9 @@ QWidget* Form::firstInput() const {
   return first;
 }
 
-void Form::prepareKeyboard() {
-  const std::vector<QWidget*> stops = tabStops();
+void Form::prepareKeyboard() { prepareKeyboard(tabStops()); }
+
+void Form::prepareKeyboard(const std::vector<QWidget*>& stops) {
   for (std::size_t k = 1; k < stops.size(); ++k) QWidget::setTabOrder(stops[k - 1], stops[k]);
   const auto children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
   for (QWidget* child : children) {
@@ -244,21 +252,27 @@ void Form::prepareKeyboard() {
     view->setPalette(palette);
   }
   // Every caption is the buddy of the input beside it: a label ending just
-  // left of the control, on the same line.
+  // left of the control, on the same line. The inputs without a caption of
+  // their own, and their places, are read once for all the labels.
+  std::vector<std::pair<QWidget*, QRect>> inputs;
+  for (QWidget* control : children)
+    if (takesInput(control) && captionOf(control).isEmpty()) inputs.emplace_back(control, designedPlace(control));
   for (QWidget* child : children) {
+    if (inputs.empty()) break;
     auto* label = qobject_cast<Label*>(child);
     if (!label || label->buddy() || label->isClickable() || kit::text(label).trimmed().isEmpty()) continue;
     const QRect caption = designedPlace(label);
     QWidget* best = nullptr;
     int bestGap = 0;
-    for (QWidget* control : children) {
-      if (!takesInput(control) || captionOf(control).size()) continue;
-      const QRect place = designedPlace(control);
+    for (const auto& [control, place] : inputs) {
       const int gap = place.left() - (caption.left() + caption.width());
       const bool sameLine = caption.top() < place.top() + place.height() && place.top() < caption.top() + caption.height();
       if (sameLine && gap >= 0 && gap <= 240 && (!best || gap < bestGap)) best = control, bestGap = gap;
     }
-    if (best) label->setBuddy(best);
+    if (!best) continue;
+    label->setBuddy(best);
+    // Captioned now: no later label takes it.
+    std::erase_if(inputs, [best](const auto& input) { return input.first == best; });
   }
 }
 
@@ -436,8 +450,9 @@ void Form::showEvent(QShowEvent* event) {
   keepOnScreen(this);
   if (event->spontaneous()) return;
   // A window opening puts the focus on its first input, and shows it there.
-  prepareKeyboard();
-  if (QWidget* first = firstInput()) {
+  const std::vector<QWidget*> stops = tabStops();
+  prepareKeyboard(stops);
+  if (QWidget* first = firstInputOf(stops)) {
     first->setFocus(Qt::TabFocusReason);
     setAttribute(Qt::WA_KeyboardFocusChange);  // the window may not be active yet
   }

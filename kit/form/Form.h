@@ -161,6 +161,8 @@ class Form : public QWidget {
  private:
   void applyOuterSize(int outerWidth, int outerHeight);
   void prepareKeyboard();
+  void prepareKeyboard(const std::vector<QWidget*>& stops);
+  QWidget* firstInputOf(const std::vector<QWidget*>& stops) const;
   void layOutOwnWindow();
   int m_frameWidth;
   int m_frameHeight;
