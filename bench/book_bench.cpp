@@ -86,6 +86,31 @@ void OneChangeWritten(benchmark::State& state) {
 }
 BENCHMARK(OneChangeWritten)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A pilot whose avoid list holds a hundred thousand names no list knows (a
+// book from elsewhere): each typed change is still one field written.
+void OneChangeWithAHundredThousandUnknownNames(benchmark::State& state) {
+  scratch();
+  auto& shared = kit::sharedPilot();
+  shared.modify([](pilot::Pilot& p) {
+    p.avoidFactions.clear();
+    for (int i = 0; i < 100000; ++i) p.avoidFactions.push_back("Faction " + std::to_string(i));
+  });
+  std::vector<double> wall;
+  long long credits = shared.pilot().credits;
+  for (auto _ : state) {
+    for (int n = 0; n < 10; ++n) {
+      const Stopwatch watch;
+      shared.modify([&](pilot::Pilot& p) { p.credits = ++credits; });
+      wall.push_back(watch.wallMs());
+    }
+    state.SetIterationTime(median(wall) / 1000);
+  }
+  shared.modify([](pilot::Pilot& p) { p.avoidFactions.clear(); });
+  addSummaryRow({"one change with 100,000 unknown names on the avoid list, wall ms (median of 10)",
+                 format(median(wall), 2), "", "", "under 50 ms"});
+}
+BENCHMARK(OneChangeWithAHundredThousandUnknownNames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void AChangeSeenByASecondCopy(benchmark::State& state) {
   scratch();
   auto& shared = kit::sharedPilot();
