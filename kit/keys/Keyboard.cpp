@@ -75,12 +75,16 @@ class KeyboardTip : public QObject {
   }
 
  private:
-  // The window's one tip label, made on first need.
+  // The window's one tip label, made on first need. The window keeps it by
+  // a property: every control hidden with its window asks for it, and a
+  // search of the window's children each time made hiding a window of
+  // hundreds of controls slow.
   QLabel* label(bool make) const {
     QWidget* window = m_control->window();
-    auto* tip = window->findChild<QLabel*>(QStringLiteral("focusTip"), Qt::FindDirectChildrenOnly);
+    auto* tip = qobject_cast<QLabel*>(window->property("focusTipLabel").value<QObject*>());
     if (tip || !make) return tip;
     tip = new QLabel(window);
+    window->setProperty("focusTipLabel", QVariant::fromValue<QObject*>(tip));
     tip->setObjectName(QStringLiteral("focusTip"));
     tip->setAttribute(Qt::WA_TransparentForMouseEvents);
     tip->setProperty("decoration", true);  // a reader hears the tip as the control's own
