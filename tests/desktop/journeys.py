@@ -159,8 +159,17 @@ def esc_on_open_list(w, way, index):
 def plan_row_puts_map_on_top(w, how):
     runs = WAYS["trade runs"](w)
     plan = w.need(runs, role="table", what="the plan")
-    cell = w.wait_for(lambda: next((c for c in w.children(plan) if w.role(c) == "table cell"), None), "a plan row")
-    w.click(cell)
+    w.wait_for(lambda: w.find(runs, role="status bar", contains="Best run"), "the plan for the inputs shown")
+
+    def click_a_row():
+        # A later answer (the run proved best) puts new rows in the table: a
+        # cell read a moment before may be gone by the click, and is read again.
+        cell = next((c for c in w.children(plan) if w.role(c) == "table cell"), None)
+        if cell is None:
+            return False
+        w.click(cell)
+        return True
+    w.wait_for(click_a_row, "a click on a plan row")
     w.keys(how)
     w.wait_frame("Star Map", f"{how} on a plan row to show the star map")
     w.wait_for(lambda: w.top() == "Star Map", "the star map at the top of the window stack")
