@@ -58,13 +58,8 @@ SharedFit readFitText(const Catalog& catalog, std::string_view text) {
     shared.trouble = std::move(why);
     return shared;
   };
-  if (head.kind.empty()) return refuse("This is no shared fit: its first line should read \"Tarnwick fit 1\".");
-  if (head.kind != "fit")
-    return refuse("This is a shared " + head.kind + ", not a fit" +
-                  (head.kind == "run" ? ": paste it in Trade Runs." : "."));
-  if (head.version > kFitTextVersion || head.version < 1)
-    return refuse("This fit was shared by another version of Tarnwick (fit " + std::to_string(head.version) +
-                  "); this one reads fit " + std::to_string(kFitTextVersion) + ".");
+  if (std::string why = routes::headTrouble(head, "fit", kFitTextVersion, "run", "Trade Runs"); !why.empty())
+    return refuse(std::move(why));
   const auto damaged = [&](const std::string& why) { return refuse("The shared fit is damaged: " + why); };
   const auto lines = routes::sharedLines(text);
   static const char* const kKeys[] = {"Ship",      "Your level",   "Weapons budget", "Fit for", "Energy per second at most",

@@ -82,6 +82,19 @@ SharedHead sharedHead(std::string_view text) {
   return head;
 }
 
+std::string headTrouble(const SharedHead& head, const std::string& kind, int version, const std::string& other,
+                        const std::string& otherWindow) {
+  if (head.kind.empty())
+    return "This is no shared " + kind + ": its first line should read \"Tarnwick " + kind + " 1\".";
+  if (head.kind != kind)
+    return "This is a shared " + head.kind + ", not a " + kind +
+           (head.kind == other ? ": paste it in " + otherWindow + "." : std::string("."));
+  if (head.version > version || head.version < 1)
+    return "This " + kind + " was shared by another version of Tarnwick (" + kind + " " + std::to_string(head.version) +
+           "); this one reads " + kind + " " + std::to_string(version) + ".";
+  return {};
+}
+
 std::string runText(const RunPlan& plan) {
   const RunRequest& r = plan.request;
   std::string text = "Tarnwick run " + std::to_string(kRunTextVersion) + "\n";
@@ -112,13 +125,8 @@ SharedRun readRunText(std::string_view text) {
     shared.trouble = std::move(why);
     return shared;
   };
-  if (head.kind.empty()) return refuse("This is no shared run: its first line should read \"Tarnwick run 1\".");
-  if (head.kind != "run")
-    return refuse("This is a shared " + head.kind + ", not a run" +
-                  (head.kind == "fit" ? ": paste it in Outfitting." : "."));
-  if (head.version > kRunTextVersion || head.version < 1)
-    return refuse("This run was shared by another version of Tarnwick (run " + std::to_string(head.version) +
-                  "); this one reads run " + std::to_string(kRunTextVersion) + ".");
+  if (std::string why = headTrouble(head, "run", kRunTextVersion, "fit", "Outfitting"); !why.empty())
+    return refuse(std::move(why));
   const auto damaged = [&](const std::string& why) { return refuse("The shared run is damaged: " + why); };
   const auto lines = sharedLines(text);
   std::map<std::string, std::string> inputs;

@@ -38,6 +38,11 @@ struct SharedHead {
   std::size_t firstLine = 0;  // where the lines after the first begin
 };
 SharedHead sharedHead(std::string_view text);
+// Why a shared text of this head is not one of `kind` ("run") that this
+// version reads: none, another kind (with the window that reads that kind,
+// `other` of `otherWindow`), or another version; empty when it is.
+std::string headTrouble(const SharedHead& head, const std::string& kind, int version, const std::string& other,
+                        const std::string& otherWindow);
 // The lines of a text without line ends, blanks around each taken off.
 std::vector<std::string> sharedLines(std::string_view text);
 
