@@ -103,41 +103,6 @@ class RunSearch {
     int counted;
   };
 
-  // The best few values of runs from a base, each with its first stop (-1:
-  // none), best first, no two with the same first stop.
-  template <class T>
-  struct Firsts {
-    static constexpr std::size_t kKept = 4;
-    std::array<T, kKept> value{};
-    std::array<int, kKept> first{};
-    std::size_t count = 0;
-    void add(T v, int f) {
-      std::size_t i = count < kKept ? count++ : kKept;
-      if (i == kKept && !(v > value[kKept - 1])) return;
-      if (i == kKept) i = kKept - 1;
-      for (; i > 0 && value[i - 1] < v; --i) {
-        value[i] = value[i - 1];
-        first[i] = first[i - 1];
-      }
-      value[i] = v;
-      first[i] = f;
-    }
-    // The best of runs whose first stop is not `base`.
-    T without(int base, T none) const {
-      for (std::size_t i = 0; i < count; ++i)
-        if (first[i] != base) return value[i];
-      return none;
-    }
-    // The best of runs whose first stop is allowed; past the kept ones, the
-    // least kept bounds the rest.
-    template <class Allowed>
-    T bestAllowed(Allowed allowed, T none) const {
-      for (std::size_t i = 0; i < count; ++i)
-        if (first[i] < 0 || allowed(first[i])) return value[i];
-      return count == kKept ? value[kKept - 1] : none;
-    }
-  };
-
   // The best bases not yet visited by each of the four values, best first:
   // enough for every stop of one step, each leaving out its own base.
   struct Best {

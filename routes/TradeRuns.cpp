@@ -1,8 +1,8 @@
-// The planner: runs the trade runs' search parts in turn (the layers over
-// fractional loads for a bound, a first run, the layers over whole loads,
-// the branch and bound) and says what each answer proves. The parts are in
-// files of their own (RunHops, RunStanding, Reach, Layers, RunSearch); the
-// words of a run are in RunWords.
+// The planner: runs the trade runs' search parts in turn (a first run, a
+// quick good one, the layers over fractional loads for a bound, the layers
+// over whole loads, the branch and bound) and says what each answer proves.
+// The parts are in files of their own (RunHops, RunStanding, Reach, RunBeam,
+// Layers, RunSearch); the words of a run are in RunWords.
 #include "routes/TradeRuns.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 
 #include "routes/Layers.h"
 #include "routes/Reach.h"
+#include "routes/RunBeam.h"
 #include "routes/RunHops.h"
 #include "routes/RunSearch.h"
 #include "routes/RunStanding.h"
@@ -22,6 +23,9 @@ namespace {
 using namespace search;
 
 bool isBase(int i) { return i >= 0 && i < kBaseCount; }
+
+// How many runs the quick good run keeps after each hop.
+constexpr std::size_t kBeamWidth = 200;
 
 RunRequest inRange(RunRequest request) {
   request.capacity = std::clamp<i64>(request.capacity, 1, kMostCapacity);
@@ -79,6 +83,17 @@ Run RunPlanner::best(const RunRequest& given, const SearchWatch& watch) {
   double bound = reach->most(request, request.origin, request.hops);
   if (best) tell(*best, bound);
   if (asked(watch)) return best ? finish(*best, false, bound) : stopped();
+
+  // Of runs that visit no base twice, a better one kept from a few likely
+  // ones hop by hop: the layers below leave out more with it.
+  if (request.unique) {
+    const std::optional<Standing> likely = beamRun(hops, *reach, request, kBeamWidth, watch);
+    if (likely && (!best || better(*likely, *best, objective))) {
+      best = likely;
+      tell(*best, bound);
+    }
+    if (asked(watch)) return best ? finish(*best, false, bound) : stopped();
+  }
 
   // The most any run could earn: the layers over fractional loads, leaving
   // out runs that cannot beat the first answer (then it bounds them).

@@ -27,18 +27,19 @@
 // there.
 //
 // Any time: a first run is found by trying the likeliest hop at every step
-// (and, of runs that visit no base twice, among the best over fractional
-// loads), then improved; a search stopped or at its limit gives the best run found
-// with a proved bound on the best possible (the same layers over fractional
-// loads, the best of the last layers worked out, and what the hops not yet
-// tried could earn).
+// (and, of runs that visit no base twice, by keeping the likeliest few runs
+// hop by hop, and among the best over fractional loads), then improved; a
+// search stopped or at its limit gives the best run found with a proved
+// bound on the best possible (the same layers over fractional loads, the
+// best of the last layers worked out, and what the hops not yet tried could
+// earn).
 //
 // This header is what the windows and tests ask; the search's parts each
 // have a file of their own: RunHops.h (the hops a request allows and their
 // loads), RunStanding.h (how two runs compare), Reach.h (what the hops after
-// a base could earn), Layers.h (the layers), RunSearch.h (the branch and
-// bound); TradeRuns.cpp runs them. The words of a run are in RunWords.h. Plain
-// C++, no Qt.
+// a base could earn), RunBeam.h (a quick good run), Layers.h (the layers),
+// RunSearch.h (the branch and bound); TradeRuns.cpp runs them. The words of
+// a run are in RunWords.h. Plain C++, no Qt.
 #pragma once
 
 #include <cstdint>

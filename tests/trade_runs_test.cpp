@@ -524,6 +524,68 @@ TEST(BestRun, StoppedEarlyItsBoundIsNeverBelowTheBest) {
   EXPECT_EQ(routes::closeness(shown, routes::Objective::TotalProfit), "best possible");
 }
 
+// Runs that visit no base twice, stopped at every stage of a long search
+// (the quick good run, the layers, the branch and bound): the run shown is
+// one the request allows, and the best possible is never more than the bound
+// shown, where the bounds over different bases and runs that never fly
+// straight back bind.
+TEST(BestRun, NoBaseTwiceStoppedItsBoundIsNeverBelowTheBest) {
+  int checked = 0, cut = 0;
+  const auto limit = routes::layersLimit();
+  for (const std::uint64_t seed : {1ULL, 2ULL, 6ULL, 7ULL})
+    for (const auto& [origin, credits, hops] :
+         std::vector<std::tuple<int, std::int64_t, int>>{{0, 25, 5}, {3, 40, 6}, {2, 90, 8}, {1, 1'000'000, 7}})
+      for (const bool loop : {false, true})
+        for (const auto objective : {routes::Objective::TotalProfit, routes::Objective::ProfitPerJump})
+          for (const std::int64_t entries : {0LL, 1LL}) {
+            const routes::Universe universe = smallUniverse(seed);
+            const RunRequest request{origin, 3, credits, hops, 2, loop, true, objective};
+            const Brute brute = everyRun(universe, request);
+            if (brute.profit < 0) continue;
+            const double best = objective == routes::Objective::ProfitPerJump
+                                    ? static_cast<double>(brute.profit) / std::max(brute.counted, 1)
+                                    : static_cast<double>(brute.profit);
+            routes::setLayersLimit(entries);
+            int all = 0;
+            routes::SearchWatch counting;
+            counting.stopped = [&] { return ++all < 0; };
+            routes::bestRun(universe, request, counting);
+            for (const int asked : {1, 2, all / 3, all / 2, all * 2 / 3, all - 1}) {
+              const std::string what = "seed " + std::to_string(seed) + " origin " + std::to_string(origin) + " hops " +
+                                       std::to_string(hops) + (loop ? " loop" : "") +
+                                       (objective == routes::Objective::ProfitPerJump ? " per jump" : "") +
+                                       (entries > 0 ? " branch and bound" : "") + " asked " + std::to_string(asked);
+              int questions = 0;
+              routes::SearchWatch watch;
+              watch.stopped = [&] { return ++questions > asked; };
+              const auto expectBounded = [&](const routes::Run& run) {
+                std::vector<int> stops;
+                for (const auto& hop : run.hops) stops.push_back(hop.to);
+                std::vector<int> visited = stops;
+                if (loop && !stops.empty()) {
+                  EXPECT_EQ(stops.back(), request.origin) << what;
+                  visited.pop_back();
+                }
+                visited.push_back(request.origin);
+                EXPECT_EQ(std::set<int>(visited.begin(), visited.end()).size(), visited.size()) << what;
+                const double value = routes::objectiveValue(run, objective);
+                EXPECT_LE(value, best + 1e-9) << what;
+                EXPECT_GE(run.bound, best - 1e-9) << what;
+                if (run.complete) EXPECT_DOUBLE_EQ(value, best) << what;
+              };
+              watch.improved = expectBounded;
+              const routes::Run run = routes::bestRun(universe, request, watch);
+              if (run.hops.empty()) continue;
+              expectBounded(run);
+              cut += !run.complete;
+              ++checked;
+            }
+            routes::setLayersLimit(limit);
+          }
+  EXPECT_GT(checked, 300);
+  EXPECT_GT(cut, 150);
+}
+
 TEST(BestRun, NeverVisitsABaseThatNamesNoSystemNorStartsFromOne) {
   const routes::Universe universe = smallUniverse(4);
   EXPECT_TRUE(routes::bestRun(universe, {6, 10, 1000, 3, 9}).hops.empty());
