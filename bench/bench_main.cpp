@@ -5,10 +5,26 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QtGlobal>
 
 #include "bench/BenchSupport.h"
 
+namespace {
+
+// The offscreen platform warns on the terminal each time a window is raised
+// ("This plugin does not support raise()"): a write no display's platform
+// makes, and a tenth of a system map click. Those are not timed.
+QtMessageHandler g_printed = nullptr;
+
+void printUnlessThePlatformCannot(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (g_printed) g_printed(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  g_printed = qInstallMessageHandler(printUnlessThePlatformCannot);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   ::benchmark::Initialize(&argc, argv);

@@ -193,8 +193,10 @@ std::string RecordFile::read(long long n) {
   } else {
     const bool held = offset >= m_blockAt && offset - m_blockAt + static_cast<off_t>(length) <= static_cast<off_t>(m_block.size());
     if (!held) {
-      constexpr std::size_t kBlock = 64 * 1024;
-      m_block.resize(std::max(kBlock, length));
+      // A first read takes a page: most opens read a record or a short run
+      // of them (a system's objects). A file read further takes 64 KiB a time.
+      constexpr std::size_t kFirstBlock = 4 * 1024, kBlock = 64 * 1024;
+      m_block.resize(std::max(m_blocksRead++ == 0 ? kFirstBlock : kBlock, length));
       m_block.resize(readAt(m_fd, m_block.data(), m_block.size(), offset));
       m_blockAt = offset;
     }
@@ -243,6 +245,7 @@ void RecordFile::close() {
   m_writable = false;
   m_block.clear();
   m_blockAt = 0;
+  m_blocksRead = 0;
 }
 
 std::string ReadRecord(const std::string& fileName, int recordLength, long long n) {

@@ -83,6 +83,7 @@ class RecordFile {
   // planner read its records in turn, one system call for many records.
   std::string m_block;
   off_t m_blockAt = 0;
+  int m_blocksRead = 0;
 };
 
 // Open, read one record, close: how most screens read.

@@ -183,7 +183,7 @@ void park(kit::Label* box, int left, int top) {
 }
 
 // Puts a box where the map files place its object.
-void place(kit::Label* box, const maps::MapObject& object) {
+void placeObject(kit::Label* box, const maps::MapObject& object) {
   kit::move(box, object.left, object.top);
   kit::setPicture(box, qs(object.icon));
   box->setToolTip(qs(object.name));
@@ -318,9 +318,12 @@ Details::Details() : kit::Form("Details", "Details", 45, 330, kFirstWidth, kClie
 }
 
 void Details::setLegendShown(bool shown) {
-  for (int k = 0; k <= 8; ++k) control("Label1", k)->setVisible(shown);
-  for (int k = 0; k < 8; ++k) control("leg", k)->setVisible(shown);
-  control("Line20")->setVisible(shown);
+  if (m_legend.empty()) {
+    for (int k = 0; k <= 8; ++k) m_legend.push_back(control("Label1", k));
+    for (int k = 0; k < 8; ++k) m_legend.push_back(control("leg", k));
+    m_legend.push_back(control("Line20"));
+  }
+  for (QWidget* part : m_legend) part->setVisible(shown);
   control("Command1")->setVisible(!shown);
   control("Command2")->setVisible(shown);
 }
@@ -333,23 +336,35 @@ void Details::LoadSystemMap(int i, const QString& name) {
   control("Label19")->hide();
   control("Label20")->hide();
 
+  // Every box goes back to its parking place, hidden and without a picture;
+  // after the first system only the boxes the last one placed have left it.
+  const auto parks = [this](kit::Label* box) {
+    return !m_parkedOnce || std::find(m_placed.begin(), m_placed.end(), box) != m_placed.end();
+  };
   for (int k = 0; k < maps::kMostBases; ++k) {
-    park(m_picture1[k], 6240 + 120 * k, 8520);
+    if (parks(m_picture1[k])) park(m_picture1[k], 6240 + 120 * k, 8520);
     kit::setText(m_label17[k], QString());
   }
   for (int k = 0; k < maps::kMostSecrets; ++k) {
     kit::setText(m_label21[k], QString());
-    park(m_picture2[k], 6240 + 120 * k, 8640);
+    if (parks(m_picture2[k])) park(m_picture2[k], 6240 + 120 * k, 8640);
   }
-  for (int k = 0; k < maps::kMostHoles; ++k) park(m_picture3[k], 6240 + 120 * k, 8760);
+  for (int k = 0; k < maps::kMostHoles; ++k)
+    if (parks(m_picture3[k])) park(m_picture3[k], 6240 + 120 * k, 8760);
   for (int k = 0; k < maps::kMostGates; ++k) {
-    park(m_picture4[k], 6960 + 120 * k, 8760);
-    park(m_picture6[k], 4560 + 240 * k, 8520);
+    if (parks(m_picture4[k])) park(m_picture4[k], 6960 + 120 * k, 8760);
+    if (parks(m_picture6[k])) park(m_picture6[k], 4560 + 240 * k, 8520);
   }
   for (int k = 0; k < maps::kMostSuns; ++k) {
-    park(m_picture5[k], 6000, 8400 + 240 * k);
+    if (parks(m_picture5[k])) park(m_picture5[k], 6000, 8400 + 240 * k);
     kit::setText(m_label18[k], QString());
   }
+  m_parkedOnce = true;
+  m_placed.clear();
+  const auto place = [this](kit::Label* box, const maps::MapObject& object) {
+    placeObject(box, object);
+    m_placed.push_back(box);
+  };
   for (auto* lane : m_line19) {
     lane->hide();
     lane->setEnds(6480, 8880, 6600, 8880);

@@ -69,6 +69,9 @@ class Details : public kit::Form {
   std::array<kit::Label*, 3> m_label18{};
   std::array<kit::Label*, trade::kCommodityCount> m_label3{};
   std::array<kit::Label*, trade::kCommodityCount> m_label23{};
+  std::vector<QWidget*> m_legend;       // the legend's labels, keys and rule, found once
+  bool m_parkedOnce = false;            // every object's box has been parked once
+  std::vector<kit::Label*> m_placed;  // the boxes the shown system placed
   QWidget* m_runMarks = nullptr;  // rings round the trade run's bases, over the map
   void markRunBases();
 };

@@ -187,7 +187,7 @@ TEST_F(DailyUse, TheMoreLinkOfTheMenuReachesEveryWindowActionWithoutMovingTheMen
   EXPECT_EQ(kit::text(more), QStringLiteral("More\u2026"));
   EXPECT_TRUE(QRect(QPoint(0, 0), client).contains(more->geometry())) << "inside the designed client area";
   for (QWidget* control : menu.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (control != more && control->isVisible() && control->property("twipsTop").isValid())
+    if (control != more && control->isVisible() && kit::hasTwips(control))
       EXPECT_FALSE(control->geometry().intersects(more->geometry())) << control->objectName().toStdString();
   const QWidget* quit = menu.control("Command1");
   EXPECT_GT(more->geometry().top(), quit->geometry().bottom()) << "below the designed buttons";

@@ -139,14 +139,22 @@ TEST_F(MapScreens, FullAndEmptyKinds) {
 }
 
 TEST_F(MapScreens, NothingStaysFromTheSystemBefore) {
-  auto& map = open(12);
-  open(46);
-  EXPECT_EQ(shownCount(map, "Picture1", 18), 0);
-  for (int k = 0; k < 18; ++k) {
-    EXPECT_EQ(caption(map, "Label17", k), "") << k;
-    EXPECT_EQ(kit::twips(map.control("Picture1", k), "twipsLeft"), 6240 + 120 * k) << k;
-    EXPECT_EQ(map.control("Picture1", k)->toolTip(), "") << k;
+  // Straight from a full system, and by way of one that places fewer boxes,
+  // so that boxes of two systems before must stay parked too.
+  for (const std::vector<int> road : {std::vector<int>{12, 46}, std::vector<int>{12, 1, 46}}) {
+    destroyWindows();
+    for (int system : road) open(system);
+    auto& map = form<Details>();
+    EXPECT_EQ(shownCount(map, "Picture1", 18), 0) << road.size();
+    for (int k = 0; k < 18; ++k) {
+      EXPECT_EQ(caption(map, "Label17", k), "") << k;
+      EXPECT_EQ(kit::twips(map.control("Picture1", k), "twipsLeft"), 6240 + 120 * k) << k;
+      EXPECT_EQ(kit::twips(map.control("Picture1", k), "twipsTop"), 8520) << k;
+      EXPECT_EQ(map.control("Picture1", k)->toolTip(), "") << k;
+      EXPECT_EQ(kit::pictureName(map.control("Picture1", k)), "") << k;
+    }
   }
+  auto& map = form<Details>();
   EXPECT_EQ(caption(map, "Label19"), "No bases");
   EXPECT_EQ(caption(map, "Label18", 0), "No Lanes");
   EXPECT_EQ(caption(map, "Label18", 1), "") << "Unknown2 has its hole";

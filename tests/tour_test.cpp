@@ -51,7 +51,7 @@ TEST(TourAtScale2, SomeWindowsRenderSharpAtTheirLayoutSizes) {
     EXPECT_EQ(picture.devicePixelRatio(), 2.0) << stop->name.toStdString();
     EXPECT_EQ(picture.size(), window->size() * 2) << stop->name.toStdString();
     for (QWidget* control : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-      if (!control->property("twipsLeft").isValid()) continue;
+      if (!tarnwick::kit::hasTwips(control)) continue;
       using tarnwick::kit::toPixels;
       using tarnwick::kit::twips;
       const QRect laidOut(toPixels(twips(control, "twipsLeft")), toPixels(twips(control, "twipsTop")),

@@ -113,7 +113,10 @@ std::string baseListLine(std::string_view name) {
 
 SystemMap readSystemMap(int i) {
   SystemMap map;
-  const data::FieldList system = data::SplitFields(data::ReadRecord(kBases.indexFile, kBases.indexLength, i + 1));
+  // The bases' index gives the zoom as well as the bases: opened once for both.
+  KindFiles bases;
+  bases.index.open(kBases.indexFile, kBases.indexLength);
+  const data::FieldList system = data::SplitFields(bases.index.read(i + 1));
   map.zoom = drawnZoom(number(system, 3));
   const double z = map.zoom;
 
@@ -123,7 +126,7 @@ SystemMap readSystemMap(int i) {
                          MapPosition(kLanes.topOffset, number(f, 1), z), MapPosition(kLanes.leftOffset, number(f, 2), z),
                          MapPosition(kLanes.topOffset, number(f, 3), z)});
   });
-  map.hasBases = readObjects(kBases, i, z, map.bases, [](const data::FieldList& f) { return baseIcon(f.at(0)); });
+  map.hasBases = readObjects(kBases, i, z, map.bases, [](const data::FieldList& f) { return baseIcon(f.at(0)); }, &bases);
   map.hasSecrets = readObjects(kSecrets, i, z, map.secrets, fixedIcon("sec"));
   map.hasHoles = readObjects(kHoles, i, z, map.holes, fixedIcon("hol"));
   map.hasGates = readObjects(kGates, i, z, map.gates, fixedIcon("gate"));

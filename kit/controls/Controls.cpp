@@ -152,16 +152,11 @@ Line::Line(QWidget* parent, const QString& name, int ole, int width) : QWidget(p
   setObjectName(name);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setColour(ole);
-  setProperty("lineWidth", width);
   lower();
 }
 
 void Line::setEnds(int x1, int y1, int x2, int y2) {
   m_x1 = x1, m_y1 = y1, m_x2 = x2, m_y2 = y2;
-  setProperty("twipsX1", x1);
-  setProperty("twipsY1", y1);
-  setProperty("twipsX2", x2);
-  setProperty("twipsY2", y2);
   const int margin = m_width;
   const int left = std::min(toPixels(x1), toPixels(x2)) - margin;
   const int top = std::min(toPixels(y1), toPixels(y2)) - margin;
@@ -178,7 +173,6 @@ void Line::setColour(int ole) {
 
 void Line::setLineWidth(int width) {
   m_width = width;
-  setProperty("lineWidth", width);
   setEnds(m_x1, m_y1, m_x2, m_y2);
 }
 
@@ -206,6 +200,9 @@ void setTabStops(QWidget* listBox, std::vector<int> stops) {
 
 void setText(QWidget* control, const QString& value) {
   if (auto* label = qobject_cast<QLabel*>(control)) {
+    // The same text again changes nothing (the caption differs from the
+    // text only by its line breaks).
+    if (label->text() == value && !value.contains(u'\r') && !value.contains(u'\n')) return;
     // A carriage return breaks the line on screen; the caption keeps it.
     label->setProperty("caption", value);
     label->setText(QString(value).replace(QChar('\r'), QChar('\n')));

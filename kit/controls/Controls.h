@@ -106,11 +106,22 @@ class Label : public QLabel {
 // mouse, placed by its end points in twips.
 class Line : public QWidget {
   Q_OBJECT
+  // Its ends in twips and its width, read back as the program gave them.
+  Q_PROPERTY(int twipsX1 READ x1)
+  Q_PROPERTY(int twipsY1 READ y1)
+  Q_PROPERTY(int twipsX2 READ x2)
+  Q_PROPERTY(int twipsY2 READ y2)
+  Q_PROPERTY(int lineWidth READ lineWidth)
  public:
   Line(QWidget* parent, const QString& name, int ole, int width);
   void setEnds(int x1, int y1, int x2, int y2);
   void setColour(int ole);
   void setLineWidth(int width);
+  int x1() const { return m_x1; }
+  int y1() const { return m_y1; }
+  int x2() const { return m_x2; }
+  int y2() const { return m_y2; }
+  int lineWidth() const { return m_width; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

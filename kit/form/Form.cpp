@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 #include "data/Colours.h"
 #include "kit/controls/TextBox.h"
@@ -93,19 +94,47 @@ std::vector<std::function<void(Form&)>>& newFormSteps() {
 
 void onEveryNewForm(std::function<void(Form&)> step) { newFormSteps().push_back(std::move(step)); }
 
+namespace {
+
+// The four numbers are one property: a screen holds thousands of controls,
+// and a dynamic property costs its name and a slot each.
+const char* const kTwips = "twips";
+
+int part(const QRect& r, std::string_view which) {
+  if (which == "twipsLeft") return r.x();
+  if (which == "twipsTop") return r.y();
+  if (which == "twipsWidth") return r.width();
+  if (which == "twipsHeight") return r.height();
+  return 0;
+}
+
+}  // namespace
+
 void place(QWidget* control, int left, int top, int width, int height) {
-  control->setProperty("twipsLeft", left);
-  control->setProperty("twipsTop", top);
-  control->setProperty("twipsWidth", width);
-  control->setProperty("twipsHeight", height);
+  control->setProperty(kTwips, QRect(left, top, width, height));
   control->setGeometry(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
 void move(QWidget* control, int left, int top) {
-  place(control, left, top, twips(control, "twipsWidth"), twips(control, "twipsHeight"));
+  const QRect was = twipsPlace(control);
+  place(control, left, top, was.width(), was.height());
 }
 
-int twips(const QWidget* control, const char* property) { return control->property(property).toInt(); }
+QRect twipsPlace(const QWidget* control) { return control->property(kTwips).toRect(); }
+
+bool hasTwips(const QWidget* control) { return control->property(kTwips).isValid(); }
+
+int twips(const QWidget* control, const char* which) { return part(twipsPlace(control), which); }
+
+void setTwips(QWidget* control, const char* which, int value) {
+  QRect r = twipsPlace(control);
+  const std::string_view name(which);
+  if (name == "twipsLeft") r.moveLeft(value);
+  else if (name == "twipsTop") r.moveTop(value);
+  else if (name == "twipsWidth") r.setWidth(value);
+  else if (name == "twipsHeight") r.setHeight(value);
+  control->setProperty(kTwips, r);
+}
 
 Form::Form(const QString& name, const QString& caption, int left, int top, int clientWidth, int clientHeight,
            Frame frame)
@@ -141,11 +170,11 @@ namespace {
 // A control's place as its layout gives it, in twips; its place on screen
 // for one the layout does not know.
 QRect designedPlace(const QWidget* control) {
-  if (!control->property("twipsWidth").isValid()) {
+  if (!hasTwips(control)) {
     const QRect g = control->geometry();
     return {g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel, g.height() * kTwipsPerPixel};
   }
-  return {twips(control, "twipsLeft"), twips(control, "twipsTop"), twips(control, "twipsWidth"), twips(control, "twipsHeight")};
+  return twipsPlace(control);
 }
 
 QString arrayOf(const QWidget* control) {
@@ -383,12 +412,12 @@ void Form::layOutOwnWindow() {
   const int dx = std::max(0, width() - m_designClient.width());
   const int dy = std::max(0, height() - m_designClient.height());
   const auto designed = [](const QWidget* control) {
-    return QRect(toPixels(twips(control, "twipsLeft")), toPixels(twips(control, "twipsTop")),
-                 toPixels(twips(control, "twipsWidth")), toPixels(twips(control, "twipsHeight")));
+    const QRect t = twipsPlace(control);
+    return QRect(toPixels(t.x()), toPixels(t.y()), toPixels(t.width()), toPixels(t.height()));
   };
   std::vector<QWidget*> controls, views;
   for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (!child->property("twipsWidth").isValid() || child->isWindow()) continue;
+    if (!hasTwips(child) || child->isWindow()) continue;
     controls.push_back(child);
     if (qobject_cast<QAbstractItemView*>(child)) views.push_back(child);
   }
@@ -421,8 +450,8 @@ void Form::setOuterWidth(int twips) { applyOuterSize(twips, outerHeight()); }
 void Form::setOuterHeight(int twips) { applyOuterSize(outerWidth(), twips); }
 
 void Form::moveTo(int left, int top) {
-  setProperty("twipsLeft", left);
-  setProperty("twipsTop", top);
+  setTwips(this, "twipsLeft", left);
+  setTwips(this, "twipsTop", top);
   QWidget::move(toPixels(left), toPixels(top));
 }
 
@@ -431,8 +460,8 @@ int Form::outerWidth() const { return twips(this, "twipsWidth"); }
 int Form::outerHeight() const { return twips(this, "twipsHeight"); }
 
 void Form::applyOuterSize(int outerWidth, int outerHeight) {
-  setProperty("twipsWidth", outerWidth);
-  setProperty("twipsHeight", outerHeight);
+  setTwips(this, "twipsWidth", outerWidth);
+  setTwips(this, "twipsHeight", outerHeight);
   const QSize client(std::max(0, toPixels(outerWidth - m_frameWidth)), std::max(0, toPixels(outerHeight - m_frameHeight)));
   if (m_sizeable) resize(client);
   else setFixedSize(client);
@@ -442,7 +471,9 @@ void Form::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The ringed planet is every window's icon, drawn for each size; the image
   // store is asked only once a window shows, as the store itself never does.
-  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(appIcon());
+  static bool iconAsked = false;  // a folder without the pictures is asked once, not at every showing
+  if (!iconAsked && QApplication::windowIcon().isNull()) QApplication::setWindowIcon(appIcon());
+  iconAsked = true;
   if (m_edge) {
     m_edge->setGeometry(rect());
     m_edge->raise();
@@ -495,8 +526,8 @@ void Form::resizeEvent(QResizeEvent* event) {
   if (event->size() == set) return;
   // The user dragged the border: the window's size is now theirs, and the
   // program's next width or height changes only the one it sets.
-  setProperty("twipsWidth", event->size().width() * kTwipsPerPixel + m_frameWidth);
-  setProperty("twipsHeight", event->size().height() * kTwipsPerPixel + m_frameHeight);
+  setTwips(this, "twipsWidth", event->size().width() * kTwipsPerPixel + m_frameWidth);
+  setTwips(this, "twipsHeight", event->size().height() * kTwipsPerPixel + m_frameHeight);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,8 @@
 // The form: a window of the program and where its controls stand in it.
 //
 // Places and sizes are twips (15 to the pixel, kit/look); each control
-// remembers what the program last gave it in dynamic properties (twipsLeft,
-// twipsTop, twipsWidth, twipsHeight; backColor, foreColor and picture through
+// remembers what the program last gave it in dynamic properties (twips, a
+// rectangle read by kit::twips; backColor, foreColor and picture through
 // the look and the image store), so tests read the program's own numbers
 // back. A window is a Form; its controls come from one declarative table of
 // Controls (kit/controls). Here too the order Tab takes through a window, the
@@ -33,10 +33,16 @@ namespace tarnwick::kit {
 inline constexpr int kFrameWidth = 120;
 inline constexpr int kFrameHeight = 390;
 
-// Geometry in twips; the control keeps the numbers in its twips properties.
+// Geometry in twips; the control keeps the four numbers in its "twips"
+// property (a QRect: left, top, width, height), read one at a time by name:
+// "twipsLeft", "twipsTop", "twipsWidth" or "twipsHeight".
 void place(QWidget* control, int left, int top, int width, int height);
 void move(QWidget* control, int left, int top);
-int twips(const QWidget* control, const char* property);
+int twips(const QWidget* control, const char* which);
+void setTwips(QWidget* control, const char* which, int value);
+QRect twipsPlace(const QWidget* control);
+// Whether the program has placed the control (or sized the window) in twips.
+bool hasTwips(const QWidget* control);
 
 // A window of the program. Created on first use, afterwards only hidden and
 // shown. Its design size is the client area; the sizes the program sets while

@@ -1,6 +1,7 @@
 #include "kit/look/Look.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
@@ -15,16 +16,26 @@
 namespace tarnwick::kit {
 namespace {
 
+// One brush for each colour, shared by every control painted in it: a
+// screen of hundreds of coloured cells would otherwise hold nine brushes a cell.
+const QBrush& solidBrush(const QColor& colour) {
+  static QHash<QRgb, QBrush> brushes;
+  const QRgb key = colour.rgba();
+  auto found = brushes.find(key);
+  if (found == brushes.end()) found = brushes.insert(key, QBrush(colour));
+  return *found;
+}
+
 void setColourRoles(QWidget* control, std::initializer_list<QPalette::ColorRole> roles, int ole,
                     bool foreground) {
   QPalette palette = control->palette();
   const QPalette standard = QApplication::palette(control);
   for (auto role : roles) {
-    const QColor colour = ole == kDefault ? standard.color(role) : oleColor(ole);
-    palette.setColor(QPalette::Active, role, colour);
-    palette.setColor(QPalette::Inactive, role, colour);
-    if (foreground && ole == kDefault) palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
-    else palette.setColor(QPalette::Disabled, role, colour);
+    const QBrush& colour = solidBrush(ole == kDefault ? standard.color(role) : oleColor(ole));
+    palette.setBrush(QPalette::Active, role, colour);
+    palette.setBrush(QPalette::Inactive, role, colour);
+    if (foreground && ole == kDefault) palette.setBrush(QPalette::Disabled, role, solidBrush(standard.color(QPalette::Disabled, role)));
+    else palette.setBrush(QPalette::Disabled, role, colour);
   }
   control->setPalette(palette);
 }
