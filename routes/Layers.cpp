@@ -27,9 +27,10 @@ Layers::Layers(Hops& hops, const RunRequest& request, bool fractional, const Sea
   // counted jumps, worked out when first asked for since the best changed.
   const int mostCounted = request.hops * std::max(request.jumps, 1);
   const auto at = [&](int b, int left, int counted) {
-    return (static_cast<std::size_t>(left) * kBaseCount + static_cast<std::size_t>(b)) *
-               static_cast<std::size_t>(mostCounted + 1) +
-           static_cast<std::size_t>(counted);
+    return (static_cast<std::size_t>(left) * static_cast<std::size_t>(mostCounted + 1) +
+            static_cast<std::size_t>(counted)) *
+               kBaseCount +
+           static_cast<std::size_t>(b);
   };
   if (reach) m_fewest.assign(at(0, request.hops + 1, 0), {-1, 0});
   const auto mayBeat = [&](int b, int left, i64 credits, int counted) {
@@ -59,6 +60,9 @@ Layers::Layers(Hops& hops, const RunRequest& request, bool fractional, const Sea
       const int left = request.hops - h - 1;
       for (int e = 0; e < static_cast<int>(m_layers[h][a].size()); ++e) {
         const Entry from = m_layers[h][a][e];
+        // An entry that can no longer beat the best found (found better
+        // since it was added) goes no further.
+        if (h > 0 && !mayBeat(a, left + 1, from.credits, from.counted)) continue;
         for (const int b : m_hops.next(a)) {
           if (request.unique && ((b == home && !request.loop) || (from.visited & bit[b]) != 0)) continue;
           const std::uint64_t visited = from.visited | bit[b];

@@ -17,7 +17,7 @@ struct State {
 };
 
 // At most so many runs kept standing at one base after a hop.
-constexpr std::size_t kMostAtOneBase = 3;
+constexpr std::size_t kMostAtOneBase = 6;
 
 }  // namespace
 

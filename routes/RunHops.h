@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,14 +37,15 @@ class RunPlanner::Hops {
     // Credits past what a full hold of the best per unit costs change nothing.
     if (k.fullHoldCost(m_capacity) <= credits) return k.profit(m_capacity, credits, exact);
     const std::uint64_t key = (static_cast<std::uint64_t>(a * kBaseCount + b) << 40) | static_cast<std::uint64_t>(credits);
-    const auto known = m_profits.find(key);
-    if (known != m_profits.end()) {
-      exact = exact && known->second.second;
-      return known->second.first;
+    Known& known = m_profits.at(key);
+    if (known.key == key) {
+      exact = exact && known.exact;
+      return known.profit;
     }
     bool found = true;
     const std::int64_t profit = k.profit(m_capacity, credits, found);
-    m_profits.emplace(key, std::make_pair(profit, found));
+    known = {key, profit, found};
+    m_profits.added();  // may move the slots
     exact = exact && found;
     return profit;
   }
@@ -57,7 +57,40 @@ class RunPlanner::Hops {
   std::array<std::array<signed char, kBaseCount>, kBaseCount> m_jumps{};
   std::array<std::vector<int>, kBaseCount> m_next;
   std::vector<std::unique_ptr<Knapsack>> m_knapsacks = std::vector<std::unique_ptr<Knapsack>>(kBaseCount * kBaseCount);
-  std::unordered_map<std::uint64_t, std::pair<std::int64_t, bool>> m_profits;
+  // The profits worked out, by pair and credits: an open table (a key of 0
+  // is none: the credits are never 0), kept at most half full.
+  struct Known {
+    std::uint64_t key = 0;
+    std::int64_t profit = 0;
+    bool exact = true;
+  };
+  class Profits {
+   public:
+    // The slot of a key: the key's own, or the empty one it would take.
+    Known& at(std::uint64_t key) {
+      std::size_t i = slot(key);
+      while (m_slots[i].key != 0 && m_slots[i].key != key) i = (i + 1) & (m_slots.size() - 1);
+      return m_slots[i];
+    }
+    // After a key took its empty slot.
+    void added() {
+      if (++m_count * 2 <= m_slots.size()) return;
+      std::vector<Known> old(m_slots.size() * 2);
+      old.swap(m_slots);
+      m_shift -= 1;
+      for (const Known& known : old)
+        if (known.key != 0) at(known.key) = known;
+    }
+
+   private:
+    std::size_t slot(std::uint64_t key) const {
+      return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ULL) >> m_shift);
+    }
+    std::vector<Known> m_slots = std::vector<Known>(std::size_t{1} << 12);
+    int m_shift = 64 - 12;
+    std::size_t m_count = 0;
+  };
+  Profits m_profits;
 };
 
 namespace search {
