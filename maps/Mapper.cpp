@@ -1,12 +1,15 @@
 #include "maps/Mapper.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <algorithm>
 #include <map>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "kit/form/Navigation.h"
 #include "kit/form/Windows.h"
@@ -60,11 +63,37 @@ constexpr std::array<Connection, 83> kConnections = {{
 // A colour square of the map: flat, its colour inside a thin dark edge, so a
 // pale square shows on the light window as clearly as a strong one. A
 // system's square wears a thicker dark edge while it has keyboard focus.
-QString squareStyle(const char* type, int colour) {
-  const QString edge = kit::oleColor(data::kDarkGrey).name();
-  return QStringLiteral("%1 { background: %2; border: 1px solid %3; } %1:focus { border: 3px solid %4; }")
-      .arg(QLatin1String(type), kit::oleColor(colour).name(), edge, kit::oleColor(data::kBlack).name());
-}
+// Drawn here for every square (one filter for them all) rather than by a
+// style sheet on each, which would cost each square a style of its own.
+class FlatSquares : public QObject {
+ public:
+  using QObject::QObject;
+
+  void wear(QWidget* square) { square->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    auto* square = static_cast<QWidget*>(watched);
+    QPainter painter(square);
+    const QRect r = square->rect();
+    painter.fillRect(r, kit::oleColor(kit::backColor(square)));
+    const bool focused = square->hasFocus();
+    const int edge = std::min({focused ? 3 : 1, r.width(), r.height()});
+    const QColor colour = kit::oleColor(focused ? data::kBlack : data::kDarkGrey);
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), edge), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - edge + 1, r.width(), edge), colour);
+    painter.fillRect(QRect(r.left(), r.top(), edge, r.height()), colour);
+    painter.fillRect(QRect(r.right() - edge + 1, r.top(), edge, r.height()), colour);
+    if (focused) {
+      // The style's own focus mark inside the edge, as on every button.
+      QStyleOptionFocusRect option;
+      option.initFrom(square);
+      option.rect = r.adjusted(edge, edge, -edge, -edge);
+      square->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, square);
+    }
+    return true;
+  }
+};
 
 std::vector<Control> layoutTable() {
   std::vector<Control> items = {
@@ -273,10 +302,11 @@ Mapper::Mapper() : kit::Form("Mapper", "Map", 195, 330, 7200, 6105) {
   systems->setCurrentIndex(-1);
   systems->setPlaceholderText("Select system for detail");
 
+  auto* flat = new FlatSquares(this);
   for (int i = 0; i < maps::kSystemCount; ++i) {
     m_command2[i] = control<QPushButton>("Command2", i);
     // A graphical square: its face is its region's colour, flat, as in the legend.
-    m_command2[i]->setStyleSheet(squareStyle("QPushButton", kSquares[i].colour));
+    flat->wear(m_command2[i]);
     kit::reachByKeyboard(m_command2[i]);
     // The menu names the squares before it shows the map; they carry the names from the start too.
     m_command2[i]->setToolTip(systems->itemText(i));
@@ -285,7 +315,7 @@ Mapper::Mapper() : kit::Form("Mapper", "Map", 195, 330, 7200, 6105) {
   // The legend's swatches and the storyline squares wear the systems' edge.
   for (auto* square : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
     if (square->text().isEmpty() && kit::backColor(square) != kit::kDefault)
-      square->setStyleSheet(squareStyle("QLabel", kit::backColor(square)));
+      flat->wear(square);
   // The names under the squares, under the squares themselves; the arrows
   // move among the squares as they lie on the map.
   auto* names = new SystemNames(this);

@@ -238,6 +238,20 @@ TEST_F(Polish, PaleSquaresOfTheMapHaveADarkEdge) {
     EXPECT_GE(tour::contrast(edge, window), 1.5) << name;
     EXPECT_EQ(picture.pixelColor(square.center()), kit::oleColor(data::kWhite)) << name;
   }
+  // A system's square: its colour inside a thin dark edge, and a thick black
+  // one while it has keyboard focus.
+  auto* system = map.control("Command2", 0);
+  const QRect square = system->geometry();
+  const QColor colour = kit::oleColor(kit::backColor(system));
+  EXPECT_EQ(picture.pixelColor(square.topLeft()), kit::oleColor(data::kDarkGrey));
+  EXPECT_EQ(picture.pixelColor(square.topLeft() + QPoint(1, 1)), colour);
+  EXPECT_EQ(picture.pixelColor(square.center()), colour);
+  activate(&map);
+  system->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(system->hasFocus());
+  const QImage focused = map.grab().toImage();
+  for (const QPoint in : {QPoint(0, 0), QPoint(2, 2), QPoint(square.width() - 3, square.height() / 2)})
+    EXPECT_EQ(focused.pixelColor(square.topLeft() + in), kit::oleColor(data::kBlack)) << in.x() << "," << in.y();
 }
 
 TEST_F(Polish, ShipCheckBoxesLookEnabledButCannotBeChanged) {
