@@ -360,7 +360,9 @@ QWidget* Form::add(const Control& item) {
       break;
   }
   control->setObjectName(controlName(item.name, item.arrayIndex));
-  control->setFont(kit::font(item.face, item.pointSize, item.bold));
+  // A control in the font it has from the start (the form font) keeps it
+  // without a copy of its own.
+  if (const QFont wanted = kit::font(item.face, item.pointSize, item.bold); control->font() != wanted) control->setFont(wanted);
   place(control, item.left, item.top, item.width, item.height);
   if (item.backColour != kDefault) setBackColor(control, item.backColour);
   if (item.foreColour != kDefault) setForeColor(control, item.foreColour);
