@@ -3,7 +3,7 @@
 
 Run from the project folder with python3 and python3-pil (Debian: apt-get install python3-pil):
     python3 tools/draw_logo.py assets
-It writes Image2.jpg at the logo's size, 289 x 175 pixels, and Image2@2x.jpg at
+It writes Image2.png at the logo's size, 289 x 175 pixels, and Image2@2x.png at
 twice that for screens of a higher pixel ratio, each drawn at its own resolution.
 The pictures are committed; the build does not run this script. The stars come
 from a fixed seed, so a rerun writes the same pictures.
@@ -239,8 +239,9 @@ def logo(scale):
 
 
 def main():
-    for scale, name in ((1, "Image2.jpg"), (2, "Image2@2x.jpg")):
-        logo(scale).save(f"{OUT}/{name}", quality=92, subsampling=0)
+    # PNG: the program reads no JPEG, so no JPEG reader is loaded at start.
+    for scale, name in ((1, "Image2.png"), (2, "Image2@2x.png")):
+        logo(scale).save(f"{OUT}/{name}", optimize=True)
 
 
 if __name__ == "__main__":

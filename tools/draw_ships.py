@@ -318,7 +318,7 @@ def hangar():
         d.rectangle([x, 6, x + 50, 10], fill=(250, 250, 236))
     d.line([0, floor, W, floor], fill=(120, 126, 136), width=2)
     bg = bg.filter(ImageFilter.SMOOTH)
-    bg.save(f"{OUT}/hangar.jpg", quality=82)
+    bg.save(f"{OUT}/hangar.png", optimize=True)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <algorithm>
 
@@ -22,6 +23,16 @@ QString imageName(const QString& baseName) {
   const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
   if (underscore < 1 || digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isDigit)) return baseName;
   return kit::controlName(baseName.left(underscore), digits.toInt());
+}
+
+// A picture read in the format its name gives ("gif" of "Image1_0.gif")
+// and no other: a reader left to guess first asks every image plugin
+// installed, which loads each one's libraries (JPEG, SVG, icons) into the
+// program as it starts.
+QPixmap decode(const QString& file) {
+  QImageReader reader(file, QFileInfo(file).suffix().toLower().toLatin1());
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
 }
 
 }  // namespace
@@ -49,12 +60,12 @@ QPixmap Pics::picture(const QString& name, qreal devicePixelRatio) {
   Picture& picture = *found;
   if (devicePixelRatio > 1 && !picture.doubleFile.isEmpty()) {
     if (picture.doubleDecoded.isNull()) {
-      picture.doubleDecoded.load(picture.doubleFile);
+      picture.doubleDecoded = decode(picture.doubleFile);
       picture.doubleDecoded.setDevicePixelRatio(2);
     }
     if (!picture.doubleDecoded.isNull()) return picture.doubleDecoded;
   }
-  if (picture.decoded.isNull()) picture.decoded.load(picture.file);
+  if (picture.decoded.isNull()) picture.decoded = decode(picture.file);
   return picture.decoded;
 }
 

@@ -3,7 +3,7 @@
 //
 // Every picture file compiled in from assets/ becomes one image, named after
 // the file without its extension; an array member is written with an
-// underscore in the file name ("Image1_0.gif" is Image1(0), "Image2.jpg" the
+// underscore in the file name ("Image1_0.gif" is Image1(0), "Image2.png" the
 // splash logo, "base.gif" a map icon). A file named "<name>@2x.<ext>" is the
 // same picture drawn at twice the resolution, used on screens of high pixel
 // density; it is not a picture of its own.
