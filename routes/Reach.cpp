@@ -32,7 +32,6 @@ Reach::Reach(Hops& hops, const RunRequest& request)
       hold[r][a] = most;
       growth[r][a] = grown;
     }
-  if (request.unique) noBaseTwice(hops, request);
 }
 
 void Reach::noBaseTwice(Hops& hops, const RunRequest& request) {

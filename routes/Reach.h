@@ -80,10 +80,10 @@ struct Reach {
   // hops.
   bool mayGetHome(int base, int left) const { return hold[static_cast<std::size_t>(left)][base] != kNone; }
 
- private:
-  // For runs that visit no base twice, the same bounds tightened: the hops
-  // after a base leave different bases (never the origin again) and reach
-  // different ones, and never fly straight back.
+  // For a request of runs that visit no base twice, the same bounds
+  // tightened: the hops after a base leave different bases (never the origin
+  // again) and reach different ones, and never fly straight back. Asked for
+  // once, after the first answer (which it would only delay).
   void noBaseTwice(Hops& hops, const RunRequest& request);
 };
 

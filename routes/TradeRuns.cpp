@@ -78,15 +78,18 @@ Run RunPlanner::best(const RunRequest& given, const SearchWatch& watch) {
   // A first answer: the likeliest stop at every step; until the layers below
   // bound it, what the hops from the origin could earn at most bounds it.
   if (asked(watch)) return stopped();
-  const auto reach = std::make_unique<const Reach>(hops, request);
+  const auto reach = std::make_unique<Reach>(hops, request);
   std::optional<Standing> best = RunSearch(hops, *reach, request, std::nullopt, true, limit, watch, nullptr).best();
   double bound = reach->most(request, request.origin, request.hops);
   if (best) tell(*best, bound);
   if (asked(watch)) return best ? finish(*best, false, bound) : stopped();
 
-  // Of runs that visit no base twice, a better one kept from a few likely
-  // ones hop by hop: the layers below leave out more with it.
+  // Of runs that visit no base twice: what the hops could earn over different
+  // bases, and a better run kept from a few likely ones hop by hop (the
+  // layers below leave out more with it).
   if (request.unique) {
+    reach->noBaseTwice(hops, request);
+    bound = std::min(bound, reach->most(request, request.origin, request.hops));
     const std::optional<Standing> likely = beamRun(hops, *reach, request, kBeamWidth, watch);
     if (likely && (!best || better(*likely, *best, objective))) {
       best = likely;
