@@ -98,8 +98,12 @@ int openRegularFile(const std::string& fileName, bool forWriting, std::string& e
     ::close(fd);
     return -1;
   }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  // O_NONBLOCK kept a FIFO from holding the open; on a regular file it
+  // changes nothing, so a reader keeps it rather than spend two calls.
+  if (forWriting) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  }
   return fd;
 }
 

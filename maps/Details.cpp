@@ -341,11 +341,16 @@ void Details::LoadSystemMap(int i, const QString& name) {
   const auto parks = [this](kit::Label* box) {
     return !m_parkedOnce || std::find(m_placed.begin(), m_placed.end(), box) != m_placed.end();
   };
+  // The lists' lines are no Tab stops while they fill (a label that takes
+  // focus keeps a text document, made afresh at each change of its text);
+  // those that show a name become stops again below.
   for (int k = 0; k < maps::kMostBases; ++k) {
     if (parks(m_picture1[k])) park(m_picture1[k], 6240 + 120 * k, 8520);
+    m_label17[k]->setFocusPolicy(Qt::NoFocus);
     kit::setText(m_label17[k], QString());
   }
   for (int k = 0; k < maps::kMostSecrets; ++k) {
+    m_label21[k]->setFocusPolicy(Qt::NoFocus);
     kit::setText(m_label21[k], QString());
     if (parks(m_picture2[k])) park(m_picture2[k], 6240 + 120 * k, 8640);
   }
@@ -396,7 +401,7 @@ void Details::LoadSystemMap(int i, const QString& name) {
   for (const auto& sun : map.suns) place(m_picture5[sun.member], sun);
 
   // An empty line of a list is no stop for Tab.
-  const auto stopsIfShowing = [](kit::Label* line) { line->setFocusPolicy(kit::text(line).isEmpty() ? Qt::NoFocus : Qt::TabFocus); };
+  const auto stopsIfShowing = [](kit::Label* line) { line->setFocusPolicy(line->text().isEmpty() ? Qt::NoFocus : Qt::TabFocus); };
   for (kit::Label* line : m_label17) stopsIfShowing(line);
   for (kit::Label* line : m_label21) stopsIfShowing(line);
   markRunBases();
@@ -407,7 +412,7 @@ void Details::LoadSystemMap(int i, const QString& name) {
 void Details::markRunBases() {
   if (!m_runMarks) m_runMarks = new RunMarks(this);
   std::vector<QRect> marks;
-  if (formExists<Mapper>()) {
+  if (formExists<Mapper>() && !form<Mapper>().run().bases.empty()) {
     const std::vector<int>& bases = form<Mapper>().run().bases;
     for (int k = 0; k < maps::kMostBases; ++k) {
       if (!m_picture1[k]->isVisibleTo(this)) continue;

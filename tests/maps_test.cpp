@@ -141,7 +141,7 @@ TEST_F(MapScreens, FullAndEmptyKinds) {
 TEST_F(MapScreens, NothingStaysFromTheSystemBefore) {
   // Straight from a full system, and by way of one that places fewer boxes,
   // so that boxes of two systems before must stay parked too.
-  for (const std::vector<int> road : {std::vector<int>{12, 46}, std::vector<int>{12, 1, 46}}) {
+  for (const std::vector<int>& road : {std::vector<int>{12, 46}, std::vector<int>{12, 1, 46}}) {
     destroyWindows();
     for (int system : road) open(system);
     auto& map = form<Details>();
