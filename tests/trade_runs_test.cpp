@@ -304,6 +304,33 @@ TEST(BestRun, EqualsEveryRunOnASmallUniverse) {
   EXPECT_GT(compared, 100);
 }
 
+// The long "no base twice" requests of the tests below: for each seed and
+// shape (origin, credits, hops), looping or not, for each objective, with
+// the layers free and held to one entry (so that the branch and bound works).
+struct LongRequest {
+  std::uint64_t seed;
+  RunRequest request;
+  std::int64_t entries;
+  std::string what;
+};
+
+std::vector<LongRequest> longNoBaseTwice(std::initializer_list<std::uint64_t> seeds,
+                                         const std::vector<std::tuple<int, std::int64_t, int>>& shapes) {
+  std::vector<LongRequest> requests;
+  for (const std::uint64_t seed : seeds)
+    for (const auto& [origin, credits, hops] : shapes)
+      for (const bool loop : {false, true})
+        for (const auto objective : {routes::Objective::TotalProfit, routes::Objective::ProfitPerJump})
+          for (const std::int64_t entries : {0LL, 1LL}) {
+            const std::string what = "seed " + std::to_string(seed) + " origin " + std::to_string(origin) + " hops " +
+                                     std::to_string(hops) + (loop ? " loop" : "") +
+                                     (objective == routes::Objective::ProfitPerJump ? " per jump" : "") +
+                                     (entries > 0 ? " branch and bound" : "");
+            requests.push_back({seed, RunRequest{origin, 3, credits, hops, 2, loop, true, objective}, entries, what});
+          }
+  return requests;
+}
+
 // Runs that visit no base twice, long enough that many runs visit the same
 // bases in another order and the bounds over different bases bind: the best
 // is still every run's best, found by the layers watching repeated bases and,
@@ -311,24 +338,14 @@ TEST(BestRun, EqualsEveryRunOnASmallUniverse) {
 TEST(BestRun, NoBaseTwiceEqualsEveryRunOnLongerRuns) {
   int compared = 0;
   const auto limit = routes::layersLimit();
-  for (const std::uint64_t seed : {1ULL, 2ULL, 3ULL, 6ULL, 7ULL, 8ULL})
-    for (const auto& [origin, credits, hops] : std::vector<std::tuple<int, std::int64_t, int>>{
-             {0, 25, 5}, {3, 40, 6}, {1, 1'000'000, 5}, {2, 90, 8}})
-      for (const bool loop : {false, true})
-        for (const auto objective : {routes::Objective::TotalProfit, routes::Objective::ProfitPerJump})
-          for (const std::int64_t entries : {0LL, 1LL}) {
-            const routes::Universe universe = smallUniverse(seed);
-            const RunRequest request{origin, 3, credits, hops, 2, loop, true, objective};
-            const Brute brute = everyRun(universe, request);
-            routes::setLayersLimit(entries);
-            const routes::Run run = routes::bestRun(universe, request);
-            routes::setLayersLimit(limit);
-            const std::string what = "seed " + std::to_string(seed) + " origin " + std::to_string(origin) + " hops " +
-                                     std::to_string(hops) + (loop ? " loop" : "") +
-                                     (objective == routes::Objective::ProfitPerJump ? " per jump" : "") +
-                                     (entries > 0 ? " branch and bound" : "");
-            compared += equalsEveryRun(run, brute, what);
-          }
+  for (const LongRequest& asked : longNoBaseTwice({1, 2, 3, 6, 7, 8}, {{0, 25, 5}, {3, 40, 6}, {1, 1'000'000, 5}, {2, 90, 8}})) {
+    const routes::Universe universe = smallUniverse(asked.seed);
+    const Brute brute = everyRun(universe, asked.request);
+    routes::setLayersLimit(asked.entries);
+    const routes::Run run = routes::bestRun(universe, asked.request);
+    routes::setLayersLimit(limit);
+    compared += equalsEveryRun(run, brute, asked.what);
+  }
   EXPECT_GT(compared, 120);
 }
 
@@ -532,56 +549,48 @@ TEST(BestRun, StoppedEarlyItsBoundIsNeverBelowTheBest) {
 TEST(BestRun, NoBaseTwiceStoppedItsBoundIsNeverBelowTheBest) {
   int checked = 0, cut = 0;
   const auto limit = routes::layersLimit();
-  for (const std::uint64_t seed : {1ULL, 2ULL, 6ULL, 7ULL})
-    for (const auto& [origin, credits, hops] :
-         std::vector<std::tuple<int, std::int64_t, int>>{{0, 25, 5}, {3, 40, 6}, {2, 90, 8}, {1, 1'000'000, 7}})
-      for (const bool loop : {false, true})
-        for (const auto objective : {routes::Objective::TotalProfit, routes::Objective::ProfitPerJump})
-          for (const std::int64_t entries : {0LL, 1LL}) {
-            const routes::Universe universe = smallUniverse(seed);
-            const RunRequest request{origin, 3, credits, hops, 2, loop, true, objective};
-            const Brute brute = everyRun(universe, request);
-            if (brute.profit < 0) continue;
-            const double best = objective == routes::Objective::ProfitPerJump
-                                    ? static_cast<double>(brute.profit) / std::max(brute.counted, 1)
-                                    : static_cast<double>(brute.profit);
-            routes::setLayersLimit(entries);
-            int all = 0;
-            routes::SearchWatch counting;
-            counting.stopped = [&] { return ++all < 0; };
-            routes::bestRun(universe, request, counting);
-            for (const int asked : {1, 2, all / 3, all / 2, all * 2 / 3, all - 1}) {
-              const std::string what = "seed " + std::to_string(seed) + " origin " + std::to_string(origin) + " hops " +
-                                       std::to_string(hops) + (loop ? " loop" : "") +
-                                       (objective == routes::Objective::ProfitPerJump ? " per jump" : "") +
-                                       (entries > 0 ? " branch and bound" : "") + " asked " + std::to_string(asked);
-              int questions = 0;
-              routes::SearchWatch watch;
-              watch.stopped = [&] { return ++questions > asked; };
-              const auto expectBounded = [&](const routes::Run& run) {
-                std::vector<int> stops;
-                for (const auto& hop : run.hops) stops.push_back(hop.to);
-                std::vector<int> visited = stops;
-                if (loop && !stops.empty()) {
-                  EXPECT_EQ(stops.back(), request.origin) << what;
-                  visited.pop_back();
-                }
-                visited.push_back(request.origin);
-                EXPECT_EQ(std::set<int>(visited.begin(), visited.end()).size(), visited.size()) << what;
-                const double value = routes::objectiveValue(run, objective);
-                EXPECT_LE(value, best + 1e-9) << what;
-                EXPECT_GE(run.bound, best - 1e-9) << what;
-                if (run.complete) EXPECT_DOUBLE_EQ(value, best) << what;
-              };
-              watch.improved = expectBounded;
-              const routes::Run run = routes::bestRun(universe, request, watch);
-              if (run.hops.empty()) continue;
-              expectBounded(run);
-              cut += !run.complete;
-              ++checked;
-            }
-            routes::setLayersLimit(limit);
-          }
+  for (const LongRequest& longRequest : longNoBaseTwice({1, 2, 6, 7}, {{0, 25, 5}, {3, 40, 6}, {2, 90, 8}, {1, 1'000'000, 7}})) {
+    const RunRequest& request = longRequest.request;
+    const routes::Universe universe = smallUniverse(longRequest.seed);
+    const Brute brute = everyRun(universe, request);
+    if (brute.profit < 0) continue;
+    const double best = request.objective == routes::Objective::ProfitPerJump
+                            ? static_cast<double>(brute.profit) / std::max(brute.counted, 1)
+                            : static_cast<double>(brute.profit);
+    routes::setLayersLimit(longRequest.entries);
+    int all = 0;
+    routes::SearchWatch counting;
+    counting.stopped = [&] { return ++all < 0; };
+    routes::bestRun(universe, request, counting);
+    for (const int asked : {1, 2, all / 3, all / 2, all * 2 / 3, all - 1}) {
+      const std::string what = longRequest.what + " asked " + std::to_string(asked);
+      int questions = 0;
+      routes::SearchWatch watch;
+      watch.stopped = [&] { return ++questions > asked; };
+      const auto expectBounded = [&](const routes::Run& run) {
+        std::vector<int> stops;
+        for (const auto& hop : run.hops) stops.push_back(hop.to);
+        std::vector<int> visited = stops;
+        if (request.loop && !stops.empty()) {
+          EXPECT_EQ(stops.back(), request.origin) << what;
+          visited.pop_back();
+        }
+        visited.push_back(request.origin);
+        EXPECT_EQ(std::set<int>(visited.begin(), visited.end()).size(), visited.size()) << what;
+        const double value = routes::objectiveValue(run, request.objective);
+        EXPECT_LE(value, best + 1e-9) << what;
+        EXPECT_GE(run.bound, best - 1e-9) << what;
+        if (run.complete) EXPECT_DOUBLE_EQ(value, best) << what;
+      };
+      watch.improved = expectBounded;
+      const routes::Run run = routes::bestRun(universe, request, watch);
+      if (run.hops.empty()) continue;
+      expectBounded(run);
+      cut += !run.complete;
+      ++checked;
+    }
+    routes::setLayersLimit(limit);
+  }
   EXPECT_GT(checked, 300);
   EXPECT_GT(cut, 150);
 }
